@@ -1,0 +1,20 @@
+#pragma once
+#include <string_view>
+
+// A sound effect of play, known by the stem of its file name. A blocking effect holds the
+// whole game until it has sounded; the rules rely on that as a pause.
+struct TEffect {
+    std::string_view Stem;
+    bool Blocking;
+};
+
+inline constexpr TEffect EffectMoney{"money", false};
+inline constexpr TEffect EffectOkLevel{"oklevel", true};
+inline constexpr TEffect EffectMeschok{"meschok", false};
+inline constexpr TEffect EffectLive{"live", true};
+inline constexpr TEffect EffectHehe{"hehe", false};
+inline constexpr TEffect EffectNewLevel{"newlevel", true};
+inline constexpr TEffect EffectAi{"ai", true};
+inline constexpr TEffect EffectSmeh{"smeh", true};
+inline constexpr TEffect EffectHana{"hana", true};
+inline constexpr TEffect EffectHana1{"hana1", true};

@@ -1,0 +1,14 @@
+#pragma once
+// Placing a mover and moving it through a maze.
+
+#include "core/Levels.h"
+#include "core/Mover.h"
+#include "core/Random.h"
+
+void PlaceMover(TMover& m);
+bool StandsOnTarget(const TMover& m);
+void PickRandomDir(TMover& m, TRandom& random);
+void PickRandomWantDir(TMover& m, TRandom& random);
+// Arrival at the target cell: take the requested turn if open, else go on, else turn at random.
+void StepMover(TMover& m, const TPlayGrid& grid, int32_t level, TRandom& random);
+void GlideMover(TMover& m);

@@ -1,0 +1,17 @@
+#include "core/Random.h"
+
+#include <chrono>
+
+int32_t RandomBelow(TRandom& random, int32_t n)
+{
+    if (n == 0)
+        return 0;
+    return random.Next() % n;
+}
+
+uint32_t ClockSeed()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}

@@ -1,0 +1,72 @@
+#pragma once
+// A game on the recording host, with helpers to set up situations on the real maps.
+
+#include <string_view>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/Movement.h"
+#include "tools/sim/RecordingHost.h"
+
+struct TGameFixture {
+    explicit TGameFixture(uint32_t seed = 7) : Game(Host, seed) {}
+
+    TRecordingHost Host;
+    TGame Game;
+    TGameState& S = Game.State;
+
+    // As the menu's start button and the new-game timer would.
+    void StartGame(TGameSettings settings = {})
+    {
+        S.LevelStartPending = true;
+        NewGame(Game, settings);
+    }
+
+    // Sets map `level` up fresh, as a cleared level would.
+    void StartFreshLevel(int32_t level)
+    {
+        S.Level = level;
+        S.GoldLeft = 0;
+        StartLevel(Game);
+    }
+
+    TCellCode& Cell(int32_t col, int32_t row) { return S.Grid[CellIndex(S.Level, col, row)]; }
+
+    // Leaves only the coin under the player's target cell on the current map.
+    void LeaveOnlyPlayersCoin()
+    {
+        for (int32_t row = 0; row < MapRows; ++row)
+            for (int32_t col = 0; col < MapCols; ++col)
+                if (Cell(col, row) == CellGold)
+                    Cell(col, row) = CellFloor;
+        Cell(S.Player.TargetCol, S.Player.TargetRow) = CellGold;
+        S.GoldLeft = 1;
+    }
+
+    // Pins a guard on the player's pixel position for the coming tick: it glides at pace 0.
+    void GuardOnPlayer(TMover& guard)
+    {
+        guard.Active = true;
+        guard.Col = S.Player.Col;
+        guard.Row = S.Player.Row;
+        guard.X = S.Player.X;
+        guard.Y = S.Player.Y;
+        guard.TargetX = guard.X + 16;
+        guard.TargetY = guard.Y;
+        guard.Pace = 0;
+    }
+
+    void Tick()
+    {
+        Host.Effects.clear();
+        TimerGameTimer(Game);
+    }
+
+    std::vector<std::string_view> EffectStems() const
+    {
+        std::vector<std::string_view> stems;
+        for (const TEffect& e : Host.Effects)
+            stems.push_back(e.Stem);
+        return stems;
+    }
+};
