@@ -1,0 +1,96 @@
+#include "render/PlayField.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int Cell = 16;
+const QRect MazeArea(160, 80, 480, 320);
+
+QImage Loaded(const char* path)
+{
+    return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The tile drawn for a cell code, as its place on the sprite sheet; codes without a tile stay black.
+bool TileFor(TCellCode code, QPoint& at)
+{
+    switch (code) {
+    case CellWall: at = {16, 32}; return true;
+    case CellGold: at = {0, 32}; return true;
+    case CellBag: at = {64, 32}; return true;
+    case CellInvuln: at = {48, 32}; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+TPlayFieldPictures LoadPlayFieldPictures()
+{
+    return {Loaded(":/game/ImBit.png"), Loaded(":/game/Im_orn_v.png"), Loaded(":/game/Im_orn_b.png")};
+}
+
+TPlayField::TPlayField(TPlayFieldPictures pictures)
+    : SpriteSheet{std::move(pictures.ImBit)}, OrnV(std::move(pictures.OrnV)), OrnB(std::move(pictures.OrnB))
+{
+}
+
+void TPlayField::Prepare()
+{
+    BackBuffer = QImage(Width, Height, QImage::Format_RGB32);
+    BackBuffer.fill(Qt::black);
+}
+
+void TPlayField::Release()
+{
+    BackBuffer = QImage();
+}
+
+void TPlayField::Copy(QPoint to, const QImage& src, const QRect& from)
+{
+    CopyRect(BackBuffer, to, src, from, Mode);
+}
+
+void TPlayField::DrawMaze(const TGameState& state)
+{
+    Mode = TCopyMode::SrcCopy;
+    // Only the maze is cleared: the margin keeps the black of the first fill.
+    FillRect(BackBuffer, MazeArea, qRgb(0, 0, 0));
+    DrawBorder();
+    DrawTiles(state);
+}
+
+void TPlayField::DrawBorder()
+{
+    for (int y = 0; y < Height; y += Cell) {
+        Copy({0, y}, OrnB, OrnB.rect());
+        Copy({Width - 8, y}, OrnB, OrnB.rect());
+    }
+    // Drawn last, the top and bottom strips cover the corners.
+    for (int x = 0; x < Width; x += Cell) {
+        Copy({x, 0}, OrnV, OrnV.rect());
+        Copy({x, Height - 8}, OrnV, OrnV.rect());
+    }
+}
+
+void TPlayField::DrawTiles(const TGameState& state)
+{
+    for (int row = 0; row < MapRows; ++row) {
+        for (int col = 0; col < MapCols; ++col) {
+            QPoint tile;
+            if (TileFor(state.Grid[CellIndex(state.Level, col, row)], tile))
+                Copy({CellX(col), CellY(row)}, SpriteSheet.Image, QRect(tile, QSize(Cell, Cell)));
+        }
+    }
+}
+
+void TPlayField::DrawMasked(const TSpriteFrame& frame, int32_t x, int32_t y)
+{
+    const QImage& sheet = frame.Source->Image;
+    const QSize size(frame.Width, frame.Height);
+    Mode = TCopyMode::SrcAnd;
+    Copy({x, y}, sheet, QRect(QPoint(frame.MaskX, frame.MaskY), size));
+    Mode = TCopyMode::SrcPaint;
+    Copy({x, y}, sheet, QRect(QPoint(frame.ImageX, frame.ImageY), size));
+}

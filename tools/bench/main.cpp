@@ -1,0 +1,147 @@
+// tavrix-bench: what one tick costs, the rules alone and with all of its drawing.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "tools/sim/DrawingHost.h"
+
+namespace {
+
+constexpr int32_t Map15 = 14;
+
+// A game kept running on map 15 with its eight guards at pace 8, deaths and game overs included.
+class TBusyMap {
+public:
+    explicit TBusyMap(TRecordingHost& host) : Host(host), Game(host, 1234) { Restart(); }
+
+    void Tick()
+    {
+        if (Host.TimerOn(TGameTimer::Tick))
+            TimerGameTimer(Game);
+        if (Host.TimerOn(TGameTimer::Death))
+            OnPlayerDeath(Game);
+        if (!Game.InProgress || Game.State.Level != Map15)
+            Restart();
+        Host.Effects.clear();
+    }
+
+    const TGameState& State() const { return Game.State; }
+
+private:
+    void Restart()
+    {
+        NewGame(Game, {8, 8, false});
+        Game.State.Level = Map15;
+        Game.State.GoldLeft = 0;
+        StartLevel(Game);
+    }
+
+    TRecordingHost& Host;
+    TGame Game;
+};
+
+// A host that does nothing: the rules alone.
+class TRulesOnlyHost : public TRecordingHost {
+public:
+    void DrawMaze(const TGameState&) override {}
+    void DrawPlayer(TGameState&) override {}
+    void DrawGuards(TGameState&) override {}
+    void PresentFrame() override {}
+};
+
+void RulesTick(benchmark::State& state)
+{
+    TRulesOnlyHost host;
+    TBusyMap map(host);
+    for (auto _ : state) {
+        map.Tick();
+        benchmark::DoNotOptimize(map.State().Player.X);
+    }
+}
+
+// Bytes one drawn tick writes: the maze fill, the border, the tiles, two copies per sprite and
+// the whole picture presented.
+size_t BytesWrittenByTick(const TGameState& s)
+{
+    size_t tiles = 0;
+    for (int k = 0; k < MapCells; ++k) {
+        const TCellCode c = s.Grid[s.Level * MapCells + k];
+        tiles += c == CellWall || c == CellGold || c == CellBag || c == CellInvuln;
+    }
+    size_t sprites = 1;
+    for (const TMover& g : s.Guards)
+        sprites += g.Active;
+    const size_t pixel = 4;
+    const size_t border = (76 * 8 * 16 - 2 * 8 * 8 + 100 * 16 * 8) * pixel;
+    return 480 * 320 * pixel + border + tiles * 256 * pixel + sprites * 2 * 256 * pixel + 800 * 600 * pixel;
+}
+
+void DrawnTick(benchmark::State& state)
+{
+    TDrawingHost host(LoadPlayFieldPictures());
+    TBusyMap map(host);
+    for (auto _ : state) {
+        map.Tick();
+        benchmark::DoNotOptimize(host.Presented.constBits());
+    }
+    state.counters["bytes_written"] = static_cast<double>(BytesWrittenByTick(map.State()));
+}
+
+void MemcpyBaseline(benchmark::State& state)
+{
+    TDrawingHost host(LoadPlayFieldPictures());
+    TBusyMap map(host);
+    const size_t bytes = BytesWrittenByTick(map.State());
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes_written"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(RulesTick);
+BENCHMARK(DrawnTick);
+BENCHMARK(MemcpyBaseline);
+
+// Prints the drawn tick against its baseline once both have run.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            Nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto drawn = Nanoseconds.find("DrawnTick");
+        const auto base = Nanoseconds.find("MemcpyBaseline");
+        if (drawn != Nanoseconds.end() && base != Nanoseconds.end() && base->second > 0)
+            std::printf("drawn_tick_ns=%.0f memcpy_baseline_ns=%.0f ratio=%.2f\n", drawn->second, base->second,
+                        drawn->second / base->second);
+    }
+
+private:
+    std::map<std::string, double> Nanoseconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

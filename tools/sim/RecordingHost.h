@@ -1,0 +1,47 @@
+#pragma once
+// A host for the rules that records what the game window would show and sound instead of
+// doing it. Blocking effects return at once.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/GameHost.h"
+#include "render/Sprites.h"
+
+struct TDrawnSprite {
+    const TSpriteFrame* Frame;
+    int32_t X;
+    int32_t Y;
+};
+
+class TRecordingHost : public TGameHost, public TSpriteTarget {
+public:
+    std::array<std::string, 3> Labels;     // by TGameLabel
+    std::array<bool, 3> Timers{};          // by TGameTimer
+    std::vector<TEffect> Effects;          // every effect started, in order
+    std::vector<TDrawnSprite> Sprites;     // sprites drawn since the last maze
+    int MazeDraws = 0;
+    int Presents = 0;
+    int RecordEntries = 0;
+    int MenuReturns = 0;
+    bool RecordRuleAnswer = false;         // what IsNewRecord answers
+
+    const std::string& Label(TGameLabel label) const { return Labels[static_cast<int>(label)]; }
+    bool TimerOn(TGameTimer timer) const { return Timers[static_cast<int>(timer)]; }
+    bool Played(std::string_view stem) const;
+
+    void ShowLabel(TGameLabel label, std::string_view text) override;
+    void SwitchTimer(TGameTimer timer, bool on) override;
+    void FillFrames(TFrameSet set, std::array<TSpriteFrame, 4>& frames) override;
+    void DrawMaze(const TGameState& state) override;
+    void DrawPlayer(TGameState& state) override;
+    void DrawGuards(TGameState& state) override;
+    void PresentFrame() override;
+    void PlayEffect(const TEffect& effect) override;
+    bool IsNewRecord(int32_t levelsPassed, int32_t score) override;
+    void ShowRecordEntry() override;
+    void ReturnToMenu() override;
+    void DrawMasked(const TSpriteFrame& frame, int32_t x, int32_t y) override;
+};

@@ -1,0 +1,103 @@
+#include "tools/sim/Soak.h"
+
+#include "core/Movement.h"
+#include "tools/sim/Autopilot.h"
+#include "tools/sim/RecordingHost.h"
+#include "tools/sim/Soundness.h"
+
+namespace {
+
+class TSoak {
+public:
+    TSoak(const TSoakOptions& options, TRecordingHost& host)
+        : Options(options), Host(host), Game(host, options.Seed), Pilot(options.Seed ^ 0x9e3779b9u) {}
+
+    TSoakReport Run()
+    {
+        StartGame();
+        while (Report.Ticks < Options.Ticks) {
+            if (Host.TimerOn(TGameTimer::Tick))
+                Tick();
+            // The death timer fires right after the tick that armed it.
+            if (Host.TimerOn(TGameTimer::Death)) {
+                ++Report.Deaths;
+                OnPlayerDeath(Game);
+                Check();
+            }
+            if (!Game.InProgress)
+                StartGame();
+            else if (!Host.TimerOn(TGameTimer::Tick))
+                Violation("game stalled: no timer armed");
+        }
+        return Report;
+    }
+
+private:
+    void StartGame()
+    {
+        // The menu's start sequence, then the new-game timer at once.
+        ++Report.Games;
+        Game.State.LevelStartPending = true;
+        Host.SwitchTimer(TGameTimer::NewGame, true);
+        NewGame(Game, Options.Settings);
+        if (Options.StartLevel != 0) {
+            Game.State.Level = Options.StartLevel;
+            Game.State.GoldLeft = 0;
+            Game.State.LevelsPassed = Options.StartLevel;
+            Host.ShowLabel(TGameLabel::Level, std::to_string(Options.StartLevel + 1));
+            StartLevel(Game);
+        }
+        Check();
+    }
+
+    void Tick()
+    {
+        TGameState& s = Game.State;
+        if (StandsOnTarget(s.Player))
+            s.Player.WantDir = SteerToNearestCoin(s, Pilot);
+        Host.Effects.clear();
+        const int32_t lives = s.Lives;
+        const int32_t passed = s.LevelsPassed;
+        TimerGameTimer(Game);
+        ++Report.Ticks;
+        Report.ExtraLives += s.Lives - lives;
+        Report.Levels += s.LevelsPassed - passed;
+        Check();
+    }
+
+    void Check()
+    {
+        const std::string v = FindViolation(Game, Host);
+        if (!v.empty())
+            Violation(v);
+    }
+
+    void Violation(const std::string& what)
+    {
+        if (Report.Violations++ == 0)
+            Report.FirstViolation = what + " at tick " + std::to_string(Report.Ticks);
+        // A broken game cannot be judged further: start a fresh one.
+        Game.InProgress = false;
+        Host.SwitchTimer(TGameTimer::Tick, false);
+        Host.SwitchTimer(TGameTimer::Death, false);
+    }
+
+    TSoakOptions Options;
+    TRecordingHost& Host;
+    TGame Game;
+    TRandom Pilot;
+    TSoakReport Report;
+};
+
+} // namespace
+
+TSoakReport RunSoak(const TSoakOptions& options, TRecordingHost& host)
+{
+    return TSoak(options, host).Run();
+}
+
+TSoakReport RunSoak(const TSoakOptions& options)
+{
+    TRecordingHost host;
+    return RunSoak(options, host);
+}

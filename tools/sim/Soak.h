@@ -1,0 +1,30 @@
+#pragma once
+// Games back to back with the autopilot, checking the state after every tick.
+
+#include <cstdint>
+#include <string>
+
+#include "core/Game.h"
+
+class TRecordingHost;
+
+struct TSoakOptions {
+    uint32_t Seed = 1;
+    int64_t Ticks = 100000;
+    TGameSettings Settings;
+    int32_t StartLevel = 0;  // every game begins on this map index instead of the first
+};
+
+struct TSoakReport {
+    int64_t Ticks = 0;
+    int64_t Games = 0;
+    int64_t Levels = 0;
+    int64_t Deaths = 0;
+    int64_t ExtraLives = 0;
+    int64_t Violations = 0;
+    std::string FirstViolation;
+};
+
+TSoakReport RunSoak(const TSoakOptions& options);
+// The same on a host of the caller's, for instance one that draws.
+TSoakReport RunSoak(const TSoakOptions& options, TRecordingHost& host);

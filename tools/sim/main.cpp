@@ -1,0 +1,151 @@
+// tavrix-sim: the real rules without a window, for developers. One "key=value" line per result.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "core/LevelCheck.h"
+#include "tools/sim/DrawingHost.h"
+#include "tools/sim/Soak.h"
+
+namespace {
+
+constexpr int ExitBadUsage = 2;
+
+const char* Usage =
+    "usage: tavrix-sim maps\n"
+    "       tavrix-sim soak --seed S --ticks N [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy]\n"
+    "       tavrix-sim render --map N [--seed S] [--ticks K] --out FILE.png\n";
+
+int Fail(const std::string& why)
+{
+    std::fprintf(stderr, "tavrix-sim: %s\n%s", why.c_str(), Usage);
+    return ExitBadUsage;
+}
+
+// A whole number from the command line, or nothing when it is missing or malformed.
+std::optional<long long> Number(const QCommandLineParser& parser, const QString& name, std::optional<long long> fallback)
+{
+    if (!parser.isSet(name))
+        return fallback;
+    bool ok = false;
+    const long long value = parser.value(name).toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int32_t> Pace(const QCommandLineParser& parser, const QString& name)
+{
+    const auto pace = Number(parser, name, 4);
+    if (pace && (*pace == 2 || *pace == 4 || *pace == 8))
+        return static_cast<int32_t>(*pace);
+    return std::nullopt;
+}
+
+int Maps()
+{
+    bool allOk = true;
+    for (int level = 0; level < MapCount; ++level) {
+        const TLevelSummary s = SummarizeLevel(level);
+        const std::string check(CheckLevel(level));
+        allOk &= check == "ok";
+        std::printf("map=%d start=%d,%d coins=%d bags=%d tokens=%d floor=%d guards=%d starts=", level + 1,
+                    s.StartCol, s.StartRow, s.Coins, s.Bags, s.Tokens, s.Floor, s.Guards);
+        for (int i = 0; i < s.Guards; ++i)
+            std::printf("%s%d,%d", i ? ";" : "", LevelInfo.Starts[level].GuardStartCol[i],
+                        LevelInfo.Starts[level].GuardStartRow[i]);
+        std::printf(" check=%s\n", check.c_str());
+    }
+    return allOk ? 0 : 1;
+}
+
+int Soak(const QCommandLineParser& parser)
+{
+    const auto seed = Number(parser, "seed", 1);
+    const auto ticks = Number(parser, "ticks", std::nullopt);
+    const auto playerPace = Pace(parser, "player-pace");
+    const auto guardPace = Pace(parser, "guard-pace");
+    if (!seed || !ticks || *ticks < 0)
+        return Fail("soak needs --ticks N (N >= 0) and a numeric --seed");
+    if (!playerPace || !guardPace)
+        return Fail("paces are 2, 4 or 8");
+    TSoakOptions options;
+    options.Seed = static_cast<uint32_t>(*seed);
+    options.Ticks = *ticks;
+    options.Settings = {*playerPace, *guardPace, parser.isSet("easy")};
+    const auto begin = std::chrono::steady_clock::now();
+    const TSoakReport r = RunSoak(options);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+    const double perSecond = took.count() > 0 ? r.Ticks / took.count() : 0;
+    std::printf("ticks=%lld games=%lld levels=%lld deaths=%lld extra_lives=%lld violations=%lld ticks_per_sec=%.0f\n",
+                static_cast<long long>(r.Ticks), static_cast<long long>(r.Games), static_cast<long long>(r.Levels),
+                static_cast<long long>(r.Deaths), static_cast<long long>(r.ExtraLives),
+                static_cast<long long>(r.Violations), perSecond);
+    if (r.Violations)
+        std::fprintf(stderr, "first violation: %s\n", r.FirstViolation.c_str());
+    return r.Violations ? 1 : 0;
+}
+
+int Render(const QCommandLineParser& parser)
+{
+    const auto map = Number(parser, "map", std::nullopt);
+    const auto seed = Number(parser, "seed", 1);
+    const auto ticks = Number(parser, "ticks", 0);
+    const QString out = parser.value("out");
+    if (!map || *map < 1 || *map > MapCount)
+        return Fail("render needs --map 1..21");
+    if (!seed || !ticks || *ticks < 0 || out.isEmpty())
+        return Fail("render needs --out FILE.png, a numeric --seed and --ticks K >= 0");
+    TDrawingHost host(LoadPlayFieldPictures());
+    TSoakOptions options;
+    options.Seed = static_cast<uint32_t>(*seed);
+    options.Ticks = *ticks;
+    options.StartLevel = static_cast<int32_t>(*map - 1);
+    if (*ticks > 0) {
+        RunSoak(options, host);
+    } else {
+        // The set-up picture: the level as it stands before its first tick.
+        TGame game(host, options.Seed);
+        NewGame(game, options.Settings);
+        game.State.Level = options.StartLevel;
+        game.State.GoldLeft = 0;
+        StartLevel(game);
+        host.DrawMaze(game.State);
+        host.DrawPlayer(game.State);
+        host.DrawGuards(game.State);
+    }
+    if (!host.Field.Picture().save(out, "PNG")) {
+        std::fprintf(stderr, "tavrix-sim: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("map=%lld ticks=%lld out=%s\n", *map, *ticks, qPrintable(out));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addPositionalArgument("command", "maps, soak or render");
+    for (const char* name : {"seed", "ticks", "player-pace", "guard-pace", "map", "out"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    parser.addOption(QCommandLineOption(QStringLiteral("easy")));
+    if (!parser.parse(app.arguments()))
+        return Fail(parser.errorText().toStdString());
+    const QStringList args = parser.positionalArguments();
+    const QString command = args.value(0);
+    if (args.size() != 1)
+        return Fail("one command expected");
+    if (command == "maps")
+        return Maps();
+    if (command == "soak")
+        return Soak(parser);
+    if (command == "render")
+        return Render(parser);
+    return Fail("unknown command " + command.toStdString());
+}
