@@ -1,0 +1,21 @@
+#include "storage/RecordLines.h"
+
+namespace {
+
+QString RecordLine(const QString& holder, int32_t level, int32_t score)
+{
+    return QStringLiteral("Имя: ") + holder + QStringLiteral("     Уровень ") + QString::number(level)
+        + QStringLiteral("     Счет ") + QString::number(score);
+}
+
+} // namespace
+
+QString LevelRecordLine(const TRecordTable& table)
+{
+    return RecordLine(table.LevelHolder, table.BestLevel, table.BestLevelScore);
+}
+
+QString ScoreRecordLine(const TRecordTable& table)
+{
+    return RecordLine(table.ScoreHolder, table.BestScoreLevel, table.BestScore);
+}
