@@ -1,0 +1,80 @@
+#include "LoadAsset.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+// The wallpaper brick: bed joints in rows 2 and 9; the head joint is in
+// column 2 outside the middle course and in column 9 inside it.
+bool tileMortar(int x, int y)
+{
+    if (y == 2 || y == 9)
+        return true;
+    return (y >= 3 && y <= 8) ? x == 9 : x == 2;
+}
+
+// The icon: bed joints in rows 2, 10, 18, 26; courses alternate between head
+// joints in columns 4 and 20 and in columns 11 and 27, starting with 4 and 20.
+bool iconMortar(int x, int y)
+{
+    const int beds[] = {2, 10, 18, 26};
+    int course = 0;
+    for (int b : beds) {
+        if (y == b)
+            return true;
+        if (y > b)
+            ++course;
+    }
+    return course % 2 == 0 ? (x == 4 || x == 20) : (x == 11 || x == 27);
+}
+
+struct BrickCase {
+    const char *file;
+    int size;
+    QRgb brick;
+    std::function<bool(int, int)> mortar;
+};
+
+void PrintTo(const BrickCase &c, std::ostream *os)
+{
+    *os << c.file;
+}
+
+class BrickPicture : public ::testing::TestWithParam<BrickCase> {};
+
+TEST_P(BrickPicture, MatchesItsDefinitionPixelForPixel)
+{
+    const BrickCase &c = GetParam();
+    const QImage img = loadAsset(QString::fromUtf8(c.file));
+    ASSERT_FALSE(img.isNull()) << c.file;
+    ASSERT_EQ(img.size(), QSize(c.size, c.size));
+    EXPECT_FALSE(img.hasAlphaChannel());
+    for (int y = 0; y < c.size; ++y)
+        for (int x = 0; x < c.size; ++x) {
+            const QRgb expected = c.mortar(x, y) ? qRgb(0, 0, 0) : c.brick;
+            ASSERT_EQ(img.pixel(x, y) & 0xFFFFFF, expected & 0xFFFFFF) << c.file << " at " << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, BrickPicture,
+                         ::testing::Values(BrickCase{"menu/Im_Kir.png", 14, qRgb(160, 0, 0), tileMortar},
+                                           BrickCase{"icon/tavrix.png", 32, qRgb(255, 0, 0), iconMortar}),
+                         [](const auto &info) { return caseName(info.param.file); });
+
+TEST(IconFile, IcoHoldsTheSameOpaquePicture)
+{
+    const QImage png = loadAsset("icon/tavrix.png");
+    const QImage ico = loadAsset("icon/tavrix.ico");
+    ASSERT_FALSE(ico.isNull());
+    ASSERT_EQ(ico.size(), png.size());
+    for (int y = 0; y < ico.height(); ++y)
+        for (int x = 0; x < ico.width(); ++x) {
+            ASSERT_EQ(qAlpha(ico.pixel(x, y)), 255) << x << "," << y;
+            ASSERT_EQ(ico.pixel(x, y) & 0xFFFFFF, png.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+        }
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "LoadAsset.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+
+namespace {
+
+struct SizeCase {
+    const char *file;
+    int width, height;
+};
+
+void PrintTo(const SizeCase &c, std::ostream *os)
+{
+    *os << c.file;
+}
+
+class LetteredPictureSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(LetteredPictureSize, IsOpaqueAtItsSize)
+{
+    const SizeCase &c = GetParam();
+    const QImage img = loadAsset(QString::fromUtf8(c.file));
+    ASSERT_FALSE(img.isNull()) << c.file;
+    EXPECT_EQ(img.size(), QSize(c.width, c.height)) << c.file;
+    EXPECT_FALSE(img.hasAlphaChannel()) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LetteredPictureSize,
+                         ::testing::Values(SizeCase{"game/Image1.png", 136, 27}, SizeCase{"game/Image2.png", 734, 27},
+                                           SizeCase{"game/Image3.png", 181, 122},
+                                           SizeCase{"menu/Image3.png", 182, 59}),
+                         [](const auto &info) { return caseName(info.param.file); });
+
+int countPixels(const QImage &img, const std::function<bool(QRgb)> &pred)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += pred(img.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// True when every pixel of the outermost rows and columns is `colour`.
+bool borderIs(const QImage &img, QRgb colour)
+{
+    const auto is = [&](int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF); };
+    for (int x = 0; x < img.width(); ++x)
+        if (!is(x, 0) || !is(x, img.height() - 1))
+            return false;
+    for (int y = 0; y < img.height(); ++y)
+        if (!is(0, y) || !is(img.width() - 1, y))
+            return false;
+    return true;
+}
+
+// Pictures whose white is see-through: white must be the key, the figure must
+// not be cut off, and no pale pixel may be left to show as a halo.
+class KeyedPicture : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(KeyedPicture, WhiteIsTheKeyAndTheFigureHasNoPaleFringe)
+{
+    const QImage img = loadAsset(QString::fromUtf8(GetParam()));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(isPureWhite(img.pixel(0, img.height() - 1)));
+    EXPECT_TRUE(borderIs(img, qRgb(255, 255, 255)));
+    const int pale = countPixels(img, [](QRgb c) {
+        return !isPureWhite(c) && qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+    });
+    EXPECT_EQ(pale, 0);
+    const int figure = countPixels(img, [](QRgb c) { return !isPureWhite(c); });
+    EXPECT_GT(figure, img.width() * img.height() / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, KeyedPicture, ::testing::Values("game/Image1.png", "menu/Image3.png"),
+                         [](const auto &info) { return caseName(info.param); });
+
+TEST(LevelWord, UsesTheExactRimAndShadowColours)
+{
+    const QImage img = loadAsset("game/Image1.png");
+    ASSERT_FALSE(img.isNull());
+    const auto exactly = [](QRgb colour) {
+        return [colour](QRgb c) { return (c & 0xFFFFFF) == (colour & 0xFFFFFF); };
+    };
+    EXPECT_GT(countPixels(img, exactly(qRgb(255, 0, 0))), 300);
+    EXPECT_GT(countPixels(img, exactly(qRgb(134, 134, 134))), 150);
+}
+
+TEST(KeyLegend, IsYellowOnBlackAcrossTheWholeStrip)
+{
+    const QImage img = loadAsset("game/Image2.png");
+    ASSERT_EQ(img.size(), QSize(734, 27));
+    int first = img.width(), last = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            ASSERT_EQ(qRed(c), qGreen(c)) << x << "," << y;
+            ASSERT_EQ(qBlue(c), 0) << x << "," << y;
+            if (qRed(c) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    EXPECT_EQ(img.pixel(0, img.height() - 1) & 0xFFFFFF, 0u);
+    EXPECT_GT(countPixels(img, [](QRgb c) { return (c & 0xFFFFFF) == (qRgb(255, 255, 0) & 0xFFFFFF); }), 1000);
+    // Fills the strip end to end, and no glyph is cut at the top or bottom.
+    EXPECT_LE(first, 8);
+    EXPECT_GE(last, img.width() - 9);
+    for (int x = 0; x < img.width(); ++x) {
+        EXPECT_EQ(img.pixel(x, 0) & 0xFFFFFF, 0u) << x;
+        EXPECT_EQ(img.pixel(x, img.height() - 1) & 0xFFFFFF, 0u) << x;
+    }
+}
+
+bool greenSide(QRgb c)
+{
+    return qGreen(c) > qRed(c) + 30 && qGreen(c) > qBlue(c) + 30;
+}
+bool paleBlueFace(QRgb c)
+{
+    return qBlue(c) >= 200 && qBlue(c) > qRed(c) && qGreen(c) > qRed(c);
+}
+
+TEST(TitleLogo, PaleBlueFacesAndGreenSidesOnBlackWithNothingCutOff)
+{
+    const QImage img = loadAsset("game/Image3.png");
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(borderIs(img, qRgb(0, 0, 0)));
+    const int area = img.width() * img.height();
+    EXPECT_GT(countPixels(img, paleBlueFace), area / 10);
+    EXPECT_GT(countPixels(img, greenSide), area / 20);
+}
+
+bool warmFace(QRgb c)
+{
+    return qRed(c) >= 220 && qRed(c) > qBlue(c) + 20;
+}
+bool darkBlueSide(QRgb c)
+{
+    return qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 60 && qBlue(c) < 200;
+}
+
+TEST(MenuTitle, CreamToPinkFacesOverDarkBlueSides)
+{
+    const QImage img = loadAsset("menu/Image3.png");
+    ASSERT_FALSE(img.isNull());
+    const int area = img.width() * img.height();
+    EXPECT_GT(countPixels(img, warmFace), area / 6);
+    EXPECT_GT(countPixels(img, darkBlueSide), area / 12);
+    // The faces run from cream (more green than blue) at the top to pink (more blue than green) below.
+    double creamY = 0, pinkY = 0;
+    int cream = 0, pink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (!warmFace(c))
+                continue;
+            if (qGreen(c) > qBlue(c)) {
+                creamY += y;
+                ++cream;
+            } else {
+                pinkY += y;
+                ++pink;
+            }
+        }
+    ASSERT_GT(cream, 0);
+    ASSERT_GT(pink, 0);
+    EXPECT_LT(creamY / cream + 8, pinkY / pink);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "LoadAsset.h"
+
+#include <cctype>
+
+QImage loadAsset(const QString &relativePath)
+{
+    return QImage(QStringLiteral(TAVRIX_ASSET_DIR "/") + relativePath);
+}
+
+bool isPureWhite(QRgb c)
+{
+    return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255;
+}
+
+std::string caseName(const char *file)
+{
+    std::string name(file);
+    for (char &ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}

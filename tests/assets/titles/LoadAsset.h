@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <string>
+
+// Loads a committed picture by its path below assets/; a null image if missing.
+QImage loadAsset(const QString &relativePath);
+
+bool isPureWhite(QRgb c);
+
+// "game/Image1.png" -> "game_Image1_png", for naming parameterised cases.
+std::string caseName(const char *file);

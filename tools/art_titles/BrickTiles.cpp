@@ -1,0 +1,42 @@
+#include "Pictures.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+struct Course {
+    int firstRow, lastRow;
+    std::initializer_list<int> joints;  // columns of the vertical mortar
+};
+
+QImage bricks(int size, QRgb brick, std::initializer_list<int> bedJoints,
+              std::initializer_list<Course> courses)
+{
+    const QRgb mortar = qRgb(0, 0, 0);
+    QImage img(size, size, QImage::Format_RGB32);
+    img.fill(brick);
+    for (int row : bedJoints)
+        for (int x = 0; x < size; ++x)
+            img.setPixel(x, row, mortar);
+    for (const Course &c : courses)
+        for (int y = c.firstRow; y <= c.lastRow; ++y)
+            for (int col : c.joints)
+                img.setPixel(col, y, mortar);
+    return img;
+}
+
+}  // namespace
+
+QImage drawBrickTile()
+{
+    return bricks(14, qRgb(160, 0, 0), {2, 9},
+                  {{0, 1, {2}}, {3, 8, {9}}, {10, 13, {2}}});
+}
+
+QImage drawIcon()
+{
+    return bricks(32, qRgb(255, 0, 0), {2, 10, 18, 26},
+                  {{0, 1, {4, 20}}, {3, 9, {11, 27}}, {11, 17, {4, 20}},
+                   {19, 25, {11, 27}}, {27, 31, {4, 20}}});
+}

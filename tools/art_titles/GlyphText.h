@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QRawFont>
+#include <QString>
+#include <vector>
+
+// Fonts come from Debian's fonts-liberation2 package, opened by file path.
+inline constexpr const char *kSansBoldFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
+inline constexpr const char *kSerifBoldFile = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf";
+
+// Throws std::runtime_error when the file cannot be read.
+QRawFont openFont(const char *file, double pixelSize);
+
+// One outline per character, each placed on a baseline from x = 0, with
+// kerning; `tracking` adds that many pixels after every character.
+std::vector<QPainterPath> glyphPaths(const QRawFont &font, const QString &text, double tracking = 0);
+
+QPainterPath joined(const std::vector<QPainterPath> &parts);
+
+// Scales and moves `path` so that its bounding box becomes `box`.
+QPainterPath fittedTo(const QPainterPath &path, const QRectF &box);

@@ -1,0 +1,60 @@
+#include "Pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+struct Output {
+    const char *file;
+    QImage (*draw)();
+};
+
+constexpr Output kOutputs[] = {
+    {"menu/Im_Kir.png", drawBrickTile},     {"icon/tavrix.png", drawIcon},
+    {"menu/Im_texture.png", drawStoneTexture}, {"game/Image1.png", drawLevelWord},
+    {"game/Image2.png", drawKeyLegend},     {"game/Image3.png", drawTitleLogo},
+    {"menu/Image3.png", drawMenuTitle},
+};
+
+bool save(const QImage &img, const QString &path, const char *format)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()) || !img.save(path, format)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);
+        return 2;
+    }
+    // Fonts need a GUI application; the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    try {
+        for (const Output &o : kOutputs) {
+            const QImage img = o.draw().convertToFormat(QImage::Format_RGB888);
+            if (!save(img, out.filePath(QString::fromUtf8(o.file)), "PNG"))
+                return 1;
+        }
+        // The same icon as .ico, for platforms that take one; Qt's own ico writer makes it.
+        if (!save(drawIcon(), out.filePath("icon/tavrix.ico"), "ICO"))
+            return 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
