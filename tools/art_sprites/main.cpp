@@ -1,0 +1,38 @@
+// Draws the play field's pictures: the sprite sheet and the two border pieces.
+
+#include "ornaments.h"
+#include "sprite_sheet.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+bool save(const QImage& image, const QDir& folder, const char* name) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (image.save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make folder %s\n", argv[1]);
+        return 1;
+    }
+    const bool ok = save(spriteSheet(), folder, "ImBit.png") &&
+                    save(horizontalOrnament(), folder, "Im_orn_v.png") &&
+                    save(verticalOrnament(), folder, "Im_orn_b.png");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The player's spinning pinwheel, in its normal and its invulnerable look.
+
+#include <QImage>
+
+#include <array>
+
+// Frame k of the normal look: arms straight out in frames 0 and 2, diagonal in 1 and 3.
+std::array<QImage, 4> pinwheelFrames();
+
+// The invulnerable look of a normal frame: arms and medium-blue sparks turned yellow.
+QImage invulnerableLook(const QImage& normalFrame);
