@@ -1,0 +1,55 @@
+# Shared by run.sh and test.sh: installs what the build needs on Debian 12, when it is missing.
+# Sourced, not run.
+
+TAVRIX_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgtest-dev googletest libbenchmark-dev
+  libsdl2-mixer-dev timgm6mb-soundfont
+  fonts-ebgaramond fonts-liberation2
+  xvfb xauth nodejs npm
+)
+
+tavrix_missing_packages() {
+  local pkg missing=()
+  for pkg in "${TAVRIX_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  printf '%s\n' "${missing[@]}"
+}
+
+tavrix_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif [ -t 0 ]; then
+    sudo "$@"
+  else
+    # Nobody can answer a password prompt here.
+    sudo -n "$@"
+  fi
+}
+
+tavrix_install_packages() {
+  local missing
+  mapfile -t missing < <(tavrix_missing_packages)
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "Installing Debian packages: ${missing[*]}"
+  tavrix_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  tavrix_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The bundled typeface comes from the npm registry, pinned by package-lock.json.
+tavrix_install_fonts() {
+  if [ ! -f node_modules/@fontsource/comic-relief/package.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund --loglevel=error
+  fi
+}
+
+# Configures (once) and builds one build folder: tavrix_build <dir> <build type> [cmake options...]
+tavrix_build() {
+  local dir=$1 type=$2
+  shift 2
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Tavrix and runs every test. ./test.sh --sanitize does the same in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/setup.sh
+
+dir=build/test type=RelWithDebInfo opts=()
+if [ "${1:-}" = "--sanitize" ]; then
+  dir=build/sanitize type=Debug opts=(-DTAVRIX_SANITIZE=ON)
+fi
+
+tavrix_install_packages
+tavrix_install_fonts
+tavrix_build "$dir" "$type" "${opts[@]}"
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 600
