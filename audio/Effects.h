@@ -1,0 +1,34 @@
+#pragma once
+// Sound effects by stem: the switch, the output in use and the one call the game makes.
+
+#include <string_view>
+
+enum class TSoundMode { Async, Sync };
+
+// Effects sound only while this is true; the settings dialog's "Звук" box writes it.
+extern bool SoundOn;
+
+// Where effects go: the SDL mixer in the game, a recorder in tests.
+class TEffectOutput {
+public:
+    virtual ~TEffectOutput() = default;
+    virtual void Play(std::string_view stem, TSoundMode mode) = 0;
+};
+
+// Makes `output` (may be null: silence) the one PlayEffect uses; returns the one it replaces.
+TEffectOutput* InstallEffectOutput(TEffectOutput* output);
+
+// Plays "Muzik/<stem>.wav" through the installed output, unless SoundOn is false.
+void PlayEffect(std::string_view stem, TSoundMode mode);
+
+// Installs an output for the life of a scope and puts the previous one back.
+class TEffectOutputScope {
+public:
+    explicit TEffectOutputScope(TEffectOutput& output) : previous_(InstallEffectOutput(&output)) {}
+    ~TEffectOutputScope() { InstallEffectOutput(previous_); }
+    TEffectOutputScope(const TEffectOutputScope&) = delete;
+    TEffectOutputScope& operator=(const TEffectOutputScope&) = delete;
+
+private:
+    TEffectOutput* previous_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The music player `Muzik`: open a tune, play, stop and resume it, and hear once from
+// every play when it ends or is cut short.
+//
+// The rules live here; a subclass only starts, pauses and resumes the sound and reports
+// when a run of it has reached its end.
+
+#include <QObject>
+#include <QString>
+
+class TMusicPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TMusicPlayer(QObject* parent = nullptr);
+
+    void setFileName(const QString& fileName) { fileName_ = fileName; }
+    QString fileName() const { return fileName_; }
+
+    // Opens the file, closing whatever was open; on failure throws TMusicError with the
+    // sound library's own text and stays closed.
+    void Open();
+    // At the end of the tune starts from its beginning, else starts or resumes where it
+    // was stopped; returns at once. Throws TMusicError when nothing is open.
+    void Play();
+    // Stops at once, keeping the position for the next Play; the play it cuts short
+    // still gets its notification. Throws TMusicError when nothing is open.
+    void Stop();
+    // Lets go of the tune; notifications not yet delivered are dropped.
+    void Close();
+
+    bool isOpen() const { return open_; }
+    // A play has been started and has not yet ended or been cut short.
+    bool isPlaying() const { return playing_; }
+
+signals:
+    // One for each play, always from the event loop, never inside the call behind it.
+    void Notify();
+
+protected:
+    virtual void DoOpen(const QString& fileName) = 0;
+    virtual void DoClose() = 0;
+    // Starts run number `run` of the tune from its beginning; false if refused.
+    virtual bool DoStartFromBeginning(int run) = 0;
+    virtual void DoResume() = 0;
+    virtual void DoPause() = 0;
+    // Whether run number `run` has reached the end of the tune.
+    virtual bool RunFinished(int run) const = 0;
+
+    // A subclass calls this, from any thread, when a run has reached the end of the tune.
+    void ReportRunEnded(int run);
+
+private:
+    void RequireOpen() const;
+    void PostNotify();
+    void OnRunEnded(int run);
+
+    QString fileName_;
+    bool open_ = false;
+    bool started_ = false;
+    bool playing_ = false;
+    int run_ = 0;
+    int session_ = 0;
+};

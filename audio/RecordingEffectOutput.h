@@ -1,0 +1,24 @@
+#pragma once
+// An effect output for tests: it plays nothing and remembers every effect it was given.
+
+#include "audio/Effects.h"
+
+#include <string>
+#include <vector>
+
+struct TPlayedEffect {
+    std::string stem;
+    TSoundMode mode;
+    bool operator==(const TPlayedEffect&) const = default;
+};
+
+class TRecordingEffectOutput final : public TEffectOutput {
+public:
+    void Play(std::string_view stem, TSoundMode mode) override { played_.push_back({std::string(stem), mode}); }
+
+    const std::vector<TPlayedEffect>& Played() const { return played_; }
+    void Clear() { played_.clear(); }
+
+private:
+    std::vector<TPlayedEffect> played_;
+};

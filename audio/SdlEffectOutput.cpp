@@ -1,0 +1,109 @@
+#include "audio/SdlEffectOutput.h"
+
+#include "audio/AudioDevice.h"
+#include "audio/DefaultBeep.h"
+
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <thread>
+#include <vector>
+
+namespace {
+constexpr int EffectChannel = 0;
+constexpr auto PollInterval = std::chrono::milliseconds(2);
+// A Sync effect never holds the game much past its own length, even if the device stalls.
+constexpr auto StallMargin = std::chrono::seconds(1);
+
+struct TChunkFree {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+using TChunkPtr = std::unique_ptr<Mix_Chunk, TChunkFree>;
+
+std::chrono::milliseconds ChunkLength(const Mix_Chunk& chunk)
+{
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0)
+        return std::chrono::milliseconds(0);
+    const long long bytesPerFrame = static_cast<long long>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    return std::chrono::milliseconds(chunk.alen * 1000LL / (bytesPerFrame * frequency));
+}
+
+void WaitUntilQuiet(const Mix_Chunk& chunk)
+{
+    const auto deadline = std::chrono::steady_clock::now() + ChunkLength(chunk) + StallMargin;
+    while (Mix_Playing(EffectChannel) != 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            Mix_HaltChannel(EffectChannel);
+            return;
+        }
+        std::this_thread::sleep_for(PollInterval);
+    }
+}
+}
+
+// Members are freed in reverse: the chunks before the beep's samples, all before the device.
+struct TSdlEffectOutput::TImpl {
+    explicit TImpl(std::string folderName) : folder(std::move(folderName)) {}
+
+    Mix_Chunk* ChunkFor(std::string_view stem);
+    void MakeBeep();
+
+    std::string folder;
+    TAudioDevice device;
+    std::vector<int16_t> beepSamples;
+    TChunkPtr beep;
+    // A stem whose file could not be loaded keeps a null entry and plays the beep.
+    std::map<std::string, TChunkPtr, std::less<>> chunks;
+};
+
+void TSdlEffectOutput::TImpl::MakeBeep()
+{
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    beepSamples = MakeDefaultBeep(frequency, channels);
+    beep.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(beepSamples.data()),
+                                 static_cast<Uint32>(beepSamples.size() * sizeof(int16_t))));
+}
+
+Mix_Chunk* TSdlEffectOutput::TImpl::ChunkFor(std::string_view stem)
+{
+    auto found = chunks.find(stem);
+    if (found == chunks.end()) {
+        const std::string path = folder + "/" + std::string(stem) + ".wav";
+        found = chunks.emplace(std::string(stem), TChunkPtr(Mix_LoadWAV(path.c_str()))).first;
+    }
+    return found->second ? found->second.get() : beep.get();
+}
+
+TSdlEffectOutput::TSdlEffectOutput(std::string folder) : impl_(std::make_unique<TImpl>(std::move(folder)))
+{
+    if (!impl_->device.IsOpen())
+        return;
+    Mix_ReserveChannels(EffectChannel + 1);
+    impl_->MakeBeep();
+}
+
+TSdlEffectOutput::~TSdlEffectOutput() = default;
+
+bool TSdlEffectOutput::IsOpen() const
+{
+    return impl_->device.IsOpen();
+}
+
+void TSdlEffectOutput::Play(std::string_view stem, TSoundMode mode)
+{
+    if (!IsOpen())
+        return;
+    Mix_Chunk* chunk = impl_->ChunkFor(stem);
+    if (chunk == nullptr || Mix_PlayChannel(EffectChannel, chunk, 0) < 0)
+        return;
+    if (mode == TSoundMode::Sync)
+        WaitUntilQuiet(*chunk);
+}
