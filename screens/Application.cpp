@@ -1,0 +1,30 @@
+#include "screens/Application.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <exception>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Tavrix"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/tavrix.png")));
+    // Only closing the splash window, the main window, ends the program.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowErrorBox(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowErrorBox(QString());
+    }
+    return false;
+}
+
+void ShowErrorBox(const QString& text)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Tavrix"), text);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The application object: an error that escapes an event handler is shown in the standard error
+// box and the loop goes on.
+
+#include <QApplication>
+
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The standard error box, captioned with the application title.
+void ShowErrorBox(const QString& text);

@@ -1,0 +1,22 @@
+#pragma once
+// The play field on the game window: shows the last picture presented to it, whole.
+
+#include <QImage>
+#include <QWidget>
+
+class TGameBox : public QWidget {
+public:
+    explicit TGameBox(QWidget* parent);
+
+    // Takes a copy of the finished picture and puts it on the screen at once.
+    void Present(const QImage& picture);
+    // Until the next picture the background shows through.
+    void Clear();
+    const QImage& Shown() const { return Picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage Picture;
+};

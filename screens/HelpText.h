@@ -1,0 +1,5 @@
+#pragma once
+#include <QStringList>
+
+// The help dialog's text, line by line.
+QStringList HelpLines();

@@ -1,0 +1,9 @@
+#pragma once
+// Pictures drawn "transparent": every pixel of the colour of the picture's bottom-left pixel is
+// left undrawn.
+
+#include <QImage>
+#include <QPixmap>
+
+QImage KeyedImage(const QImage& picture);
+QPixmap KeyedPixmap(const QImage& picture);

@@ -1,0 +1,73 @@
+#include "screens/Panel.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor Highlight(255, 255, 255);
+const QColor Shadow(128, 128, 128);
+const QColor DarkShadow(64, 64, 64);
+const QColor Light(223, 223, 223);
+
+} // namespace
+
+QRect DrawBevel(QPainter& painter, QRect rect, TBevel bevel, int width)
+{
+    if (bevel == TBevel::None)
+        return rect;
+    const QColor topLeft = bevel == TBevel::Raised ? Highlight : Shadow;
+    const QColor bottomRight = bevel == TBevel::Raised ? Shadow : Highlight;
+    for (int i = 0; i < width; ++i) {
+        painter.setPen(topLeft);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        rect.adjust(1, 1, -1, -1);
+    }
+    return rect;
+}
+
+TPanel::TPanel(QWidget* parent, const TPanelLook& look, const QString& caption)
+    : QWidget(parent), Look(look), Caption(caption)
+{
+}
+
+int TPanel::FrameWidth() const
+{
+    const int bevels = (Look.Outer != TBevel::None) + (Look.Inner != TBevel::None);
+    return (Look.SunkenBorder ? 2 : 0) + bevels * Look.BevelWidth + Look.BorderWidth;
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect rect = this->rect();
+    painter.fillRect(rect, Look.Colour);
+    if (Look.SunkenBorder) {
+        // The two-pixel sunken edge of a bordered control.
+        painter.setPen(Shadow);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(Highlight);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        rect.adjust(1, 1, -1, -1);
+        painter.setPen(DarkShadow);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(Light);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        rect.adjust(1, 1, -1, -1);
+    }
+    rect = DrawBevel(painter, rect, Look.Outer, Look.BevelWidth);
+    rect.adjust(Look.BorderWidth, Look.BorderWidth, -Look.BorderWidth, -Look.BorderWidth);
+    DrawBevel(painter, rect, Look.Inner, Look.BevelWidth);
+    if (!Caption.isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(this->rect(), Qt::AlignCenter, Caption);
+    }
+}

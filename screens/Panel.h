@@ -1,0 +1,36 @@
+#pragma once
+// A flat panel with the classic 3-D bevels: an optional sunken border, an outer and an inner bevel,
+// and an optional caption centred on it.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+enum class TBevel { None, Raised, Lowered };
+
+struct TPanelLook {
+    QColor Colour = Qt::black;
+    TBevel Outer = TBevel::None;
+    TBevel Inner = TBevel::None;
+    int BevelWidth = 1;
+    int BorderWidth = 0;     // plain colour between the bevels
+    bool SunkenBorder = false;  // the single 3-D edge outside the bevels
+};
+
+class TPanel : public QWidget {
+public:
+    TPanel(QWidget* parent, const TPanelLook& look, const QString& caption = {});
+
+    // Width of the frame that the bevels and borders take on each side.
+    int FrameWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TPanelLook Look;
+    QString Caption;
+};
+
+// Draws one bevel `width` pixels wide just inside `rect` and returns what lies inside it.
+QRect DrawBevel(class QPainter& painter, QRect rect, TBevel bevel, int width);

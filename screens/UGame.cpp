@@ -1,0 +1,326 @@
+#include "screens/UGame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "audio/Effects.h"
+#include "render/RasterOps.h"
+#include "screens/Credits.h"
+#include "screens/GameBox.h"
+#include "screens/KeyedPicture.h"
+#include "screens/NameValidator.h"
+#include "screens/Panel.h"
+#include "screens/UMenu.h"
+#include "screens/UNastroika.h"
+#include "screens/UTavrix.h"
+#include "screens/Widgets.h"
+#include "storage/RecordRule.h"
+#include "storage/RecordsFile.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+const QSize DesignSize(459, 388);
+const QColor Yellow(255, 255, 0);
+const QColor White(255, 255, 255);
+
+TPanel* BlackPanel(QWidget* parent, QSize size)
+{
+    auto* panel = new TPanel(parent, {Qt::black});
+    panel->resize(size);
+    return panel;
+}
+
+// A heading over a number, as the score and lives panels show them.
+QLabel* HeadedNumber(TPanel* panel, const QString& heading)
+{
+    const int width = panel->width();
+    MakeLabel(panel, heading, {0, 0, width, 32},
+              {GameFont(TTypeface::ComicSansMs, 23, Bold), Yellow, Qt::AlignHCenter | Qt::AlignTop, Qt::black});
+    return MakeLabel(panel, QString(), {0, 32, width, 27},
+                     {GameFont(TTypeface::ComicSansMs, 19, Bold), White, Qt::AlignHCenter | Qt::AlignTop, Qt::black});
+}
+
+QSize ScreenSize()
+{
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+} // namespace
+
+TForm3::TForm3()
+    : QWidget(nullptr, Qt::FramelessWindowHint), Game(*this), Field(LoadPlayFieldPictures()),
+      TimerGame([this] { TimerGameTimer(); })
+{
+    setWindowTitle(QStringLiteral("FGame"));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(DesignSize);
+    CentreOnScreen(this);
+    CreatePanels();
+
+    Tim.setSingleShot(true);
+    Tim.setInterval(200);
+    QObject::connect(&Tim, &QTimer::timeout, this, [this] { TimTimer(); });
+    Tim_Hana.setSingleShot(true);
+    Tim_Hana.setInterval(100);
+    QObject::connect(&Tim_Hana, &QTimer::timeout, this, [this] { Tim_HanaTimer(); });
+
+    LoadRecords(Records, QString::fromLatin1(RecordsFileName));
+    Game.Random.Seed(ClockSeed());
+    Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height());
+    GameBox->setGeometry(QRect(Layout.GameBox, GameSizes::GameBox));
+    PPause->move(Layout.PPause);
+    Field.Prepare();
+    PlacePanels();
+}
+
+void TForm3::CreatePanels()
+{
+    Im_Fon = new QLabel(this);
+    Im_Fon->setGeometry(rect());
+    Im_Fon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GameBox = new TGameBox(this);
+
+    PImage = new TPanel(this, {QColor(192, 192, 192)});
+    PImage->resize(145, 129);
+    MakePicture(PImage, QPixmap(QStringLiteral(":/game/Im_orn_v.png")), {8, 8, 16, 8});
+    MakePicture(PImage, QPixmap(QStringLiteral(":/game/Im_orn_b.png")), {32, 8, 8, 16});
+    MakePicture(PImage, QPixmap(QStringLiteral(":/game/ImBit.png")), {8, 32, 128, 64});
+    PImage->hide();
+
+    PPause = new TPanel(this, {Qt::black, TBevel::Raised, TBevel::None, 4}, QStringLiteral("П А У З А"));
+    PPause->resize(GameSizes::PPause);
+    PPause->setFont(GameFont(TTypeface::ComicSansMs, 32, Bold));
+    QPalette red = PPause->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    PPause->setPalette(red);
+    PPause->hide();
+
+    Info = BlackPanel(this, GameSizes::Info);
+    MakeLabel(Info, QStringLiteral("Разработчик: %1, Апрель 2003г").arg(QString::fromUtf8(DeveloperName)), Info->rect(),
+              {GameFont(TTypeface::ComicSansMs, 16, Bold), Yellow, Qt::AlignLeft | Qt::AlignTop, Qt::black});
+
+    PLevel = BlackPanel(this, GameSizes::PLevel);
+    MakePicture(PLevel, KeyedPixmap(ResourcePicture(QStringLiteral(":/game/Image1.png"))), {29, 16, 136, 27});
+    LLevel = MakeLabel(PLevel, QString(), {168, 3, 89, 55},
+                       {GameFont(TTypeface::ComicSansMs, 37, Bold), White, Qt::AlignCenter, Qt::black});
+
+    PSchet = BlackPanel(this, GameSizes::PSchet);
+    LSchet = HeadedNumber(PSchet, QStringLiteral("СЧЕТ"));
+    PLive = BlackPanel(this, GameSizes::PLive);
+    LLive = HeadedNumber(PLive, QStringLiteral("ЖИЗНИ"));
+
+    PInfa = BlackPanel(this, GameSizes::PInfa);
+    MakePicture(PInfa, QPixmap(QStringLiteral(":/game/Image2.png")), PInfa->rect());
+    PRis = BlackPanel(this, GameSizes::PRis);
+    const QImage logo = ResourcePicture(QStringLiteral(":/game/Image3.png"));
+    MakePicture(PRis, QPixmap::fromImage(logo.scaled(GameSizes::PRis, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                PRis->rect());
+
+    CreateRecordPanel();
+}
+
+void TForm3::CreateRecordPanel()
+{
+    PRek = new TPanel(this, {QColor(128, 128, 0), TBevel::Raised, TBevel::Lowered, 2});
+    PRek->resize(GameSizes::PRek);
+    MakeLabel(PRek, QStringLiteral("Новый рекорд!!!"), {4, 4, 281, 45},
+              {GameFont(TTypeface::ComicSansMs, 32, Bold), Qt::black, Qt::AlignHCenter | Qt::AlignTop});
+    MakeLabel(PRek, QStringLiteral("  Введите Ваше имя:"), {4, 49, 281, 23},
+              {GameFont(TTypeface::ComicSansMs, 16), Qt::black});
+    EName = new QLineEdit(QStringLiteral("???"), PRek);
+    EName->setGeometry(160, 52, 119, 19);
+    EName->setMaxLength(18);
+    EName->setValidator(new TNameValidator(EName));
+    EName->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192,192,192); color: black; border: 1px solid black; }"));
+    Button1 = new QPushButton(QStringLiteral("Ок!"), PRek);
+    Button1->setGeometry(112, 80, 65, 25);
+    Button1->setFont(GameFont(TTypeface::ComicSansMs, 13, Bold));
+    QObject::connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    PRek->hide();
+}
+
+void TForm3::PlacePanels()
+{
+    Info->move(Layout.Info);
+    PLevel->move(Layout.PLevel);
+    PSchet->move(Layout.PSchet);
+    PLive->move(Layout.PLive);
+    PInfa->move(Layout.PInfa);
+    PRis->move(Layout.PRis);
+    PRek->move(Layout.PRek);
+}
+
+void TForm3::ShowMaximised()
+{
+    // A bare X server has no window manager to honour full screen: give the geometry as well.
+    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+void TForm3::TileBackground()
+{
+    const QSize screen = ScreenSize();
+    Im_Fon->setGeometry(QRect(QPoint(0, 0), screen));
+    QImage bricks(screen, QImage::Format_RGB32);
+    TileImage(bricks, ResourcePicture(QStringLiteral(":/menu/Im_Kir.png")));
+    Im_Fon->setPixmap(QPixmap::fromImage(bricks));
+    GameBox->Clear();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // Keys typed into the record panel are the panel's own.
+    QWidget* focus = focusWidget();
+    if (focus && focus != this) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    FormKeyDown(event->key());
+}
+
+void TForm3::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape)
+        CloseMainWindow();
+    if (key == Qt::Key_Home) {
+        TimerGame.Stop();
+        Tim.stop();
+        Tim_Hana.stop();
+        Game.InProgress = false;
+        hide();
+        Form2->show();
+        PPause->hide();
+        PRek->hide();
+    }
+    if (key == Qt::Key_P && Game.InProgress) {
+        if (TimerGame.IsActive())
+            TimerGame.Stop();
+        else
+            TimerGame.Start();
+        PPause->setVisible(!TimerGame.IsActive());
+    }
+    TMover& player = Game.State.Player;
+    if (key == Qt::Key_Left)
+        player.WantDir = DirLeft;
+    if (key == Qt::Key_Right)
+        player.WantDir = DirRight;
+    if (key == Qt::Key_Up)
+        player.WantDir = DirUp;
+    if (key == Qt::Key_Down)
+        player.WantDir = DirDown;
+    if (key == Qt::Key_Delete && Game.InProgress) {
+        TimerGame.Stop();
+        Tim_Hana.start();
+        Game.State.LevelStartPending = true;
+    }
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    TimerGame.Stop();
+    Field.Release();
+    CloseMainWindow();
+    event->accept();
+}
+
+void TForm3::TimerGameTimer()
+{
+    ::TimerGameTimer(Game);
+}
+
+void TForm3::TimTimer()
+{
+    NewGame(Game, FNastroika->GameSettings());
+}
+
+void TForm3::Tim_HanaTimer()
+{
+    OnPlayerDeath(Game);
+}
+
+void TForm3::Button1Click()
+{
+    LLive->setText(QStringLiteral("хана"));
+    TakeRecord(Records, EName->text(), Game.State.LevelsPassed, Game.State.Score,
+               [](const TRecordTable& table) { SaveRecords(table, QString::fromLatin1(RecordsFileName)); });
+    PRek->hide();
+    hide();
+    Form2->show();
+}
+
+void TForm3::ShowLabel(TGameLabel label, std::string_view text)
+{
+    QLabel* target = label == TGameLabel::Level ? LLevel : label == TGameLabel::Score ? LSchet : LLive;
+    target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm3::SwitchTimer(TGameTimer timer, bool on)
+{
+    switch (timer) {
+    case TGameTimer::Tick: on ? TimerGame.Start() : TimerGame.Stop(); break;
+    case TGameTimer::NewGame: on ? Tim.start() : Tim.stop(); break;
+    case TGameTimer::Death: on ? Tim_Hana.start() : Tim_Hana.stop(); break;
+    }
+}
+
+void TForm3::FillFrames(TFrameSet set, std::array<TSpriteFrame, 4>& frames)
+{
+    FillFrameSet(set, Field.Sheet(), frames);
+}
+
+void TForm3::DrawMaze(const TGameState& state)
+{
+    if (Field.IsReady())
+        Field.DrawMaze(state);
+}
+
+void TForm3::DrawPlayer(TGameState& state)
+{
+    if (Field.IsReady())
+        ::DrawPlayer(state, Field);
+}
+
+void TForm3::DrawGuards(TGameState& state)
+{
+    if (Field.IsReady())
+        ::DrawGuards(state, Field);
+}
+
+void TForm3::PresentFrame()
+{
+    if (Field.IsReady())
+        GameBox->Present(Field.Picture());
+}
+
+void TForm3::PlayEffect(const TEffect& effect)
+{
+    ::PlayEffect(effect.Stem, effect.Blocking ? TSoundMode::Sync : TSoundMode::Async);
+}
+
+bool TForm3::IsNewRecord(int32_t levelsPassed, int32_t score)
+{
+    return ::IsNewRecord(Records, levelsPassed, score);
+}
+
+void TForm3::ShowRecordEntry()
+{
+    PRek->show();
+}
+
+void TForm3::ReturnToMenu()
+{
+    hide();
+    Form2->show();
+}

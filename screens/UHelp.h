@@ -1,0 +1,25 @@
+#pragma once
+// The help dialog: the game's description, controls and credits, and links to the home page and
+// the contact address.
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QLabel;
+
+class TFHelp : public QDialog {
+public:
+    TFHelp();
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+
+    void Label2Click();
+    void Label3Click();
+};
+
+extern TFHelp* FHelp;
+
+// The title bar of a small fixed dialog with only a close box.
+Qt::WindowFlags CloseBoxDialogFlags();

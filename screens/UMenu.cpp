@@ -1,0 +1,148 @@
+#include "screens/UMenu.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "render/RasterOps.h"
+#include "screens/Credits.h"
+#include "screens/KeyedPicture.h"
+#include "screens/UGame.h"
+#include "screens/UHelp.h"
+#include "screens/UNastroika.h"
+#include "screens/URekord.h"
+#include "screens/UTavrix.h"
+#include "screens/Widgets.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr int BorderWidth = 5;
+const QSize ClientSize(348, 307);
+constexpr int SkullWidth = 30;
+constexpr int SkullHeight = 34;
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int top, void (TForm2::*handler)(), TForm2* form)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(134, top, 82, 25);
+    button->setFont(GameFont(TTypeface::MsSerif, 13, Bold));
+    button->setCursor(Qt::ArrowCursor);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, form, [form, handler] { (form->*handler)(); });
+    return button;
+}
+
+} // namespace
+
+QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QImage& mirrored, QSize size)
+{
+    QImage surface(size, QImage::Format_RGB32);
+    TileImage(surface, texture);
+    const int w = size.width();
+    for (int i = 0; i < 9; ++i) {
+        const int top = SkullHeight * i;
+        CopyRect(surface, {0, top}, skull, {SkullWidth, 0, SkullWidth, SkullHeight}, TCopyMode::SrcAnd);
+        CopyRect(surface, {0, top}, skull, {0, 0, SkullWidth, SkullHeight}, TCopyMode::SrcPaint);
+        CopyRect(surface, {w - SkullWidth, top}, mirrored, {0, 0, SkullWidth, SkullHeight}, TCopyMode::SrcAnd);
+        CopyRect(surface, {w - SkullWidth, top}, mirrored, {SkullWidth, 0, SkullWidth, SkullHeight},
+                 TCopyMode::SrcPaint);
+    }
+    return surface;
+}
+
+TForm2::TForm2() : QWidget(nullptr, Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("FMenu"));
+    setFixedSize(ClientSize + QSize(2 * BorderWidth, 2 * BorderWidth));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    CentreOnScreen(this);
+    auto* client = new QWidget(this);
+    client->setGeometry(QRect(QPoint(BorderWidth, BorderWidth), ClientSize));
+    client->setPalette(QGuiApplication::palette());
+
+    Background = DrawMenuBackground(ResourcePicture(QStringLiteral(":/menu/Im_texture.png")),
+                                    ResourcePicture(QStringLiteral(":/menu/Im_cherepok.png")),
+                                    ResourcePicture(QStringLiteral(":/menu/Im_cherepok2.png")), ClientSize);
+    MakePicture(client, QPixmap::fromImage(Background), QRect(QPoint(0, 0), ClientSize));
+    MakePicture(client, KeyedPixmap(FTavrix->Image1Picture), {222, 72, 105, 105});
+    MakePicture(client, KeyedPixmap(FTavrix->Image2Picture), {48, 148, 105, 105});
+    MakePicture(client, KeyedPixmap(ResourcePicture(QStringLiteral(":/menu/Image3.png"))), {83, 16, 182, 59});
+
+    auto* label1 = new TLinkLabel(client, [this] { Label1Click(); });
+    label1->setText(QStringLiteral(" Обновить версию "));
+    StyleLabel(label1, {GameFont(TTypeface::ComicSansMs, 11, Bold | Underline), QColor(0, 0, 128)});
+    label1->setGeometry(50, 264, std::max(107, label1->sizeHint().width()), 16);
+    label1->setToolTip(QStringLiteral("Жми сюда что бы обновить версию игры и файла rec.dat"));
+    MakeLabel(client, QStringLiteral("Версия 1.1"), {248, 8, 62, 16},
+              {GameFont(TTypeface::ComicSansMs, 11, Bold), QColor(0, 0, 0)});
+
+    BName = MakeButton(client, QStringLiteral("старт"), 88, &TForm2::BNameClick, this);
+    BConfig = MakeButton(client, QStringLiteral("настройки"), 120, &TForm2::BConfigClick, this);
+    BRekord = MakeButton(client, QStringLiteral("рекорды"), 152, &TForm2::BRekordClick, this);
+    BHelp = MakeButton(client, QStringLiteral("справка"), 184, &TForm2::BHelpClick, this);
+    BExit = MakeButton(client, QStringLiteral("выход"), 216, &TForm2::BExitClick, this);
+
+    Beg = new QLabel(client);
+    Beg->setGeometry(55, 288, 241, 17);
+    Beg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StyleLabel(Beg, {GameFont(TTypeface::MsSansSerif, 11), Qt::black, Qt::AlignRight | Qt::AlignVCenter,
+                     QColor(192, 192, 192)});
+    Beg->setTextFormat(Qt::PlainText);
+
+    Timer1.setInterval(200);
+    QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1.start();
+}
+
+void TForm2::Timer1Timer()
+{
+    if (!isVisible())
+        return;
+    Beg->setText(Ticker.Step());
+}
+
+void TForm2::BNameClick()
+{
+    hide();
+    Form3->ShowMaximised();
+    Form3->TileBackground();
+    Form3->Tim.start();
+    Form3->Game.State.LevelStartPending = true;
+}
+
+void TForm2::BConfigClick()
+{
+    FNastroika->exec();
+}
+
+void TForm2::BRekordClick()
+{
+    FRek->ShowRecords(Form3->Records);
+}
+
+void TForm2::BHelpClick()
+{
+    FHelp->exec();
+}
+
+void TForm2::BExitClick()
+{
+    CloseMainWindow();
+}
+
+void TForm2::Label1Click()
+{
+    OpenWithDesktop(QStringLiteral("http://") + QString::fromLatin1(HomePageAddress));
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    CloseMainWindow();
+    event->accept();
+}

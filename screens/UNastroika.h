@@ -1,0 +1,47 @@
+#pragma once
+// The settings dialog: paces and difficulty of the next game, sound and music. Its controls are
+// the settings: a new game reads them when it starts.
+
+#include <QDialog>
+
+#include <memory>
+
+#include "audio/MusicControl.h"
+#include "core/Game.h"
+
+class QCheckBox;
+class QRadioButton;
+class TMusicPlayer;
+
+class TFNastroika : public QDialog {
+public:
+    // The music player is the dialog's hidden media player; the dialog starts it at creation.
+    explicit TFNastroika(std::unique_ptr<TMusicPlayer> muzik);
+    ~TFNastroika() override;
+
+    QRadioButton* IM = nullptr;
+    QRadioButton* IS = nullptr;
+    QRadioButton* IB = nullptr;
+    QRadioButton* VM = nullptr;
+    QRadioButton* VS = nullptr;
+    QRadioButton* VB = nullptr;
+    QRadioButton* S1 = nullptr;
+    QRadioButton* S2 = nullptr;
+    QCheckBox* CheckZvuk = nullptr;
+    QCheckBox* CheckMuz = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    // The paces and difficulty as the radio buttons stand now.
+    TGameSettings GameSettings() const;
+
+    void FormCreate();
+    void CheckZvukClick();
+    void CheckMuzClick();
+    void Button1Click();
+
+private:
+    std::unique_ptr<TMusicPlayer> Muzik;
+    TMusicControl Music;
+};
+
+extern TFNastroika* FNastroika;

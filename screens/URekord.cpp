@@ -1,0 +1,58 @@
+#include "screens/URekord.h"
+
+#include <QLabel>
+
+#include "screens/UHelp.h"
+#include "screens/Widgets.h"
+#include "storage/RecordLines.h"
+
+TFRek* FRek = nullptr;
+
+namespace {
+
+constexpr int Width = 438;
+
+void Heading(QWidget* parent, const QString& text, int top)
+{
+    MakeLabel(parent, text, {0, top, Width, 45},
+              {GameFont(TTypeface::ComicSansMs, 32, Bold), QColor(255, 255, 0), Qt::AlignCenter, Qt::black});
+}
+
+QLabel* RecordLine(QWidget* parent, int top)
+{
+    QLabel* line = MakeLabel(parent, QString(), {0, top, Width, 25},
+                             {GameFont(TTypeface::ComicSansMs, 15, Bold), QColor(192, 192, 192), Qt::AlignCenter,
+                              Qt::black});
+    line->setFrameStyle(QFrame::Box | QFrame::Plain);
+    line->setTextFormat(Qt::PlainText);
+    return line;
+}
+
+} // namespace
+
+TFRek::TFRek() : QDialog(nullptr, CloseBoxDialogFlags())
+{
+    setWindowTitle(QStringLiteral("Лучшие рекорды"));
+    setFixedSize(Width, 148);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    CentreOnScreen(this);
+    Heading(this, QStringLiteral("Лучший уровень:"), 0);
+    S1 = RecordLine(this, 45);
+    Heading(this, QStringLiteral("Лучший счет:"), 70);
+    S2 = RecordLine(this, 115);
+}
+
+void TFRek::FillLines(const TRecordTable& records)
+{
+    S1->setText(LevelRecordLine(records));
+    S2->setText(ScoreRecordLine(records));
+}
+
+void TFRek::ShowRecords(const TRecordTable& records)
+{
+    FillLines(records);
+    exec();
+}
