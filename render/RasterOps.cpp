@@ -59,6 +59,8 @@ void FillRect(QImage& dst, const QRect& area, QRgb colour)
 
 void TileImage(QImage& dst, const QImage& pattern)
 {
+    if (pattern.isNull())
+        return;
     for (int y = 0; y < dst.height(); y += pattern.height())
         for (int x = 0; x < dst.width(); x += pattern.width())
             CopyRect(dst, {x, y}, pattern, pattern.rect(), TCopyMode::SrcCopy);
