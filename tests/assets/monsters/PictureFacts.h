@@ -1,0 +1,24 @@
+// Loading the committed pictures and measuring them.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+namespace monsters {
+
+QImage loadAsset(const QString& relativePath);
+
+bool isBlack(QRgb p);
+bool isNeutralGrey(QRgb p, int tolerance);
+
+// Pixels in the area (the whole picture by default) for which the test holds.
+int countPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {});
+
+// Pixels of the key colour that cannot reach the picture's border through
+// key-coloured neighbours: holes that would show the background through a figure.
+int enclosedKeyPixels(const QImage& image, QRgb key);
+
+}  // namespace monsters

@@ -1,0 +1,162 @@
+// The splash window's two monsters: keyed on black, shown on black and on
+// the menu's grey stone.
+#include "PictureFacts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace monsters;
+
+namespace {
+
+struct PictureCase {
+    const char* path;
+    int width;
+    int height;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.path; }
+
+const PictureCase kAllPictures[] = {
+    {"splash/Image1.png", 80, 106},
+    {"splash/Image2.png", 76, 94},
+    {"menu/Im_cherepok.png", 60, 34},
+    {"menu/Im_cherepok2.png", 60, 34},
+};
+
+class EveryPicture : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(EveryPicture, HasItsSizeAndIsOpaque)
+{
+    const QImage image = loadAsset(GetParam().path);
+    ASSERT_FALSE(image.isNull()) << "cannot load " << GetParam().path;
+    EXPECT_EQ(image.width(), GetParam().width);
+    EXPECT_EQ(image.height(), GetParam().height);
+    EXPECT_FALSE(image.hasAlphaChannel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Monsters, EveryPicture, testing::ValuesIn(kAllPictures));
+
+class SplashPicture : public testing::TestWithParam<PictureCase> {
+protected:
+    void SetUp() override
+    {
+        image = loadAsset(GetParam().path);
+        ASSERT_FALSE(image.isNull());
+    }
+    QImage image;
+};
+
+TEST_P(SplashPicture, BottomLeftPixelIsTheBlackKey)
+{
+    EXPECT_TRUE(isBlack(image.pixel(0, image.height() - 1)));
+}
+
+TEST_P(SplashPicture, HasNoSeeThroughHolesInsideTheFigure)
+{
+    EXPECT_EQ(enclosedKeyPixels(image, qRgb(0, 0, 0)), 0);
+}
+
+TEST_P(SplashPicture, HasNoDarkFringeBlendedTowardTheKey)
+{
+    // The darkest colour a figure uses is a deliberate near-black; anything
+    // darker but not black would be a blend toward the key.
+    const int fringe = countPixels(image, [](QRgb p) { return !isBlack(p) && std::max({qRed(p), qGreen(p), qBlue(p)}) < 10; });
+    EXPECT_EQ(fringe, 0);
+}
+
+TEST_P(SplashPicture, FigureFillsAReasonableShare)
+{
+    const int figure = countPixels(image, [](QRgb p) { return !isBlack(p); });
+    const int all = image.width() * image.height();
+    EXPECT_GT(figure, all * 35 / 100);
+    EXPECT_LT(figure, all * 85 / 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Splash, SplashPicture, testing::Values(kAllPictures[0], kAllPictures[1]));
+
+bool isNearWhite(QRgb p) { return qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235; }
+
+int luminance(QRgb p) { return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000; }
+
+TEST(DemonMask, HasTwoWhiteEyesInTheUpperFace)
+{
+    const QImage mask = loadAsset("splash/Image1.png");
+    ASSERT_FALSE(mask.isNull());
+    EXPECT_GE(countPixels(mask, isNearWhite, QRect(24, 38, 23, 18)), 8) << "left eye";
+    EXPECT_GE(countPixels(mask, isNearWhite, QRect(47, 38, 23, 18)), 8) << "right eye";
+}
+
+TEST(DemonMask, IsGreyMetalWithSilverHighlightsAndDeepShadows)
+{
+    const QImage mask = loadAsset("splash/Image1.png");
+    ASSERT_FALSE(mask.isNull());
+    const int figure = countPixels(mask, [](QRgb p) { return !isBlack(p); });
+    const int grey = countPixels(mask, [](QRgb p) { return !isBlack(p) && isNeutralGrey(p, 16); });
+    EXPECT_GT(grey, figure * 85 / 100);
+    EXPECT_GT(countPixels(mask, [](QRgb p) { return isNeutralGrey(p, 16) && luminance(p) >= 190; }), figure / 20);
+    // Shadows inside the figure, not the dark outline around it.
+    int shadows = 0;
+    for (int y = 1; y + 1 < mask.height(); ++y)
+        for (int x = 1; x + 1 < mask.width(); ++x) {
+            const bool interior = !isBlack(mask.pixel(x - 1, y)) && !isBlack(mask.pixel(x + 1, y))
+                                  && !isBlack(mask.pixel(x, y - 1)) && !isBlack(mask.pixel(x, y + 1));
+            shadows += interior && luminance(mask.pixel(x, y)) < 50;
+        }
+    EXPECT_GT(shadows, figure / 10);
+}
+
+int figureRunsInColumn(const QImage& image, int x)
+{
+    int runs = 0;
+    bool inside = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const bool figure = !isBlack(image.pixel(x, y));
+        runs += figure && !inside;
+        inside = figure;
+    }
+    return runs;
+}
+
+TEST(DemonMask, HasSeparateSpikesAtItsLeftSideOnly)
+{
+    const QImage mask = loadAsset("splash/Image1.png");
+    ASSERT_FALSE(mask.isNull());
+    EXPECT_GE(figureRunsInColumn(mask, 6), 4);
+    EXPECT_LE(figureRunsInColumn(mask, mask.width() - 1 - 6), 2);
+}
+
+TEST(HelmetSkull, IsAWhiteSkullBelowADarkHelmet)
+{
+    const QImage skull = loadAsset("splash/Image2.png");
+    ASSERT_FALSE(skull.isNull());
+    // Sockets, nose and bite are dark; the bone around them must be white.
+    const QRect face(18, 46, 40, 36);
+    const int bone = countPixels(skull, [](QRgb p) { return luminance(p) >= 60; }, face);
+    const int white = countPixels(skull, [](QRgb p) { return isNeutralGrey(p, 16) && luminance(p) >= 200; }, face);
+    EXPECT_GT(white, bone / 2);
+
+    const QRect helmet(18, 14, 40, 24);
+    long sum = 0;
+    int n = 0;
+    for (int y = helmet.top(); y <= helmet.bottom(); ++y)
+        for (int x = helmet.left(); x <= helmet.right(); ++x)
+            if (const QRgb p = skull.pixel(x, y); !isBlack(p)) {
+                sum += luminance(p);
+                ++n;
+            }
+    ASSERT_GT(n, helmet.width() * helmet.height() * 9 / 10);
+    EXPECT_LT(sum / n, 70);
+}
+
+TEST(HelmetSkull, HasHornsRisingAtBothUpperCorners)
+{
+    const QImage skull = loadAsset("splash/Image2.png");
+    ASSERT_FALSE(skull.isNull());
+    const auto figure = [](QRgb p) { return !isBlack(p); };
+    EXPECT_GT(countPixels(skull, figure, QRect(0, 0, 12, 16)), 20);
+    EXPECT_GT(countPixels(skull, figure, QRect(64, 0, 12, 16)), 20);
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+namespace art {
+
+// 60 x 34: a small silver-grey skull on black in the left half, its
+// silhouette black on white in the right half.
+QImage columnSkullSheet();
+
+// The same sheet flipped left to right: mask left, skull facing the other way.
+QImage mirroredSheet(const QImage& sheet);
+
+}  // namespace art

@@ -1,0 +1,160 @@
+#include "Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace art {
+
+float dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
+float length(V2 a) { return std::sqrt(dot(a, a)); }
+V2 lerp(V2 a, V2 b, float t) { return a + (b - a) * t; }
+
+Sdf circle(V2 centre, float radius)
+{
+    return [=](V2 p) { return length(p - centre) - radius; };
+}
+
+Sdf ellipse(V2 centre, float rx, float ry, float angleDeg)
+{
+    const float a = angleDeg * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(a);
+    const float s = std::sin(a);
+    return [=](V2 p) {
+        const V2 d = p - centre;
+        const V2 q{c * d.x + s * d.y, -s * d.x + c * d.y};
+        // Distance estimate that stays usable far from the rim.
+        const float k0 = length({q.x / rx, q.y / ry});
+        const float k1 = length({q.x / (rx * rx), q.y / (ry * ry)});
+        if (k1 == 0)
+            return -std::min(rx, ry);
+        return k0 * (k0 - 1.0f) / k1;
+    };
+}
+
+namespace {
+
+float segmentParam(V2 p, V2 a, V2 b)
+{
+    const V2 ab = b - a;
+    const float len2 = dot(ab, ab);
+    if (len2 == 0)
+        return 0;
+    return std::clamp(dot(p - a, ab) / len2, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+Sdf capsule(V2 a, V2 b, float radius)
+{
+    return [=](V2 p) { return length(p - lerp(a, b, segmentParam(p, a, b))) - radius; };
+}
+
+Sdf polygon(std::vector<V2> pts)
+{
+    return [pts = std::move(pts)](V2 p) {
+        float best = dot(p - pts[0], p - pts[0]);
+        bool inside = false;
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            const V2 a = pts[j];
+            const V2 b = pts[i];
+            const V2 e = b - a;
+            const V2 w = p - a;
+            const V2 q = w - e * std::clamp(dot(w, e) / dot(e, e), 0.0f, 1.0f);
+            best = std::min(best, dot(q, q));
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * e.x / e.y)
+                inside = !inside;
+        }
+        const float d = std::sqrt(best);
+        return inside ? -d : d;
+    };
+}
+
+Sdf unite(Sdf a, Sdf b)
+{
+    return [=](V2 p) { return std::min(a(p), b(p)); };
+}
+
+Sdf smoothUnite(Sdf a, Sdf b, float k)
+{
+    return [=](V2 p) {
+        const float da = a(p);
+        const float db = b(p);
+        const float h = std::clamp(0.5f + 0.5f * (db - da) / k, 0.0f, 1.0f);
+        return db + (da - db) * h - k * h * (1.0f - h);
+    };
+}
+
+Sdf subtract(Sdf from, Sdf cut)
+{
+    return [=](V2 p) { return std::max(from(p), -cut(p)); };
+}
+
+Sdf intersect(Sdf a, Sdf b)
+{
+    return [=](V2 p) { return std::max(a(p), b(p)); };
+}
+
+Sdf mirrorX(Sdf s, float axisX)
+{
+    return [=](V2 p) { return s({2 * axisX - p.x, p.y}); };
+}
+
+Sdf grow(Sdf s, float by)
+{
+    return [=](V2 p) { return s(p) - by; };
+}
+
+Sdf moved(Sdf s, V2 offset)
+{
+    return [=](V2 p) { return s(p - offset); };
+}
+
+TubeHit nearestOnTube(const Tube& tube, V2 p)
+{
+    TubeHit best{1e9f, 0, 0};
+    float bestEdge = 1e9f;
+    const std::size_t n = tube.points.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const float t = segmentParam(p, tube.points[i], tube.points[i + 1]);
+        const float dist = length(p - lerp(tube.points[i], tube.points[i + 1], t));
+        const float r = tube.radii[i] + (tube.radii[i + 1] - tube.radii[i]) * t;
+        // Nearest by surface, not by centre line, so a thin tip never steals
+        // points from the thick root it grows out of.
+        if (dist - r < bestEdge) {
+            bestEdge = dist - r;
+            best = {dist, r, (static_cast<float>(i) + t) / static_cast<float>(n - 1)};
+        }
+    }
+    return best;
+}
+
+Sdf tubeShape(Tube tube)
+{
+    return [tube = std::move(tube)](V2 p) {
+        const TubeHit hit = nearestOnTube(tube, p);
+        return hit.distance - hit.radius;
+    };
+}
+
+Tube bezierTube(V2 p0, V2 p1, V2 p2, V2 p3, float r0, float r1, float power, int segments)
+{
+    Tube tube;
+    for (int i = 0; i <= segments; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(segments);
+        const float u = 1 - t;
+        tube.points.push_back(p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t));
+        tube.radii.push_back(r1 + (r0 - r1) * std::pow(1 - t, 1.0f / power));
+    }
+    return tube;
+}
+
+Tube mirroredTube(const Tube& tube, float axisX)
+{
+    Tube out = tube;
+    for (V2& p : out.points)
+        p.x = 2 * axisX - p.x;
+    return out;
+}
+
+}  // namespace art

@@ -1,0 +1,38 @@
+// Draws the splash window's two monsters and the menu's skull columns.
+#include "ColumnSkull.h"
+#include "DemonMask.h"
+#include "HelmetSkull.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+bool save(const QImage& image, const QString& folder, const QString& name)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    if (QDir(folder).mkpath(QStringLiteral(".")) && image.convertToFormat(QImage::Format_RGB888).save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QImage skull = art::columnSkullSheet();
+    const bool ok = save(art::demonMask(), out + QStringLiteral("/splash"), QStringLiteral("Image1.png"))
+                    && save(art::helmetSkull(), out + QStringLiteral("/splash"), QStringLiteral("Image2.png"))
+                    && save(skull, out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok.png"))
+                    && save(art::mirroredSheet(skull), out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok2.png"));
+    return ok ? 0 : 1;
+}
