@@ -66,5 +66,7 @@ void TFTavrix::closeEvent(QCloseEvent* event)
 
 void CloseMainWindow()
 {
-    FTavrix->close();
+    // Not left to the toolkit: a hidden window that was closed once may not hear of it again.
+    FTavrix->hide();
+    QApplication::quit();
 }

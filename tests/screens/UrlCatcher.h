@@ -1,0 +1,14 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+// Stands in for the desktop's browser and mail program.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+
+public slots:
+    void Catch(const QUrl& url) { Urls.append(url); }
+};
