@@ -8,10 +8,15 @@ namespace {
 template <typename Combine>
 void CombineRows(QImage& dst, QPoint to, const QImage& src, QPoint from, QSize size, Combine combine)
 {
+    // Row pointers by stride: scanLine() would check for sharing on every row.
+    const qsizetype dstStride = dst.bytesPerLine();
+    const qsizetype srcStride = src.bytesPerLine();
+    uchar* d = dst.bits() + to.y() * dstStride + to.x() * sizeof(QRgb);
+    const uchar* s = src.constBits() + from.y() * srcStride + from.x() * sizeof(QRgb);
     for (int y = 0; y < size.height(); ++y) {
-        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(to.y() + y)) + to.x();
-        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(from.y() + y)) + from.x();
-        combine(d, s, size.width());
+        combine(reinterpret_cast<QRgb*>(d), reinterpret_cast<const QRgb*>(s), size.width());
+        d += dstStride;
+        s += srcStride;
     }
 }
 
@@ -51,10 +56,16 @@ void CopyRect(QImage& dst, QPoint to, const QImage& src, const QRect& from, TCop
 void FillRect(QImage& dst, const QRect& area, QRgb colour)
 {
     const QRect clipped = area.intersected(dst.rect());
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(dst.scanLine(y)) + clipped.left();
-        std::fill(row, row + clipped.width(), colour);
-    }
+    if (clipped.isEmpty())
+        return;
+    // One row filled, the others copied from it: copying runs faster than filling.
+    const qsizetype stride = dst.bytesPerLine();
+    uchar* first = dst.bits() + clipped.top() * stride + clipped.left() * sizeof(QRgb);
+    auto* pixels = reinterpret_cast<QRgb*>(first);
+    std::fill(pixels, pixels + clipped.width(), colour);
+    const size_t rowBytes = clipped.width() * sizeof(QRgb);
+    for (int y = 1; y < clipped.height(); ++y)
+        std::memcpy(first + y * stride, first, rowBytes);
 }
 
 void TileImage(QImage& dst, const QImage& pattern)

@@ -1,10 +1,11 @@
 #pragma once
-// Steers the player toward the nearest coin, as a simple-minded player at the arrow keys would.
+// Steers the player toward the nearest coin, keeping clear of the guards where it can, as a
+// simple-minded player at the arrow keys would.
 
 #include "core/GameState.h"
 #include "core/Random.h"
 
 // The way to take from the player's target cell: the first step of a shortest path to the nearest
-// coin other than the one on that cell (random among equally short ways). Keeps WantDir when no
-// coin can be reached.
+// coin (not the one on that cell) that keeps clear of the guards, or failing that of any shortest
+// path; random among equally short ways. Keeps WantDir when no coin can be reached.
 TDirection SteerToNearestCoin(const TGameState& state, TRandom& random);
