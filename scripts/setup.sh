@@ -6,7 +6,7 @@ TAVRIX_PACKAGES=(
   qt6-base-dev libgtest-dev googletest libbenchmark-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   fonts-ebgaramond fonts-liberation2
-  xvfb xauth xdotool nodejs npm
+  xvfb xauth xdotool
 )
 
 tavrix_missing_packages() {
@@ -14,6 +14,9 @@ tavrix_missing_packages() {
   for pkg in "${TAVRIX_PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
+  # Node.js may come from elsewhere than Debian (its npm then conflicts with Debian's): a working
+  # npm command is what counts.
+  command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
   printf '%s\n' "${missing[@]}"
 }
 
