@@ -28,7 +28,11 @@ QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int top)
     auto* group = new QGroupBox(caption, parent);
     group->setGeometry(8, top, 281, 41);
     group->setFont(GameFont(TTypeface::MsSansSerif, 11, Bold));
-    group->setFlat(true);
+    // A flat box: one dark line round it, the caption set into the top line.
+    group->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid rgb(64,64,64); margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; top: -1px; "
+        "background-color: rgb(128,128,128); }"));
     return group;
 }
 

@@ -1,10 +1,12 @@
 # Runs a generator into a fresh folder OUT and fails unless it writes exactly FILES, each byte for
-# byte the committed copy under REFERENCE. RUN and FILES are lists joined with "|"; "@OUT@" in
+# byte the committed copy under REFERENCE. RUN and FILES are lists joined with "|"; "<OUT>" in
 # RUN stands for the folder, which is otherwise passed as the last argument.
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" command "${RUN}")
 string(REPLACE "|" ";" files "${FILES}")
-if(RUN MATCHES "@OUT@")
-  string(REPLACE "@OUT@" "${OUT}" command "${command}")
+string(FIND "${RUN}" "<OUT>" placeholder)
+if(placeholder GREATER_EQUAL 0)
+  string(REPLACE "<OUT>" "${OUT}" command "${command}")
 else()
   list(APPEND command "${OUT}")
 endif()
