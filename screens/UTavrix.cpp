@@ -56,6 +56,11 @@ void TFTavrix::Timer1Timer()
     hide();
     Form2->show();
     Timer1.stop();
+    // An error box of start-up may still be waiting for its OK: the menu must not cover it.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 void TFTavrix::closeEvent(QCloseEvent* event)
