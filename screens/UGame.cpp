@@ -47,6 +47,13 @@ QLabel* HeadedNumber(TPanel* panel, const QString& heading)
                      {GameFont(TTypeface::ComicSansMs, 19, Bold), White, Qt::AlignHCenter | Qt::AlignTop, Qt::black});
 }
 
+// The pause key by its place on the keyboard, as a key code would name it: with a Cyrillic
+// layout the same key types "З".
+bool IsPauseKey(int key)
+{
+    return key == Qt::Key_P || key == 0x0417;
+}
+
 QSize ScreenSize()
 {
     return QGuiApplication::primaryScreen()->geometry().size();
@@ -204,7 +211,7 @@ void TForm3::FormKeyDown(int key)
         PPause->hide();
         PRek->hide();
     }
-    if (key == Qt::Key_P && Game.InProgress) {
+    if (IsPauseKey(key) && Game.InProgress) {
         if (TimerGame.IsActive())
             TimerGame.Stop();
         else

@@ -42,6 +42,14 @@ TEST_F(TKeysTest, PauseTogglesTheTickAndTheBanner)
     EXPECT_FALSE(Paused());
 }
 
+TEST_F(TKeysTest, PauseKeyWorksInACyrillicLayoutToo)
+{
+    StartGame();
+    Form3->FormKeyDown(0x0417);  // "З", on the P key
+    EXPECT_FALSE(Form3->TimerGame.IsActive());
+    EXPECT_TRUE(Paused());
+}
+
 TEST_F(TKeysTest, PauseDuringTheDeathPauseStartsTheTick)
 {
     StartGame();
