@@ -6,7 +6,7 @@ TAVRIX_PACKAGES=(
   qt6-base-dev libgtest-dev googletest libbenchmark-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   fonts-ebgaramond fonts-liberation2
-  xvfb xauth xdotool
+  xvfb xauth xdotool imagemagick
 )
 
 tavrix_missing_packages() {

@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# One short session of the real game on an X server of its own: the splash hands over to the
+# menu, "старт" opens the game over the whole screen, a few seconds of steering with the arrow
+# keys, then Esc ends the program with exit code 0. Sound goes to a file through SDL's disk
+# driver, and the game plays in a fresh folder, so the build's rec.dat is never touched.
+#
+# Usage: play_session.sh <tavrix binary> <its Muzik folder>
+set -euo pipefail
+
+readonly ScreenW=1280 ScreenH=1024
+readonly SplashSize=228x165 MenuSize=358x317
+# "старт" is 82 x 25 at (134, 88) of the menu's client area, inside a 5-pixel border.
+readonly StartX=$((5 + 134 + 82 / 2)) StartY=$((5 + 88 + 25 / 2))
+# The maze area of the 800 x 600 play field, which is centred on the screen.
+readonly MazeArea=480x320+$((ScreenW / 2 - 400 + 160))+$((ScreenH / 2 - 300 + 80))
+# A corner of the brick background, outside the play field.
+readonly BrickArea=200x200+0+0
+readonly SteeringKeys=(Left Up Right Down Left Up)
+Here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+readonly Here
+
+say() { echo "e2e: $*"; }
+
+# ---------------------------------------------------------------------------------------------
+# Outside: check the tools, make the working folder, start an X server and run the session in it.
+
+need_tool() {
+    command -v "$1" >/dev/null || { echo "e2e: FAIL: '$1' is missing (Debian package $2)" >&2; exit 1; }
+}
+
+run_outside() {
+    [ $# -eq 2 ] || { echo "usage: $0 <tavrix binary> <Muzik folder>" >&2; exit 2; }
+    local game=$1 muzik=$2
+    [ -x "$game" ] || { echo "e2e: FAIL: no program at $game" >&2; exit 1; }
+    [ -d "$muzik" ] || { echo "e2e: FAIL: no sound folder at $muzik" >&2; exit 1; }
+    need_tool xvfb-run xvfb
+    need_tool xauth xauth
+    need_tool xdotool xdotool
+    need_tool import imagemagick
+    need_tool identify imagemagick
+
+    local work
+    work=$(mktemp -d "${TMPDIR:-/tmp}/tavrix-e2e.XXXXXX")
+    mkdir "$work/play"
+    cp -r "$muzik" "$work/play/Muzik"
+    game=$(realpath "$game")
+    # xvfb-run warns about a cookie file that does not exist yet.
+    touch "$work/Xauthority"
+
+    trap 'echo "e2e: interrupted; what there is so far is kept in $work" >&2; exit 1' INT TERM HUP
+    local rc=0
+    xvfb-run -a -f "$work/Xauthority" -e "$work/xvfb.log" -s "-screen 0 ${ScreenW}x${ScreenH}x24" \
+        bash "$0" --inside "$work" "$game" || rc=$?
+    if [ "$rc" -eq 0 ]; then
+        rm -rf "$work"
+        say "passed"
+    else
+        [ -s "$work/xvfb.log" ] && sed 's/^/e2e: xvfb: /' "$work/xvfb.log" >&2
+        echo "e2e: screenshots and the game's output are kept in $work" >&2
+    fi
+    return "$rc"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Inside the X server: the game process.
+
+game_pid="" game_rc=""
+
+# True while the game runs; once it has ended, game_rc holds its exit code.
+game_running() {
+    [ -n "$game_pid" ] && [ -z "$game_rc" ] || return 1
+    kill -0 "$game_pid" 2>/dev/null && return 0
+    game_rc=0
+    wait "$game_pid" || game_rc=$?
+    return 1
+}
+
+stop_game() {
+    game_running || return 0
+    kill -TERM "$game_pid" 2>/dev/null || true
+    for _ in $(seq 20); do
+        game_running || return 0
+        sleep 0.1
+    done
+    kill -KILL "$game_pid" 2>/dev/null || true
+}
+
+fail() {
+    echo "e2e: FAIL: $*" >&2
+    if [ -s "$work/game.err" ]; then
+        echo "e2e: the game's error output ends with:" >&2
+        tail -n 20 "$work/game.err" | sed 's/^/e2e:   /' >&2
+    fi
+    exit 1
+}
+
+# Polls a condition every 0.1 s; fails at the deadline, or at once when the game ends first.
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        game_running || fail "the game ended with exit code $game_rc while waiting for $what"
+        [ "$SECONDS" -lt "$deadline" ] || fail "no $what within $seconds s"
+        sleep 0.1
+    done
+}
+
+# ---------------------------------------------------------------------------------------------
+# Inside the X server: windows, pictures and sound.
+
+# Sets shown_window to a mapped window whose title is exactly $1.
+window_shown() {
+    shown_window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$shown_window" ]
+}
+
+window_gone() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# Prints a window's place and size as "X,Y WxH".
+window_geometry() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '
+        $1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
+        END { print x "," y " " w "x" h }'
+}
+
+expect_size() {
+    local window=$1 size=$2 what=$3 geometry
+    geometry=$(window_geometry "$window")
+    [ "${geometry#* }" = "$size" ] || fail "$what is $geometry, expected the size $size"
+}
+
+game_has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$game_window" ]
+}
+
+sound_bytes() {
+    stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0
+}
+
+# True once the sound file holds, past its first $1 bytes, a sample that is not silence
+# (signed 16-bit samples: silence is all zero bytes).
+sound_after() {
+    local skip=${1:-0} size rc=0
+    size=$(sound_bytes)
+    [ "$size" -gt "$skip" ] || return 1
+    cmp -s -i "$skip:0" -n "$((size - skip))" "$SDL_DISKAUDIOFILE" /dev/zero || rc=$?
+    [ "$rc" -eq 1 ]
+}
+
+screenshot() {
+    import -window root "$1" 2>"$work/import.err" || fail "could not take a screenshot: $(cat "$work/import.err")"
+}
+
+# Prints the number of colours and a hash of the pixels of an area of a picture.
+area_stats() {
+    identify -format '%k %#' "$1[$2]" 2>/dev/null || fail "could not read the area $2 of $1"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Inside the X server: the session, step by step.
+
+start_game() {
+    export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
+    export XDG_RUNTIME_DIR=$work/runtime
+    # Only matters in a sanitizer build: leaks that belong to system libraries, not to the game.
+    export LSAN_OPTIONS=suppressions=$Here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    (cd "$work/play" && exec "$1") >"$work/game.out" 2>"$work/game.err" &
+    game_pid=$!
+    say "started $1 in $work/play on display $DISPLAY"
+}
+
+# Error boxes carry the title Tavrix as well: tell them from the splash by their size.
+expect_no_splash() {
+    window_shown Tavrix || return 0
+    local geometry
+    geometry=$(window_geometry "$shown_window")
+    [ "${geometry#* }" = "$SplashSize" ] && fail "the splash window is still shown beside the menu"
+    fail "a window titled Tavrix ($geometry) is shown beside the menu: an error box?"
+}
+
+pass_splash_and_menu() {
+    wait_until 20 "splash window titled Tavrix" window_shown Tavrix
+    expect_size "$shown_window" "$SplashSize" "the splash window"
+    say "splash shown"
+    wait_until 10 "menu window titled FMenu after the splash" window_shown FMenu
+    menu_window=$shown_window
+    expect_size "$menu_window" "$MenuSize" "the menu window"
+    expect_no_splash
+    say "menu shown, splash gone"
+    # No effect has played yet: whatever sound there is now is the music.
+    wait_until 10 "music in the sound output" sound_after 0
+    say "music playing"
+}
+
+start_from_menu() {
+    sound_at_start=$(sound_bytes)
+    xdotool mousemove --window "$menu_window" "$StartX" "$StartY" click 1
+    wait_until 10 "game window titled FGame after clicking the start button" window_shown FGame
+    game_window=$shown_window
+    local geometry
+    geometry=$(window_geometry "$game_window")
+    [ "$geometry" = "0,0 ${ScreenW}x${ScreenH}" ] || fail "the game window is $geometry, not the whole screen"
+    window_gone FMenu || fail "the menu is still shown beside the game window"
+    wait_until 5 "keyboard focus on the game window" game_has_focus
+    say "game window over the whole screen, with the focus"
+}
+
+# Steers for a few seconds; the maze must be drawn in every shot and must move between them.
+steer_and_watch() {
+    local step=0 key shot stats colours hash previous="" moved=no
+    for key in "${SteeringKeys[@]}"; do
+        step=$((step + 1))
+        xdotool key "$key"
+        sleep 1
+        game_running || fail "the game ended with exit code $game_rc during play"
+        window_shown FGame || fail "the game window went away during play"
+        shot=$work/shot-$step.png
+        screenshot "$shot"
+        stats=$(area_stats "$shot" "$MazeArea")
+        colours=${stats%% *} hash=${stats#* }
+        # Walls and floor alone are two colours; coins and sprites bring more.
+        [ "$colours" -ge 3 ] || fail "the maze area of $shot has $colours colour(s): the play field is not drawn"
+        [ -n "$previous" ] && [ "$hash" != "$previous" ] && moved=yes
+        previous=$hash
+    done
+    [ "$moved" = yes ] || fail "the maze area did not change in ${#SteeringKeys[@]} s of play"
+    stats=$(area_stats "$work/shot-1.png" "$BrickArea")
+    [ "${stats%% *}" -eq 2 ] || fail "the background beside the play field is not the two-colour brick tiling"
+    say "steered for ${#SteeringKeys[@]} s, the maze is drawn and moving"
+}
+
+quit_with_escape() {
+    xdotool key Escape
+    local deadline=$((SECONDS + 10))
+    while game_running; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs 10 s after Esc"
+        sleep 0.1
+    done
+    [ "$game_rc" -eq 0 ] || fail "the game ended with exit code $game_rc after Esc, expected 0"
+    say "Esc ended the game with exit code 0"
+}
+
+check_leftovers() {
+    sound_after "$sound_at_start" || fail "the sound output $SDL_DISKAUDIOFILE is silent since the start of the game"
+    [ ! -e "$work/play/rec.dat" ] || fail "rec.dat was written although the game was left with Esc"
+    say "sound went on during play ($(($(sound_bytes) - sound_at_start)) bytes), no rec.dat written"
+}
+
+run_inside() {
+    work=$1
+    trap stop_game EXIT
+    trap 'exit 1' INT TERM HUP
+    start_game "$2"
+    pass_splash_and_menu
+    start_from_menu
+    steer_and_watch
+    quit_with_escape
+    check_leftovers
+}
+
+if [ "${1:-}" = --inside ]; then
+    shift
+    run_inside "$@"
+else
+    run_outside "$@"
+fi
