@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "screens/UHelp.h"
 #include "screens/Widgets.h"
 #include "storage/RecordLines.h"
 
@@ -30,7 +29,9 @@ QLabel* RecordLine(QWidget* parent, int top)
 
 } // namespace
 
-TFRek::TFRek() : QDialog(nullptr, CloseBoxDialogFlags())
+TFRek::TFRek()
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Лучшие рекорды"));
     setFixedSize(Width, 148);
