@@ -5,7 +5,8 @@
 
 #include <array>
 
-// Frame k of the normal look: arms straight out in frames 0 and 2, diagonal in 1 and 3.
+// Frame k of the normal look: four spiral arms rising from the hub's sides in frames 0 and 2,
+// turned on by an eighth in frames 1 and 3.
 std::array<QImage, 4> pinwheelFrames();
 
 // The invulnerable look of a normal frame: arms and medium-blue sparks turned yellow.

@@ -5,6 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <numbers>
+#include <set>
+#include <utility>
+#include <vector>
 
 using namespace pictures;
 
@@ -24,6 +31,69 @@ std::vector<QPoint> sorted(std::vector<QPoint> points) {
 
 std::vector<QPoint> arms(int frame) {
     return pixelsOf(frameImage(PlayerBand, frame), Azure);
+}
+
+double distanceFromMiddle(QPoint p) {
+    return std::hypot(p.x() - 7.5, p.y() - 7.5);
+}
+
+// Degrees clockwise from straight up, about the middle of the cell.
+double bearing(QPoint p) {
+    return std::atan2(p.x() - 7.5, 7.5 - p.y()) * 180.0 / std::numbers::pi;
+}
+
+// The pixel a pixel's middle falls in when the cell is turned back (anticlockwise) by an eighth.
+QPoint eighthTurnedBack(QPoint p) {
+    const double k = std::sqrt(0.5);
+    const double dx = p.x() - 7.5;
+    const double dy = p.y() - 7.5;
+    return {static_cast<int>(std::floor(8.0 + (dx + dy) * k)),
+            static_cast<int>(std::floor(8.0 + (dy - dx) * k))};
+}
+
+// The 8-connected pieces of a set of pixels of one cell.
+std::vector<std::vector<QPoint>> pieces(const std::vector<QPoint>& pixels) {
+    std::set<std::pair<int, int>> left;
+    for (QPoint p : pixels)
+        left.insert({p.x(), p.y()});
+    std::vector<std::vector<QPoint>> found;
+    while (!left.empty()) {
+        std::vector<QPoint> piece;
+        std::vector<std::pair<int, int>> todo{*left.begin()};
+        left.erase(left.begin());
+        while (!todo.empty()) {
+            const auto [x, y] = todo.back();
+            todo.pop_back();
+            piece.emplace_back(x, y);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (left.erase({x + dx, y + dy}))
+                        todo.push_back({x + dx, y + dy});
+        }
+        found.push_back(piece);
+    }
+    return found;
+}
+
+// The 4 x 4 square round the hub, where the roots of the arms crowd together.
+bool nearHub(QPoint p) {
+    return p.x() >= 6 && p.x() <= 9 && p.y() >= 6 && p.y() <= 9;
+}
+
+std::vector<std::vector<QPoint>> armsAwayFromHub(int frame) {
+    std::vector<QPoint> away;
+    for (QPoint p : arms(frame))
+        if (!nearHub(p))
+            away.push_back(p);
+    return pieces(away);
+}
+
+// How far clockwise round the hub a pixel of an arm lies from the arm's innermost pixel.
+double turnFromRoot(const std::vector<QPoint>& arm, QPoint p) {
+    const QPoint root = *std::min_element(arm.begin(), arm.end(), [](QPoint a, QPoint b) {
+        return distanceFromMiddle(a) < distanceFromMiddle(b);
+    });
+    return std::remainder(bearing(p) - bearing(root), 360.0);
 }
 
 struct SparkColours {
@@ -65,6 +135,49 @@ TEST_P(PinwheelFrame, IsAboutFourteenPixelsAcrossAroundTheHub) {
     EXPECT_EQ(wheel.top() + wheel.bottom(), 15);
 }
 
+TEST_P(PinwheelFrame, IsOneFigureWhoseFourArmsStandApartAwayFromTheHub) {
+    std::vector<QPoint> wheel = arms(GetParam().frame);
+    for (QPoint p : pixelsOf(frameImage(PlayerBand, GetParam().frame), Red))
+        wheel.push_back(p);
+    EXPECT_EQ(pieces(wheel).size(), 1u);
+    EXPECT_EQ(armsAwayFromHub(GetParam().frame).size(), 4u);
+}
+
+TEST_P(PinwheelFrame, EachArmLiesFurtherRoundClockwiseTheFurtherOutItReaches) {
+    // A spiral arm: no straight stem running out from the hub before it bends.
+    for (const std::vector<QPoint>& arm : armsAwayFromHub(GetParam().frame)) {
+        std::map<int, std::pair<double, int>> rings;  // ring -> sum of turns, pixel count
+        for (QPoint p : arm) {
+            auto& [sum, count] = rings[static_cast<int>(distanceFromMiddle(p))];
+            sum += turnFromRoot(arm, p);
+            ++count;
+        }
+        int previousRing = rings.begin()->first - 1;
+        double previousTurn = -360.0;
+        for (const auto& [ring, total] : rings) {
+            const double meanTurn = total.first / total.second;
+            EXPECT_EQ(ring, previousRing + 1) << "the arm skips a ring";
+            EXPECT_GT(meanTurn, previousTurn) << "ring " << ring << " of the arm at "
+                                              << arm.front().x() << "," << arm.front().y();
+            previousRing = ring;
+            previousTurn = meanTurn;
+        }
+    }
+}
+
+TEST_P(PinwheelFrame, EachArmWindsMoreThanAQuarterTurnRoundTheHub) {
+    // So neighbouring arms overlap like a whirl's instead of each keeping to its own quadrant.
+    for (const std::vector<QPoint>& arm : armsAwayFromHub(GetParam().frame)) {
+        double least = 0.0;
+        double most = 0.0;
+        for (QPoint p : arm) {
+            least = std::min(least, turnFromRoot(arm, p));
+            most = std::max(most, turnFromRoot(arm, p));
+        }
+        EXPECT_GT(most - least, 90.0) << "arm at " << arm.front().x() << "," << arm.front().y();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Player, PinwheelFrame,
                          testing::Values(SparkColours{0, {MediumBlue, Cyan}},
                                          SparkColours{1, {Green, Cyan, MediumBlue}},
@@ -77,28 +190,21 @@ TEST(Pinwheel, TurnsAnEighthBetweenFramesAndBackEveryOther) {
     EXPECT_NE(arms(0), arms(1));
 }
 
-TEST(Pinwheel, StraightArmsLeaveTheHubUpwardsAndBendClockwise) {
-    const QImage frame = frameImage(PlayerBand, 0);
-    for (int y = 3; y <= 6; ++y)
-        for (int x : {7, 8})
-            EXPECT_EQ(frame.pixel(x, y), Azure) << "stem at " << x << "," << y;
-    // The tip of the upper arm turns right, never left.
-    const QRect wheel = boundsOf(frame, Azure);
-    bool reachesRight = false;
-    for (int x = 0; x < 16; ++x)
-        if (frame.pixel(x, wheel.top()) == Azure) {
-            EXPECT_GE(x, 7) << "upper tip bends left at " << x;
-            reachesRight = reachesRight || x > 8;
-        }
-    EXPECT_TRUE(reachesRight);
-}
-
-TEST(Pinwheel, DiagonalArmsLeaveTheStraightLinesFree) {
-    // Two pixels out from the hub along the straight lines, the eighth-turned wheel is empty.
-    const QImage frame = frameImage(PlayerBand, 1);
-    for (QPoint p : {QPoint(7, 3), QPoint(8, 3), QPoint(12, 7), QPoint(12, 8), QPoint(7, 12),
-                     QPoint(8, 12), QPoint(3, 7), QPoint(3, 8)})
-        EXPECT_EQ(frame.pixel(p), Black) << p.x() << "," << p.y();
+TEST(Pinwheel, OddFramesShowTheWheelAnEighthOfATurnOn) {
+    const std::vector<QPoint> even = arms(0);
+    const std::vector<QPoint> odd = arms(1);
+    auto landsOnEven = [&](QPoint p) {
+        return std::find(even.begin(), even.end(), p) != even.end();
+    };
+    const auto turnedBackHits = std::count_if(odd.begin(), odd.end(), [&](QPoint p) {
+        return landsOnEven(eighthTurnedBack(p));
+    });
+    const auto unturnedHits = std::count_if(odd.begin(), odd.end(), landsOnEven);
+    // Pixels cannot turn exactly by an eighth, so three in four of them, not all, must come to lie
+    // on the even frame's arms; left where they are, no more than one in four may.
+    const auto all = static_cast<std::ptrdiff_t>(odd.size());
+    EXPECT_GE(4 * turnedBackHits, 3 * all);
+    EXPECT_LE(4 * unturnedHits, all);
 }
 
 // Rows above the jaw; the jaw differs between frames.
