@@ -1,0 +1,16 @@
+#pragma once
+// One measurement: a game started from the menu as a player would, played for a while in the
+// real game window, with its ticks timed from outside.
+
+#include <chrono>
+
+#include "tools/pacing/PaceFigures.h"
+
+struct TPaceRun {
+    TPaceFigures Figures;
+    // False when the game did not start or did not last the whole measurement.
+    bool Played = false;
+};
+
+// Needs the six windows created; runs the message loop for about `length` past the game's start.
+TPaceRun MeasurePace(std::chrono::milliseconds length);

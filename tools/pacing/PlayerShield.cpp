@@ -1,0 +1,19 @@
+#include "tools/pacing/PlayerShield.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "screens/UGame.h"
+
+TPlayerShield::TPlayerShield(TForm3& game) : Game(game)
+{
+    // The tick timer is private to the window: watching every timer event reaches it too.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TPlayerShield::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Timer && Game.Game.InProgress)
+        Game.Game.State.InvulnTicks = InvulnDuration;
+    return false;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Keeps the game going for as long as a measurement takes: before every timer event, and so
+// between any two ticks, the player is made invulnerable again, so no guard ends a life.
+
+#include <QObject>
+
+class TForm3;
+
+class TPlayerShield : public QObject {
+public:
+    // Shields `game`'s player for as long as the shield lives.
+    explicit TPlayerShield(TForm3& game);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TForm3& Game;
+};

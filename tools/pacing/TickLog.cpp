@@ -1,0 +1,16 @@
+#include "tools/pacing/TickLog.h"
+
+void TTickLog::Tick(Clock::time_point at, bool newRun)
+{
+    ++TickCount;
+    if (newRun || !Last)
+        ++RunCount;
+    else
+        IntervalList.push_back(at - *Last);
+    Last = at;
+}
+
+void TTickLog::Clear()
+{
+    *this = TTickLog();
+}

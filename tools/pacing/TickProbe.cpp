@@ -1,0 +1,42 @@
+#include "tools/pacing/TickProbe.h"
+
+#include <QEvent>
+
+#include "screens/GameBox.h"
+#include "screens/UGame.h"
+
+TTickProbe::TTickProbe(TForm3& game) : Game(game)
+{
+    Game.GameBox->installEventFilter(this);
+}
+
+void TTickProbe::Clear()
+{
+    Ticks.Clear();
+}
+
+bool TTickProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Game.GameBox && event->type() == QEvent::Paint)
+        OnPaint();
+    return false;
+}
+
+void TTickProbe::OnPaint()
+{
+    const auto now = TTickLog::Clock::now();
+    // Repaints of a picture already shown (an expose, a pause) are not ticks.
+    const qint64 picture = Game.GameBox->Shown().cacheKey();
+    if (!Game.TimerGame.IsActive() || Game.GameBox->Shown().isNull() || picture == LastPicture)
+        return;
+    LastPicture = picture;
+    Ticks.Tick(now, TimerRestarted());
+    LevelsPassed = Game.Game.State.LevelsPassed;
+    Lives = Game.Game.State.Lives;
+}
+
+bool TTickProbe::TimerRestarted() const
+{
+    const TGameState& s = Game.Game.State;
+    return s.LevelsPassed != LevelsPassed || s.Lives < Lives;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Watches the game window's play field: every tick presents a new picture with a synchronous
+// repaint, so the paint of a new picture while the tick timer runs is the moment of a tick.
+
+#include <QObject>
+
+#include <cstdint>
+
+#include "tools/pacing/TickLog.h"
+
+class TForm3;
+
+class TTickProbe : public QObject {
+public:
+    // Watches `game`'s play field for as long as the probe lives.
+    explicit TTickProbe(TForm3& game);
+
+    // Forgets what was seen: the next tick begins a run.
+    void Clear();
+    const TTickLog& Log() const { return Ticks; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnPaint();
+    // A cleared level or a lost life has stopped and restarted the tick timer since the last tick.
+    bool TimerRestarted() const;
+
+    TForm3& Game;
+    TTickLog Ticks;
+    qint64 LastPicture = 0;
+    int32_t LevelsPassed = 0;
+    int32_t Lives = 0;
+};

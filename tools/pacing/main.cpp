@@ -1,0 +1,45 @@
+// tavrix-pacing: how steadily the game window ticks and what it costs, measured on the offscreen
+// platform with the real windows, silent effects and a music player that makes no sound.
+// `tavrix-pacing --help` says what is counted.
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+#include "audio/FakeMusicPlayer.h"
+#include "screens/Application.h"
+#include "screens/Fonts.h"
+#include "screens/Windows.h"
+#include "tools/pacing/PaceRun.h"
+#include "tools/pacing/PacingOptions.h"
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    QString error;
+    const std::optional<TPacingOptions> options = ReadOptions(parser, QCoreApplication::arguments(), error);
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (!options) {
+        std::fprintf(stderr, "tavrix-pacing: %s\n", qUtf8Printable(error));
+        return 2;
+    }
+
+    LoadBundledFonts();
+    // The game window reads the records file from the working folder: an empty one here.
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    CreateWindows(std::make_unique<TFakeMusicPlayer>());
+    const TPaceRun run = MeasurePace(options->Length);
+    DestroyWindows();
+
+    std::printf("%s\n", FormatFigures(run.Figures).c_str());
+    if (!run.Played)
+        std::fprintf(stderr, "tavrix-pacing: the game did not last the whole measurement\n");
+    return run.Played && MeetsGoals(run.Figures) ? 0 : 1;
+}
