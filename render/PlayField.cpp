@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int Cell = 16;
-const QRect MazeArea(160, 80, 480, 320);
 
 QImage Loaded(const char* path)
 {
@@ -56,7 +55,7 @@ void TPlayField::DrawMaze(const TGameState& state)
 {
     Mode = TCopyMode::SrcCopy;
     // Only the maze is cleared: the margin keeps the black of the first fill.
-    FillRect(BackBuffer, MazeArea, qRgb(0, 0, 0));
+    FillRect(BackBuffer, ChangingArea(), qRgb(0, 0, 0));
     DrawBorder();
     DrawTiles(state);
 }

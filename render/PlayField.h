@@ -30,6 +30,10 @@ public:
     void Release();
     bool IsReady() const { return !BackBuffer.isNull(); }
 
+    // The only part of the picture that differs from one tick to the next: border and margin
+    // are drawn the same every time.
+    static QRect ChangingArea() { return {160, 80, 480, 320}; }
+
     const TSurface* Sheet() const { return &SpriteSheet; }
     const QImage& Picture() const { return BackBuffer; }
     QImage& Picture() { return BackBuffer; }

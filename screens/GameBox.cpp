@@ -1,5 +1,6 @@
 #include "screens/GameBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "render/RasterOps.h"
@@ -8,24 +9,30 @@ TGameBox::TGameBox(QWidget* parent) : QWidget(parent)
 {
 }
 
-void TGameBox::Present(const QImage& picture)
+void TGameBox::Present(const QImage& picture, const QRect& changing)
 {
-    if (Picture.size() != picture.size())
+    const bool fresh = Picture.size() != picture.size();
+    if (fresh) {
         Picture = QImage(picture.size(), QImage::Format_RGB32);
-    CopyRect(Picture, {0, 0}, picture, picture.rect(), TCopyMode::SrcCopy);
-    repaint();
+        // From now on the box covers what lies under it: nothing below needs repainting.
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    }
+    const QRect area = fresh ? picture.rect() : changing;
+    CopyRect(Picture, area.topLeft(), picture, area, TCopyMode::SrcCopy);
+    repaint(area);
 }
 
 void TGameBox::Clear()
 {
     Picture = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
 }
 
-void TGameBox::paintEvent(QPaintEvent*)
+void TGameBox::paintEvent(QPaintEvent* event)
 {
     if (Picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, Picture);
+    painter.drawImage(event->rect().topLeft(), Picture, event->rect());
 }

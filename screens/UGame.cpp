@@ -308,7 +308,7 @@ void TForm3::DrawGuards(TGameState& state)
 void TForm3::PresentFrame()
 {
     if (Field.IsReady())
-        GameBox->Present(Field.Picture());
+        GameBox->Present(Field.Picture(), TPlayField::ChangingArea());
 }
 
 void TForm3::PlayEffect(const TEffect& effect)

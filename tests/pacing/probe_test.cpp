@@ -95,7 +95,7 @@ TEST_F(TProbeTest, EachPresentedTickCountsOnceAndOnlyWhileTheTimerRuns)
     ASSERT_FALSE(Form3->TimerGame.IsActive());
     QImage other(Form3->GameBox->Shown().size(), QImage::Format_RGB32);
     other.fill(Qt::blue);
-    Form3->GameBox->Present(other);
+    Form3->GameBox->Present(other, TPlayField::ChangingArea());
     EXPECT_EQ(Probe->Log().Ticks(), seen);
 
     QTest::keyClick(Form3, Qt::Key_P);

@@ -141,3 +141,12 @@ TEST_F(TFlowTest, MenuTickerStandsStillWhileTheMenuIsHidden)
     EXPECT_EQ(Form2->Ticker.TickerPos, 3);
     EXPECT_EQ(Form2->Beg->text(), Form2->Ticker.TickerText.mid(2, TickerWidth));
 }
+
+TEST_F(TFlowTest, PlayFieldOnScreenIsAlwaysTheWholeLastPicture)
+{
+    StartGame();
+    for (int tick = 0; tick < 50; ++tick) {
+        Form3->TimerGameTimer();
+        ASSERT_EQ(Form3->GameBox->Shown(), Form3->Field.Picture()) << tick;
+    }
+}
