@@ -41,13 +41,13 @@ Lighting lighting()
     bone.ambient = 0.2f;
     bone.diffuse = 0.85f;
     bone.chrome = 0.15f;
-    bone.spec = 0.35f;
+    bone.specular = 0.35f;
     bone.specPower = 18;
     bone.rim = 0.35f;
     bone.occlusion = 1.5f;
     Look cavity;
     cavity.ramp = {rgb(12, 12, 12), rgb(15, 15, 16), rgb(22, 22, 23), rgb(34, 34, 36)};
-    cavity.spec = 0;
+    cavity.specular = 0;
     cavity.rim = 0;
     l.looks = {{Mat::Bone, bone}, {Mat::Cavity, cavity}};
     l.rimColour = rgb(220, 221, 224);

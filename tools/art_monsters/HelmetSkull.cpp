@@ -113,7 +113,7 @@ Lighting lighting()
     bone.ramp = {rgb(84, 82, 78), rgb(172, 169, 161), rgb(232, 230, 222), rgb(255, 255, 252)};
     bone.ambient = 0.45f;
     bone.diffuse = 0.75f;
-    bone.spec = 0.25f;
+    bone.specular = 0.25f;
     bone.specPower = 16;
     bone.rim = 0.25f;
     bone.occlusion = 1.5f;
@@ -121,7 +121,7 @@ Lighting lighting()
     steel.ramp = {rgb(10, 10, 13), rgb(26, 28, 34), rgb(58, 62, 72), rgb(120, 128, 146)};
     steel.ambient = 0.1f;
     steel.chrome = 0.35f;
-    steel.spec = 0.8f;
+    steel.specular = 0.8f;
     steel.specPower = 30;
     steel.rim = 0.6f;
     steel.occlusion = 1.5f;
@@ -129,7 +129,7 @@ Lighting lighting()
     horn.ramp = {rgb(12, 11, 12), rgb(34, 32, 34), rgb(74, 72, 76), rgb(150, 150, 158)};
     Look cavity;
     cavity.ramp = {rgb(10, 10, 12), rgb(14, 14, 17), rgb(24, 24, 28), rgb(40, 40, 46)};
-    cavity.spec = 0;
+    cavity.specular = 0;
     cavity.rim = 0;
     Look tooth = bone;
     tooth.ramp = {rgb(70, 68, 62), rgb(160, 157, 146), rgb(230, 228, 218), rgb(255, 255, 250)};

@@ -115,9 +115,9 @@ private:
 
     Rgb withHighlights(Rgb col, V3 n, const Look& look, float occlusion) const
     {
-        const float spec = look.spec * std::pow(std::max(0.0f, dot3(n, half_)), look.specPower) * occlusion;
+        const float specular = look.specular * std::pow(std::max(0.0f, dot3(n, half_)), look.specPower) * occlusion;
         const float rim = look.rim * std::pow(1.0f - std::max(0.0f, n.z), 1.5f) * std::max(0.0f, dot3(n, back_));
-        col = mix(col, rgb(255, 255, 255), std::min(1.0f, spec));
+        col = mix(col, rgb(255, 255, 255), std::min(1.0f, specular));
         return mix(col, lighting_.rimColour, std::min(1.0f, rim));
     }
 

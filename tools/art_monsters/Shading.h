@@ -25,7 +25,7 @@ struct Look {
     float ambient = 0.2f;
     float diffuse = 0.8f;
     float chrome = 0;         // share of a sky-and-ground reflection
-    float spec = 0.5f;
+    float specular = 0.5f;
     float specPower = 24;
     float rim = 0.3f;         // cool back light from the right
     float occlusion = 1;      // how much crevices darken
