@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "audio/FakeMusicPlayer.h"
-#include "audio/RecordingEffectOutput.h"
 #include "screens/GameBox.h"
 #include "screens/Panel.h"
 #include "screens/UGame.h"
@@ -21,8 +20,7 @@
 #include "screens/URekord.h"
 #include "screens/UTavrix.h"
 #include "screens/Windows.h"
-
-extern TRecordingEffectOutput* RecordedEffects;
+#include "tests/support/RecordedEffects.h"
 
 class TWindowsTest : public ::testing::Test {
 protected:

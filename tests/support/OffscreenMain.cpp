@@ -1,4 +1,4 @@
-// The windows' tests run on Qt's offscreen platform, in a folder of their own so that records
+// Tests of the windows run on Qt's offscreen platform, in a folder of their own so that records
 // written by a test never land in the source tree, and with effects recorded instead of sounded.
 
 #include <QDir>
@@ -9,7 +9,7 @@
 #include "audio/Effects.h"
 #include "screens/Application.h"
 #include "screens/Fonts.h"
-#include "tests/screens/WindowsFixture.h"
+#include "tests/support/RecordedEffects.h"
 
 TRecordingEffectOutput* RecordedEffects = nullptr;
 
