@@ -1,5 +1,7 @@
 #include "screens/KeyedPicture.h"
 
+namespace {
+
 QImage KeyedImage(const QImage& picture)
 {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
@@ -14,6 +16,8 @@ QImage KeyedImage(const QImage& picture)
     }
     return image;
 }
+
+} // namespace
 
 QPixmap KeyedPixmap(const QImage& picture)
 {

@@ -5,5 +5,4 @@
 #include <QImage>
 #include <QPixmap>
 
-QImage KeyedImage(const QImage& picture);
 QPixmap KeyedPixmap(const QImage& picture);

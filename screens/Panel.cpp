@@ -9,8 +9,7 @@ const QColor Shadow(128, 128, 128);
 const QColor DarkShadow(64, 64, 64);
 const QColor Light(223, 223, 223);
 
-} // namespace
-
+// Draws one bevel `width` pixels wide just inside `rect` and returns what lies inside it.
 QRect DrawBevel(QPainter& painter, QRect rect, TBevel bevel, int width)
 {
     if (bevel == TBevel::None)
@@ -29,15 +28,11 @@ QRect DrawBevel(QPainter& painter, QRect rect, TBevel bevel, int width)
     return rect;
 }
 
+} // namespace
+
 TPanel::TPanel(QWidget* parent, const TPanelLook& look, const QString& caption)
     : QWidget(parent), Look(look), Caption(caption)
 {
-}
-
-int TPanel::FrameWidth() const
-{
-    const int bevels = (Look.Outer != TBevel::None) + (Look.Inner != TBevel::None);
-    return (Look.SunkenBorder ? 2 : 0) + bevels * Look.BevelWidth + Look.BorderWidth;
 }
 
 void TPanel::paintEvent(QPaintEvent*)

@@ -21,9 +21,6 @@ class TPanel : public QWidget {
 public:
     TPanel(QWidget* parent, const TPanelLook& look, const QString& caption = {});
 
-    // Width of the frame that the bevels and borders take on each side.
-    int FrameWidth() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -31,6 +28,3 @@ private:
     TPanelLook Look;
     QString Caption;
 };
-
-// Draws one bevel `width` pixels wide just inside `rect` and returns what lies inside it.
-QRect DrawBevel(class QPainter& painter, QRect rect, TBevel bevel, int width);

@@ -1,12 +1,5 @@
 #include "tools/sim/RecordingHost.h"
 
-#include <algorithm>
-
-bool TRecordingHost::Played(std::string_view stem) const
-{
-    return std::any_of(Effects.begin(), Effects.end(), [&](const TEffect& e) { return e.Stem == stem; });
-}
-
 void TRecordingHost::ShowLabel(TGameLabel label, std::string_view text)
 {
     Labels[static_cast<int>(label)] = std::string(text);
@@ -24,8 +17,6 @@ void TRecordingHost::FillFrames(TFrameSet set, std::array<TSpriteFrame, 4>& fram
 
 void TRecordingHost::DrawMaze(const TGameState&)
 {
-    ++MazeDraws;
-    Sprites.clear();
 }
 
 void TRecordingHost::DrawPlayer(TGameState& state)
@@ -63,7 +54,6 @@ void TRecordingHost::ReturnToMenu()
     ++MenuReturns;
 }
 
-void TRecordingHost::DrawMasked(const TSpriteFrame& frame, int32_t x, int32_t y)
+void TRecordingHost::DrawMasked(const TSpriteFrame&, int32_t, int32_t)
 {
-    Sprites.push_back({&frame, x, y});
 }

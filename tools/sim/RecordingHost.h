@@ -1,6 +1,6 @@
 #pragma once
 // A host for the rules that records what the game window would show and sound instead of
-// doing it. Blocking effects return at once.
+// doing it. Blocking effects return at once; sprites are animated but not drawn.
 
 #include <array>
 #include <cstdint>
@@ -10,19 +10,11 @@
 #include "core/GameHost.h"
 #include "render/Sprites.h"
 
-struct TDrawnSprite {
-    const TSpriteFrame* Frame;
-    int32_t X;
-    int32_t Y;
-};
-
 class TRecordingHost : public TGameHost, public TSpriteTarget {
 public:
     std::array<std::string, 3> Labels;     // by TGameLabel
     std::array<bool, 3> Timers{};          // by TGameTimer
     std::vector<TEffect> Effects;          // every effect started, in order
-    std::vector<TDrawnSprite> Sprites;     // sprites drawn since the last maze
-    int MazeDraws = 0;
     int Presents = 0;
     int RecordEntries = 0;
     int MenuReturns = 0;
@@ -30,7 +22,6 @@ public:
 
     const std::string& Label(TGameLabel label) const { return Labels[static_cast<int>(label)]; }
     bool TimerOn(TGameTimer timer) const { return Timers[static_cast<int>(timer)]; }
-    bool Played(std::string_view stem) const;
 
     void ShowLabel(TGameLabel label, std::string_view text) override;
     void SwitchTimer(TGameTimer timer, bool on) override;
