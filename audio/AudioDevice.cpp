@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+namespace tavrix::audio {
+
 namespace {
 constexpr int BufferFrames = 1024;
 }
@@ -30,3 +32,5 @@ TAudioDevice::~TAudioDevice()
     if (subsystem_)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+} // namespace tavrix::audio

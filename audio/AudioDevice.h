@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tavrix::audio {
+
 class TAudioDevice {
 public:
     static constexpr int Frequency = 44100;
@@ -23,3 +25,5 @@ private:
     bool open_ = false;
     std::string error_;
 };
+
+} // namespace tavrix::audio

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tavrix::audio {
+
 namespace {
 constexpr double HighTone = 880.0;
 constexpr double LowTone = 660.0;
@@ -36,3 +38,5 @@ std::vector<int16_t> MakeDefaultBeep(int frequency, int channels)
     }
     return samples;
 }
+
+} // namespace tavrix::audio

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace tavrix::audio {
+
 bool SoundOn = true;
 
 namespace {
@@ -19,3 +21,5 @@ void PlayEffect(std::string_view stem, TSoundMode mode)
         return;
     installedOutput->Play(stem, mode);
 }
+
+} // namespace tavrix::audio

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace tavrix::audio {
+
 enum class TSoundMode { Async, Sync };
 
 // Effects sound only while this is true; the settings dialog's "Звук" box writes it.
@@ -32,3 +34,5 @@ public:
 private:
     TEffectOutput* previous_;
 };
+
+} // namespace tavrix::audio

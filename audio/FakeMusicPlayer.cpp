@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tavrix::audio {
+
 TFakeMusicPlayer::TFakeMusicPlayer(int length, QObject* parent) : TMusicPlayer(parent), length_(std::max(length, 1)) {}
 
 TFakeMusicPlayer::~TFakeMusicPlayer()
@@ -46,3 +48,5 @@ bool TFakeMusicPlayer::DoStartFromBeginning(int run)
     sounding_ = true;
     return true;
 }
+
+} // namespace tavrix::audio

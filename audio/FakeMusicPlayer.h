@@ -5,6 +5,8 @@
 
 #include "audio/MusicPlayer.h"
 
+namespace tavrix::audio {
+
 class TFakeMusicPlayer final : public TMusicPlayer {
     Q_OBJECT
 
@@ -47,3 +49,5 @@ private:
     QString openError_;
     QString openedFile_;
 };
+
+} // namespace tavrix::audio

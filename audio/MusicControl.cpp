@@ -1,5 +1,7 @@
 #include "audio/MusicControl.h"
 
+namespace tavrix::audio {
+
 TMusicControl::TMusicControl(TMusicPlayer& player) : Muzik(player)
 {
     notifyLink_ = QObject::connect(&Muzik, &TMusicPlayer::Notify, [this] { MuzikNotify(); });
@@ -46,3 +48,5 @@ void TMusicControl::FormDestroy()
     Muzik.Stop();
     Muzik.Close();
 }
+
+} // namespace tavrix::audio

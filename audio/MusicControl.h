@@ -7,6 +7,8 @@
 
 #include <QMetaObject>
 
+namespace tavrix::audio {
+
 class TMusicControl {
 public:
     static constexpr const char* MusicFile = "Muzik/milodiy.mid";
@@ -33,3 +35,5 @@ private:
     bool skipNextNotify_ = false;
     QMetaObject::Connection notifyLink_;
 };
+
+} // namespace tavrix::audio

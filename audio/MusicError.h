@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace tavrix::audio {
+
 class TMusicError : public std::runtime_error {
 public:
     explicit TMusicError(const std::string& text) : std::runtime_error(text) {}
@@ -11,3 +13,5 @@ public:
 
 // The text of Play and Stop on a player that has nothing open.
 inline constexpr const char* NoDeviceOpenText = "No MCI device open";
+
+} // namespace tavrix::audio

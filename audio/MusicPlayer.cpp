@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+namespace tavrix::audio {
+
 TMusicPlayer::TMusicPlayer(QObject* parent) : QObject(parent) {}
 
 void TMusicPlayer::Open()
@@ -89,3 +91,5 @@ void TMusicPlayer::OnRunEnded(int run)
     playing_ = false;
     emit Notify();
 }
+
+} // namespace tavrix::audio

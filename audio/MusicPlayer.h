@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+namespace tavrix::audio {
+
 class TMusicPlayer : public QObject {
     Q_OBJECT
 
@@ -62,3 +64,5 @@ private:
     int run_ = 0;
     int session_ = 0;
 };
+
+} // namespace tavrix::audio

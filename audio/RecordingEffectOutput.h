@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrix::audio {
+
 struct TPlayedEffect {
     std::string stem;
     TSoundMode mode;
@@ -22,3 +24,5 @@ public:
 private:
     std::vector<TPlayedEffect> played_;
 };
+
+} // namespace tavrix::audio

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace tavrix::audio {
+
 namespace {
 constexpr int EffectChannel = 0;
 constexpr auto PollInterval = std::chrono::milliseconds(2);
@@ -107,3 +109,5 @@ void TSdlEffectOutput::Play(std::string_view stem, TSoundMode mode)
     if (mode == TSoundMode::Sync)
         WaitUntilQuiet(*chunk);
 }
+
+} // namespace tavrix::audio

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace tavrix::audio {
+
 class TSdlEffectOutput final : public TEffectOutput {
 public:
     // Effects are read from "<folder>/<stem>.wav", relative to the working directory.
@@ -26,3 +28,5 @@ private:
     struct TImpl;
     std::unique_ptr<TImpl> impl_;
 };
+
+} // namespace tavrix::audio

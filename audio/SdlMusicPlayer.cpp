@@ -7,6 +7,8 @@
 
 #include <SDL_mixer.h>
 
+namespace tavrix::audio {
+
 namespace {
 // The player that SDL_mixer's music-finished hook reports to. The hook runs under the
 // mixer's lock, and the owner changes only while the hook is unset.
@@ -92,3 +94,5 @@ void TSdlMusicPlayer::OnMusicFinished()
     owner->endedRun_.store(run);
     owner->ReportRunEnded(run);
 }
+
+} // namespace tavrix::audio

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <memory>
 
+namespace tavrix::audio {
+
 class TSdlMusicPlayer final : public TMusicPlayer {
     Q_OBJECT
 
@@ -33,3 +35,5 @@ private:
     std::atomic<int> activeRun_{0};
     std::atomic<int> endedRun_{0};
 };
+
+} // namespace tavrix::audio

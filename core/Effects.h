@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+namespace tavrix::core {
+
 // A sound effect of play, known by the stem of its file name. A blocking effect holds the
 // whole game until it has sounded; the rules rely on that as a pause.
 struct TEffect {
@@ -18,3 +20,5 @@ inline constexpr TEffect EffectAi{"ai", true};
 inline constexpr TEffect EffectSmeh{"smeh", true};
 inline constexpr TEffect EffectHana{"hana", true};
 inline constexpr TEffect EffectHana1{"hana1", true};
+
+} // namespace tavrix::core

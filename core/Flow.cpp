@@ -1,6 +1,8 @@
 #include "core/Game.h"
 #include "core/Movement.h"
 
+namespace tavrix::core {
+
 namespace {
 
 constexpr int32_t PlayerAnimDelay = 2;
@@ -155,3 +157,5 @@ void FinishGame(TGame& game)
     else
         game.Host.ReturnToMenu();
 }
+
+} // namespace tavrix::core

@@ -7,6 +7,8 @@
 #include "core/GameState.h"
 #include "core/Random.h"
 
+namespace tavrix::core {
+
 struct TGameSettings {
     int32_t PlayerPace = 4;
     int32_t GuardPace = 4;
@@ -31,3 +33,5 @@ void FinishGame(TGame& game);
 
 // Writes a number into one of the game window's labels, in decimal.
 void ShowNumber(TGame& game, TGameLabel label, int32_t value);
+
+} // namespace tavrix::core

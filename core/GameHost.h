@@ -9,6 +9,8 @@
 #include "core/Effects.h"
 #include "core/SpriteFrame.h"
 
+namespace tavrix::core {
+
 struct TGameState;
 
 enum class TGameLabel { Level, Score, Lives };   // LLevel, LSchet, LLive
@@ -37,3 +39,5 @@ public:
     virtual void ShowRecordEntry() = 0;
     virtual void ReturnToMenu() = 0;
 };
+
+} // namespace tavrix::core

@@ -5,6 +5,8 @@
 #include "core/Levels.h"
 #include "core/Mover.h"
 
+namespace tavrix::core {
+
 inline constexpr int32_t StartLives = 3;
 inline constexpr int32_t InvulnDuration = 400;
 inline constexpr int32_t BlinkCounterReset = 10;
@@ -32,3 +34,5 @@ struct TGameState {
 // Pixel of a cell's top-left corner in the 800 x 600 play field.
 constexpr int32_t CellX(int32_t col) { return 160 + 16 * col; }
 constexpr int32_t CellY(int32_t row) { return 80 + 16 * row; }
+
+} // namespace tavrix::core

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace tavrix::core {
+
 namespace {
 
 struct TCellPos {
@@ -222,3 +224,5 @@ std::string CheckLevel(int level)
     return CheckMap(MapCellsOf(LevelTemplates, level), LevelInfo.GuardCount[level],
                     LevelInfo.Starts[level], OutsideAllowance[level]);
 }
+
+} // namespace tavrix::core

@@ -7,6 +7,8 @@
 
 #include "core/Levels.h"
 
+namespace tavrix::core {
+
 // One map of a template table: row by row, column by column.
 using TMapCells = std::span<const TCellCode, MapCells>;
 
@@ -51,3 +53,5 @@ TOutsideCells CountOutside(TMapCells cells);
 std::string CheckMap(TMapCells cells, int guardCount, const TGuardStarts& starts,
                      const TOutsideAllowance& allowed);
 std::string CheckLevel(int level);
+
+} // namespace tavrix::core

@@ -5,6 +5,8 @@
 
 #include "core/MapText.h"
 
+namespace tavrix::core {
+
 namespace {
 
 // Reaching a throw while the table is built at compile time stops the build,
@@ -99,3 +101,5 @@ constexpr TLevelInfo LevelInfo = LevelInfoFrom({{
     /* 20 */ Guards({{5, 7}, {24, 6}, {19, 2}, {10, 2}}),
     /* 21 */ Guards({{3, 1}, {26, 1}, {3, 17}, {26, 17}, {11, 18}}),
 }});
+
+} // namespace tavrix::core

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tavrix::core {
+
 using TCellCode = int32_t;
 inline constexpr TCellCode CellWall = 0;
 inline constexpr TCellCode CellFloor = 1;
@@ -37,3 +39,5 @@ extern const TLevelInfo LevelInfo;
 
 constexpr bool IsPassable(TCellCode code) { return code != CellWall; }
 constexpr int CellIndex(int level, int col, int row) { return level * MapCells + row * MapCols + col; }
+
+} // namespace tavrix::core

@@ -7,6 +7,8 @@
 
 #include "core/Levels.h"
 
+namespace tavrix::core {
+
 using TMapText = std::array<std::string_view, MapRows>;
 
 inline constexpr std::array<TMapText, MapCount> MapText = {{
@@ -494,3 +496,5 @@ inline constexpr std::array<TMapText, MapCount> MapText = {{
         "##############################",
     }},
 }};
+
+} // namespace tavrix::core

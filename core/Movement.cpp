@@ -2,6 +2,8 @@
 
 #include "core/GameState.h"
 
+namespace tavrix::core {
+
 namespace {
 
 bool CellIsPassable(const TPlayGrid& grid, int32_t level, int32_t col, int32_t row)
@@ -67,3 +69,5 @@ void GlideMover(TMover& m)
     case DirDown: m.Y += m.Pace; break;
     }
 }
+
+} // namespace tavrix::core

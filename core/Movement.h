@@ -5,6 +5,8 @@
 #include "core/Mover.h"
 #include "core/Random.h"
 
+namespace tavrix::core {
+
 void PlaceMover(TMover& m);
 bool StandsOnTarget(const TMover& m);
 void PickRandomDir(TMover& m, TRandom& random);
@@ -12,3 +14,5 @@ void PickRandomWantDir(TMover& m, TRandom& random);
 // Arrival at the target cell: take the requested turn if open, else go on, else turn at random.
 void StepMover(TMover& m, const TPlayGrid& grid, int32_t level, TRandom& random);
 void GlideMover(TMover& m);
+
+} // namespace tavrix::core

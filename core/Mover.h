@@ -5,6 +5,8 @@
 #include "core/Direction.h"
 #include "core/SpriteFrame.h"
 
+namespace tavrix::core {
+
 // The player and each guard.
 struct TMover {
     bool Active = false;
@@ -26,3 +28,5 @@ struct TMover {
     int32_t Pace = 0;       // pixels per gliding tick: 2, 4 or 8
     std::array<TSpriteFrame, 4> Frames{};
 };
+
+} // namespace tavrix::core

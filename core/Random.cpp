@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace tavrix::core {
+
 int32_t RandomBelow(TRandom& random, int32_t n)
 {
     if (n == 0)
@@ -15,3 +17,5 @@ uint32_t ClockSeed()
     const auto ticks = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
+
+} // namespace tavrix::core

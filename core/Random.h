@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <random>
 
+namespace tavrix::core {
+
 // The one pseudo-random generator of the rules: the game seeds it from the clock, tests with a fixed seed.
 class TRandom {
 public:
@@ -18,3 +20,5 @@ private:
 int32_t RandomBelow(TRandom& random, int32_t n);
 
 uint32_t ClockSeed();
+
+} // namespace tavrix::core

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace tavrix::core {
+
 // A drawing surface (the sprite sheet). The renderer defines it; the rules only pass it along.
 struct TSurface;
 
@@ -13,3 +15,5 @@ struct TSpriteFrame {
     int32_t Width = 0;
     int32_t Height = 0;
 };
+
+} // namespace tavrix::core

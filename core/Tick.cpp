@@ -3,6 +3,8 @@
 #include "core/Game.h"
 #include "core/Movement.h"
 
+namespace tavrix::core {
+
 namespace {
 
 constexpr int32_t CoinPoints = 1;
@@ -131,3 +133,5 @@ void TimerGameTimer(TGame& game)
         game.Host.PlayEffect(EffectNewLevel);
     }
 }
+
+} // namespace tavrix::core

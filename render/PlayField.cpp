@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace tavrix::render {
+
 namespace {
 
 constexpr int Cell = 16;
@@ -12,13 +14,13 @@ QImage Loaded(const char* path)
 }
 
 // The tile drawn for a cell code, as its place on the sprite sheet; codes without a tile stay black.
-bool TileFor(TCellCode code, QPoint& at)
+bool TileFor(core::TCellCode code, QPoint& at)
 {
     switch (code) {
-    case CellWall: at = {16, 32}; return true;
-    case CellGold: at = {0, 32}; return true;
-    case CellBag: at = {64, 32}; return true;
-    case CellInvuln: at = {48, 32}; return true;
+    case core::CellWall: at = {16, 32}; return true;
+    case core::CellGold: at = {0, 32}; return true;
+    case core::CellBag: at = {64, 32}; return true;
+    case core::CellInvuln: at = {48, 32}; return true;
     default: return false;
     }
 }
@@ -51,7 +53,7 @@ void TPlayField::Copy(QPoint to, const QImage& src, const QRect& from)
     CopyRect(BackBuffer, to, src, from, Mode);
 }
 
-void TPlayField::DrawMaze(const TGameState& state)
+void TPlayField::DrawMaze(const core::TGameState& state)
 {
     Mode = TCopyMode::SrcCopy;
     // Only the maze is cleared: the margin keeps the black of the first fill.
@@ -73,18 +75,18 @@ void TPlayField::DrawBorder()
     }
 }
 
-void TPlayField::DrawTiles(const TGameState& state)
+void TPlayField::DrawTiles(const core::TGameState& state)
 {
-    for (int row = 0; row < MapRows; ++row) {
-        for (int col = 0; col < MapCols; ++col) {
+    for (int row = 0; row < core::MapRows; ++row) {
+        for (int col = 0; col < core::MapCols; ++col) {
             QPoint tile;
-            if (TileFor(state.Grid[CellIndex(state.Level, col, row)], tile))
-                Copy({CellX(col), CellY(row)}, SpriteSheet.Image, QRect(tile, QSize(Cell, Cell)));
+            if (TileFor(state.Grid[core::CellIndex(state.Level, col, row)], tile))
+                Copy({core::CellX(col), core::CellY(row)}, SpriteSheet.Image, QRect(tile, QSize(Cell, Cell)));
         }
     }
 }
 
-void TPlayField::DrawMasked(const TSpriteFrame& frame, int32_t x, int32_t y)
+void TPlayField::DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t y)
 {
     const QImage& sheet = frame.Source->Image;
     const QSize size(frame.Width, frame.Height);
@@ -93,3 +95,5 @@ void TPlayField::DrawMasked(const TSpriteFrame& frame, int32_t x, int32_t y)
     Mode = TCopyMode::SrcPaint;
     Copy({x, y}, sheet, QRect(QPoint(frame.ImageX, frame.ImageY), size));
 }
+
+} // namespace tavrix::render

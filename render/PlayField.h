@@ -8,6 +8,8 @@
 #include "render/Sprites.h"
 #include "render/Surface.h"
 
+namespace tavrix::render {
+
 struct TPlayFieldPictures {
     QImage ImBit;    // 128 x 64 sprite sheet
     QImage OrnV;     // 16 x 8, top and bottom border
@@ -34,23 +36,25 @@ public:
     // are drawn the same every time.
     static QRect ChangingArea() { return {160, 80, 480, 320}; }
 
-    const TSurface* Sheet() const { return &SpriteSheet; }
+    const core::TSurface* Sheet() const { return &SpriteSheet; }
     const QImage& Picture() const { return BackBuffer; }
     QImage& Picture() { return BackBuffer; }
     TCopyMode CopyMode() const { return Mode; }
 
     // Border and tiles of the current map as the grid holds them now.
-    void DrawMaze(const TGameState& state);
-    void DrawMasked(const TSpriteFrame& frame, int32_t x, int32_t y) override;
+    void DrawMaze(const core::TGameState& state);
+    void DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t y) override;
 
 private:
     void Copy(QPoint to, const QImage& src, const QRect& from);
     void DrawBorder();
-    void DrawTiles(const TGameState& state);
+    void DrawTiles(const core::TGameState& state);
 
-    TSurface SpriteSheet;
+    core::TSurface SpriteSheet;
     QImage OrnV;
     QImage OrnB;
     QImage BackBuffer;
     TCopyMode Mode = TCopyMode::SrcCopy;
 };
+
+} // namespace tavrix::render

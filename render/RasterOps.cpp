@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tavrix::render {
+
 namespace {
 
 template <typename Combine>
@@ -76,3 +78,5 @@ void TileImage(QImage& dst, const QImage& pattern)
         for (int x = 0; x < dst.width(); x += pattern.width())
             CopyRect(dst, {x, y}, pattern, pattern.rect(), TCopyMode::SrcCopy);
 }
+
+} // namespace tavrix::render

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRect>
 
+namespace tavrix::render {
+
 enum class TCopyMode { SrcCopy, SrcAnd, SrcPaint };
 
 // Copies the rectangle `from` of `src` with its top-left corner to `to` in `dst`, clipped to both.
@@ -16,3 +18,5 @@ void FillRect(QImage& dst, const QRect& area, QRgb colour);
 
 // Fills `dst` with `pattern` repeated from its top-left corner.
 void TileImage(QImage& dst, const QImage& pattern);
+
+} // namespace tavrix::render

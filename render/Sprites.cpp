@@ -1,5 +1,7 @@
 #include "render/Sprites.h"
 
+namespace tavrix::render {
+
 namespace {
 
 constexpr int32_t SpriteSize = 16;
@@ -7,19 +9,19 @@ constexpr int32_t AnimStep = 52;
 constexpr int32_t BlinkPhase = 80;  // the last ticks of invulnerability blink
 constexpr int32_t BlinkShowsInvuln = 5;
 
-int32_t BandOf(TFrameSet set)
+int32_t BandOf(core::TFrameSet set)
 {
     switch (set) {
-    case TFrameSet::PlayerNormal: return 0;
-    case TFrameSet::Guard: return 16;
-    case TFrameSet::PlayerInvuln: return 48;
+    case core::TFrameSet::PlayerNormal: return 0;
+    case core::TFrameSet::Guard: return 16;
+    case core::TFrameSet::PlayerInvuln: return 48;
     }
     return 0;
 }
 
 } // namespace
 
-void InitSpriteFrame(TSpriteFrame& frame, const TSurface* source, int32_t imageX, int32_t imageY,
+void InitSpriteFrame(core::TSpriteFrame& frame, const core::TSurface* source, int32_t imageX, int32_t imageY,
                      int32_t maskX, int32_t maskY, int32_t width, int32_t height)
 {
     frame.Source = source;
@@ -31,14 +33,14 @@ void InitSpriteFrame(TSpriteFrame& frame, const TSurface* source, int32_t imageX
     frame.Height = height;
 }
 
-void FillFrameSet(TFrameSet set, const TSurface* sheet, std::array<TSpriteFrame, 4>& frames)
+void FillFrameSet(core::TFrameSet set, const core::TSurface* sheet, std::array<core::TSpriteFrame, 4>& frames)
 {
     const int32_t y = BandOf(set);
     for (int32_t k = 0; k < 4; ++k)
         InitSpriteFrame(frames[k], sheet, 32 * k, y, 32 * k + 16, y, SpriteSize, SpriteSize);
 }
 
-void AdvanceAnimation(TMover& m)
+void AdvanceAnimation(core::TMover& m)
 {
     m.AnimAccum += AnimStep;
     if (m.AnimAccum > m.AnimDelay) {
@@ -48,32 +50,34 @@ void AdvanceAnimation(TMover& m)
     }
 }
 
-const TSpriteFrame& PlayerLook(TGameState& s)
+const core::TSpriteFrame& PlayerLook(core::TGameState& s)
 {
-    const TSpriteFrame& normal = s.Player.Frames[s.Player.Frame];
-    const TSpriteFrame& invuln = s.InvulnFrames[s.Player.Frame];
+    const core::TSpriteFrame& normal = s.Player.Frames[s.Player.Frame];
+    const core::TSpriteFrame& invuln = s.InvulnFrames[s.Player.Frame];
     if (s.InvulnTicks > BlinkPhase)
         return invuln;
     if (s.InvulnTicks < 1)
         return normal;
     const bool showInvuln = s.BlinkCounter > BlinkShowsInvuln;
     if (--s.BlinkCounter <= 0)
-        s.BlinkCounter = BlinkCounterReset;
+        s.BlinkCounter = core::BlinkCounterReset;
     return showInvuln ? invuln : normal;
 }
 
-void DrawPlayer(TGameState& s, TSpriteTarget& target)
+void DrawPlayer(core::TGameState& s, TSpriteTarget& target)
 {
     target.DrawMasked(PlayerLook(s), s.Player.X, s.Player.Y);
     AdvanceAnimation(s.Player);
 }
 
-void DrawGuards(TGameState& s, TSpriteTarget& target)
+void DrawGuards(core::TGameState& s, TSpriteTarget& target)
 {
-    for (TMover& guard : s.Guards) {
+    for (core::TMover& guard : s.Guards) {
         if (!guard.Active)
             continue;
         target.DrawMasked(guard.Frames[guard.Frame], guard.X, guard.Y);
         AdvanceAnimation(guard);
     }
 }
+
+} // namespace tavrix::render

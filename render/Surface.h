@@ -1,7 +1,11 @@
 #pragma once
 #include <QImage>
 
-// A picture that sprite frames point into: the sprite sheet.
+namespace tavrix::core {
+
+// The surface that the rules' sprite frames point into: the renderer gives it its picture, the sprite sheet.
 struct TSurface {
     QImage Image;
 };
+
+} // namespace tavrix::core

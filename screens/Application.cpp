@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <exception>
 
+namespace tavrix::screens {
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tavrix"));
@@ -28,3 +30,5 @@ void ShowErrorBox(const QString& text)
 {
     QMessageBox::critical(nullptr, QStringLiteral("Tavrix"), text);
 }
+
+} // namespace tavrix::screens

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace tavrix::screens {
+
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -12,3 +14,5 @@ public:
 
 // The standard error box, captioned with the application title.
 void ShowErrorBox(const QString& text);
+
+} // namespace tavrix::screens

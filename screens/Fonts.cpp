@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace tavrix::screens {
+
 namespace {
 
 struct TFaceNames {
@@ -47,3 +49,5 @@ QFont GameFont(TTypeface face, int pixelHeight, int style)
     font.setUnderline(style & Underline);
     return font;
 }
+
+} // namespace tavrix::screens

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+namespace tavrix::screens {
+
 enum class TTypeface { ComicSansMs, Garamond, MsSansSerif, MsSerif };
 
 enum TFontStyle { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
@@ -17,3 +19,5 @@ QString FamilyFor(TTypeface face);
 
 // A font of `face` whose characters are `pixelHeight` pixels high.
 QFont GameFont(TTypeface face, int pixelHeight, int style = Regular);
+
+} // namespace tavrix::screens

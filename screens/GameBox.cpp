@@ -5,6 +5,8 @@
 
 #include "render/RasterOps.h"
 
+namespace tavrix::screens {
+
 TGameBox::TGameBox(QWidget* parent) : QWidget(parent)
 {
 }
@@ -18,7 +20,7 @@ void TGameBox::Present(const QImage& picture, const QRect& changing)
         setAttribute(Qt::WA_OpaquePaintEvent, true);
     }
     const QRect area = fresh ? picture.rect() : changing;
-    CopyRect(Picture, area.topLeft(), picture, area, TCopyMode::SrcCopy);
+    render::CopyRect(Picture, area.topLeft(), picture, area, render::TCopyMode::SrcCopy);
     repaint(area);
 }
 
@@ -36,3 +38,5 @@ void TGameBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), Picture, event->rect());
 }
+
+} // namespace tavrix::screens

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace tavrix::screens {
+
 class TGameBox : public QWidget {
 public:
     explicit TGameBox(QWidget* parent);
@@ -21,3 +23,5 @@ protected:
 private:
     QImage Picture;
 };
+
+} // namespace tavrix::screens

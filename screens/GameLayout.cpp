@@ -1,5 +1,7 @@
 #include "screens/GameLayout.h"
 
+namespace tavrix::screens {
+
 namespace {
 
 // Centred horizontally on the screen with truncated halves.
@@ -27,3 +29,5 @@ TGameLayout ComputeGameLayout(int w, int h)
     l.PRek = {CentredLeft(w, PRek), h / 2 - PRek.height() / 2};
     return l;
 }
+
+} // namespace tavrix::screens

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QSize>
 
+namespace tavrix::screens {
+
 struct TGameLayout {
     QPoint GameBox, PPause, Info, PLevel, PSchet, PLive, PInfa, PRis, PRek;
 };
@@ -21,3 +23,5 @@ inline constexpr QSize PRek(289, 113);
 } // namespace GameSizes
 
 TGameLayout ComputeGameLayout(int screenWidth, int screenHeight);
+
+} // namespace tavrix::screens

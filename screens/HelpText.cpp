@@ -2,6 +2,8 @@
 
 #include "screens/Credits.h"
 
+namespace tavrix::screens {
+
 QStringList HelpLines()
 {
     const QString hyphens45(45, u'-');
@@ -68,3 +70,5 @@ QStringList HelpLines()
         QStringLiteral("\"Голод лучше, чем жажда!\""),
     };
 }
+
+} // namespace tavrix::screens

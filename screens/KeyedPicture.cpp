@@ -1,5 +1,7 @@
 #include "screens/KeyedPicture.h"
 
+namespace tavrix::screens {
+
 namespace {
 
 QImage KeyedImage(const QImage& picture)
@@ -23,3 +25,5 @@ QPixmap KeyedPixmap(const QImage& picture)
 {
     return QPixmap::fromImage(KeyedImage(picture));
 }
+
+} // namespace tavrix::screens

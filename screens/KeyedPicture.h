@@ -5,4 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace tavrix::screens {
+
 QPixmap KeyedPixmap(const QImage& picture);
+
+} // namespace tavrix::screens

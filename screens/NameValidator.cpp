@@ -2,7 +2,11 @@
 
 #include "storage/RecordName.h"
 
+namespace tavrix::screens {
+
 QValidator::State TNameValidator::validate(QString& input, int&) const
 {
-    return CanStoreName(input) ? Acceptable : Invalid;
+    return storage::CanStoreName(input) ? Acceptable : Invalid;
 }
+
+} // namespace tavrix::screens

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace tavrix::screens {
+
 namespace {
 
 const QColor Highlight(255, 255, 255);
@@ -66,3 +68,5 @@ void TPanel::paintEvent(QPaintEvent*)
         painter.drawText(this->rect(), Qt::AlignCenter, Caption);
     }
 }
+
+} // namespace tavrix::screens

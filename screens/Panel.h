@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace tavrix::screens {
+
 enum class TBevel { None, Raised, Lowered };
 
 struct TPanelLook {
@@ -28,3 +30,5 @@ private:
     TPanelLook Look;
     QString Caption;
 };
+
+} // namespace tavrix::screens

@@ -1,5 +1,7 @@
 #include "screens/TickSchedule.h"
 
+namespace tavrix::screens {
+
 void TTickSchedule::Restart(Duration now)
 {
     Origin = now;
@@ -25,3 +27,5 @@ std::chrono::milliseconds TTickSchedule::WaitFrom(Duration now) const
         return std::chrono::milliseconds(0);
     return std::chrono::ceil<std::chrono::milliseconds>(left);
 }
+
+} // namespace tavrix::screens

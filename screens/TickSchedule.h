@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdint>
 
+namespace tavrix::screens {
+
 class TTickSchedule {
 public:
     using Duration = std::chrono::nanoseconds;
@@ -26,3 +28,5 @@ private:
     Duration Origin{0};
     int64_t Count = 1;
 };
+
+} // namespace tavrix::screens

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace tavrix::screens {
+
 TTickTimer::TTickTimer(std::function<void()> onTick) : OnTick(std::move(onTick))
 {
     Clock.start();
@@ -52,3 +54,5 @@ void TTickTimer::OnTimeout()
         Arm();
     }
 }
+
+} // namespace tavrix::screens

@@ -10,6 +10,8 @@
 
 #include "screens/TickSchedule.h"
 
+namespace tavrix::screens {
+
 class TTickTimer {
 public:
     explicit TTickTimer(std::function<void()> onTick);
@@ -30,3 +32,5 @@ private:
     bool Active = false;
     uint64_t Starts = 0;
 };
+
+} // namespace tavrix::screens

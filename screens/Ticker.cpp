@@ -2,6 +2,8 @@
 
 #include "screens/Credits.h"
 
+namespace tavrix::screens {
+
 QString BuildTickerText()
 {
     const QString sentence = QStringLiteral("Игра написана в апреле 2003 года. Разработчик: %1. Пишите на %2 или %3, "
@@ -19,3 +21,5 @@ QString TTicker::Step()
         TickerPos = 1;
     return TickerText.mid(TickerPos - 1, TickerWidth);
 }
+
+} // namespace tavrix::screens

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace tavrix::screens {
+
 inline constexpr int TickerWidth = 41;
 
 QString BuildTickerText();
@@ -15,3 +17,5 @@ struct TTicker {
     // Moves the window one character on and returns the text it shows.
     QString Step();
 };
+
+} // namespace tavrix::screens

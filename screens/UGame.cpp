@@ -22,6 +22,8 @@
 #include "storage/RecordRule.h"
 #include "storage/RecordsFile.h"
 
+namespace tavrix::screens {
+
 TForm3* Form3 = nullptr;
 
 namespace {
@@ -62,7 +64,7 @@ QSize ScreenSize()
 } // namespace
 
 TForm3::TForm3()
-    : QWidget(nullptr, Qt::FramelessWindowHint), Game(*this), Field(LoadPlayFieldPictures()),
+    : QWidget(nullptr, Qt::FramelessWindowHint), Game(*this), Field(render::LoadPlayFieldPictures()),
       TimerGame([this] { TimerGameTimer(); })
 {
     setWindowTitle(QStringLiteral("FGame"));
@@ -80,8 +82,8 @@ TForm3::TForm3()
     Tim_Hana.setInterval(100);
     QObject::connect(&Tim_Hana, &QTimer::timeout, this, [this] { Tim_HanaTimer(); });
 
-    LoadRecords(Records, QString::fromLatin1(RecordsFileName));
-    Game.Random.Seed(ClockSeed());
+    storage::LoadRecords(Records, QString::fromLatin1(storage::RecordsFileName));
+    Game.Random.Seed(core::ClockSeed());
     Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height());
     GameBox->setGeometry(QRect(Layout.GameBox, GameSizes::GameBox));
     PPause->move(Layout.PPause);
@@ -181,7 +183,7 @@ void TForm3::TileBackground()
     const QSize screen = ScreenSize();
     Im_Fon->setGeometry(QRect(QPoint(0, 0), screen));
     QImage bricks(screen, QImage::Format_RGB32);
-    TileImage(bricks, ResourcePicture(QStringLiteral(":/menu/Im_Kir.png")));
+    render::TileImage(bricks, ResourcePicture(QStringLiteral(":/menu/Im_Kir.png")));
     Im_Fon->setPixmap(QPixmap::fromImage(bricks));
     GameBox->Clear();
 }
@@ -218,15 +220,15 @@ void TForm3::FormKeyDown(int key)
             TimerGame.Start();
         PPause->setVisible(!TimerGame.IsActive());
     }
-    TMover& player = Game.State.Player;
+    core::TMover& player = Game.State.Player;
     if (key == Qt::Key_Left)
-        player.WantDir = DirLeft;
+        player.WantDir = core::DirLeft;
     if (key == Qt::Key_Right)
-        player.WantDir = DirRight;
+        player.WantDir = core::DirRight;
     if (key == Qt::Key_Up)
-        player.WantDir = DirUp;
+        player.WantDir = core::DirUp;
     if (key == Qt::Key_Down)
-        player.WantDir = DirDown;
+        player.WantDir = core::DirDown;
     if (key == Qt::Key_Delete && Game.InProgress) {
         TimerGame.Stop();
         Tim_Hana.start();
@@ -244,81 +246,81 @@ void TForm3::closeEvent(QCloseEvent* event)
 
 void TForm3::TimerGameTimer()
 {
-    ::TimerGameTimer(Game);
+    core::TimerGameTimer(Game);
 }
 
 void TForm3::TimTimer()
 {
-    NewGame(Game, FNastroika->GameSettings());
+    core::NewGame(Game, FNastroika->GameSettings());
 }
 
 void TForm3::Tim_HanaTimer()
 {
-    OnPlayerDeath(Game);
+    core::OnPlayerDeath(Game);
 }
 
 void TForm3::Button1Click()
 {
     LLive->setText(QStringLiteral("хана"));
-    TakeRecord(Records, EName->text(), Game.State.LevelsPassed, Game.State.Score,
-               [](const TRecordTable& table) { SaveRecords(table, QString::fromLatin1(RecordsFileName)); });
+    storage::TakeRecord(Records, EName->text(), Game.State.LevelsPassed, Game.State.Score,
+               [](const storage::TRecordTable& table) { storage::SaveRecords(table, QString::fromLatin1(storage::RecordsFileName)); });
     PRek->hide();
     hide();
     Form2->show();
 }
 
-void TForm3::ShowLabel(TGameLabel label, std::string_view text)
+void TForm3::ShowLabel(core::TGameLabel label, std::string_view text)
 {
-    QLabel* target = label == TGameLabel::Level ? LLevel : label == TGameLabel::Score ? LSchet : LLive;
+    QLabel* target = label == core::TGameLabel::Level ? LLevel : label == core::TGameLabel::Score ? LSchet : LLive;
     target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void TForm3::SwitchTimer(TGameTimer timer, bool on)
+void TForm3::SwitchTimer(core::TGameTimer timer, bool on)
 {
     switch (timer) {
-    case TGameTimer::Tick: on ? TimerGame.Start() : TimerGame.Stop(); break;
-    case TGameTimer::NewGame: on ? Tim.start() : Tim.stop(); break;
-    case TGameTimer::Death: on ? Tim_Hana.start() : Tim_Hana.stop(); break;
+    case core::TGameTimer::Tick: on ? TimerGame.Start() : TimerGame.Stop(); break;
+    case core::TGameTimer::NewGame: on ? Tim.start() : Tim.stop(); break;
+    case core::TGameTimer::Death: on ? Tim_Hana.start() : Tim_Hana.stop(); break;
     }
 }
 
-void TForm3::FillFrames(TFrameSet set, std::array<TSpriteFrame, 4>& frames)
+void TForm3::FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames)
 {
-    FillFrameSet(set, Field.Sheet(), frames);
+    render::FillFrameSet(set, Field.Sheet(), frames);
 }
 
-void TForm3::DrawMaze(const TGameState& state)
+void TForm3::DrawMaze(const core::TGameState& state)
 {
     if (Field.IsReady())
         Field.DrawMaze(state);
 }
 
-void TForm3::DrawPlayer(TGameState& state)
+void TForm3::DrawPlayer(core::TGameState& state)
 {
     if (Field.IsReady())
-        ::DrawPlayer(state, Field);
+        render::DrawPlayer(state, Field);
 }
 
-void TForm3::DrawGuards(TGameState& state)
+void TForm3::DrawGuards(core::TGameState& state)
 {
     if (Field.IsReady())
-        ::DrawGuards(state, Field);
+        render::DrawGuards(state, Field);
 }
 
 void TForm3::PresentFrame()
 {
     if (Field.IsReady())
-        GameBox->Present(Field.Picture(), TPlayField::ChangingArea());
+        GameBox->Present(Field.Picture(), render::TPlayField::ChangingArea());
 }
 
-void TForm3::PlayEffect(const TEffect& effect)
+void TForm3::PlayEffect(const core::TEffect& effect)
 {
-    ::PlayEffect(effect.Stem, effect.Blocking ? TSoundMode::Sync : TSoundMode::Async);
+    audio::PlayEffect(effect.Stem, effect.Blocking ? audio::TSoundMode::Sync : audio::TSoundMode::Async);
 }
 
 bool TForm3::IsNewRecord(int32_t levelsPassed, int32_t score)
 {
-    return ::IsNewRecord(Records, levelsPassed, score);
+    return storage::IsNewRecord(Records, levelsPassed, score);
 }
 
 void TForm3::ShowRecordEntry()
@@ -331,3 +333,5 @@ void TForm3::ReturnToMenu()
     hide();
     Form2->show();
 }
+
+} // namespace tavrix::screens

@@ -14,16 +14,18 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace tavrix::screens {
 class TGameBox;
 class TPanel;
 
-class TForm3 : public QWidget, public TGameHost {
+class TForm3 : public QWidget, public core::TGameHost {
 public:
     TForm3();
 
-    TGame Game;
-    TPlayField Field;
-    TRecordTable Records;
+    core::TGame Game;
+    render::TPlayField Field;
+    storage::TRecordTable Records;
     TGameLayout Layout;
 
     TTickTimer TimerGame;
@@ -58,14 +60,14 @@ public:
     void Button1Click();
 
     // TGameHost
-    void ShowLabel(TGameLabel label, std::string_view text) override;
-    void SwitchTimer(TGameTimer timer, bool on) override;
-    void FillFrames(TFrameSet set, std::array<TSpriteFrame, 4>& frames) override;
-    void DrawMaze(const TGameState& state) override;
-    void DrawPlayer(TGameState& state) override;
-    void DrawGuards(TGameState& state) override;
+    void ShowLabel(core::TGameLabel label, std::string_view text) override;
+    void SwitchTimer(core::TGameTimer timer, bool on) override;
+    void FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames) override;
+    void DrawMaze(const core::TGameState& state) override;
+    void DrawPlayer(core::TGameState& state) override;
+    void DrawGuards(core::TGameState& state) override;
     void PresentFrame() override;
-    void PlayEffect(const TEffect& effect) override;
+    void PlayEffect(const core::TEffect& effect) override;
     bool IsNewRecord(int32_t levelsPassed, int32_t score) override;
     void ShowRecordEntry() override;
     void ReturnToMenu() override;
@@ -81,3 +83,5 @@ private:
 };
 
 extern TForm3* Form3;
+
+} // namespace tavrix::screens

@@ -7,6 +7,8 @@
 #include "screens/Panel.h"
 #include "screens/Widgets.h"
 
+namespace tavrix::screens {
+
 TFHelp* FHelp = nullptr;
 
 namespace {
@@ -75,3 +77,5 @@ void TFHelp::Label3Click()
 {
     OpenWithDesktop(QStringLiteral("mailto:") + Label3->text());
 }
+
+} // namespace tavrix::screens

@@ -7,6 +7,8 @@
 class QPlainTextEdit;
 class QLabel;
 
+namespace tavrix::screens {
+
 class TFHelp : public QDialog {
 public:
     TFHelp();
@@ -23,3 +25,5 @@ extern TFHelp* FHelp;
 
 // The title bar of a small fixed dialog with only a close box.
 Qt::WindowFlags CloseBoxDialogFlags();
+
+} // namespace tavrix::screens

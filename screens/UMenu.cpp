@@ -15,6 +15,8 @@
 #include "screens/UTavrix.h"
 #include "screens/Widgets.h"
 
+namespace tavrix::screens {
+
 TForm2* Form2 = nullptr;
 
 namespace {
@@ -40,15 +42,15 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int top, void (
 QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QImage& mirrored, QSize size)
 {
     QImage surface(size, QImage::Format_RGB32);
-    TileImage(surface, texture);
+    render::TileImage(surface, texture);
     const int w = size.width();
     for (int i = 0; i < 9; ++i) {
         const int top = SkullHeight * i;
-        CopyRect(surface, {0, top}, skull, {SkullWidth, 0, SkullWidth, SkullHeight}, TCopyMode::SrcAnd);
-        CopyRect(surface, {0, top}, skull, {0, 0, SkullWidth, SkullHeight}, TCopyMode::SrcPaint);
-        CopyRect(surface, {w - SkullWidth, top}, mirrored, {0, 0, SkullWidth, SkullHeight}, TCopyMode::SrcAnd);
-        CopyRect(surface, {w - SkullWidth, top}, mirrored, {SkullWidth, 0, SkullWidth, SkullHeight},
-                 TCopyMode::SrcPaint);
+        render::CopyRect(surface, {0, top}, skull, {SkullWidth, 0, SkullWidth, SkullHeight}, render::TCopyMode::SrcAnd);
+        render::CopyRect(surface, {0, top}, skull, {0, 0, SkullWidth, SkullHeight}, render::TCopyMode::SrcPaint);
+        render::CopyRect(surface, {w - SkullWidth, top}, mirrored, {0, 0, SkullWidth, SkullHeight}, render::TCopyMode::SrcAnd);
+        render::CopyRect(surface, {w - SkullWidth, top}, mirrored, {SkullWidth, 0, SkullWidth, SkullHeight},
+                 render::TCopyMode::SrcPaint);
     }
     return surface;
 }
@@ -146,3 +148,5 @@ void TForm2::closeEvent(QCloseEvent* event)
     CloseMainWindow();
     event->accept();
 }
+
+} // namespace tavrix::screens

@@ -10,6 +10,8 @@
 class QLabel;
 class QPushButton;
 
+namespace tavrix::screens {
+
 class TForm2 : public QWidget {
 public:
     TForm2();
@@ -40,3 +42,5 @@ extern TForm2* Form2;
 
 // The stone texture with a column of skulls down each side, drawn through their masks.
 QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QImage& mirrored, QSize size);
+
+} // namespace tavrix::screens

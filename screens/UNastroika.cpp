@@ -13,6 +13,8 @@
 #include "screens/Panel.h"
 #include "screens/Widgets.h"
 
+namespace tavrix::screens {
+
 TFNastroika* FNastroika = nullptr;
 
 namespace {
@@ -52,7 +54,7 @@ Button* Choice(QWidget* parent, const QString& caption, const QRect& place, int 
 
 } // namespace
 
-TFNastroika::TFNastroika(std::unique_ptr<TMusicPlayer> muzik)
+TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), Muzik(std::move(muzik)), Music(*Muzik)
 {
     setWindowTitle(QStringLiteral("FNastroika"));
@@ -120,12 +122,12 @@ void TFNastroika::FormCreate()
 {
     try {
         Music.FormCreate();
-    } catch (const TMusicError& error) {
+    } catch (const audio::TMusicError& error) {
         ShowErrorBox(QString::fromStdString(error.what()));
     }
 }
 
-TGameSettings TFNastroika::GameSettings() const
+core::TGameSettings TFNastroika::GameSettings() const
 {
     const auto pace = [](const QRadioButton* slow, const QRadioButton* fast) {
         return slow->isChecked() ? 2 : fast->isChecked() ? 8 : 4;
@@ -135,14 +137,14 @@ TGameSettings TFNastroika::GameSettings() const
 
 void TFNastroika::CheckZvukClick()
 {
-    SoundOn = CheckZvuk->isChecked();
+    audio::SoundOn = CheckZvuk->isChecked();
 }
 
 void TFNastroika::CheckMuzClick()
 {
     try {
         Music.CheckMuzClick(CheckMuz->isChecked());
-    } catch (const TMusicError& error) {
+    } catch (const audio::TMusicError& error) {
         ShowErrorBox(QString::fromStdString(error.what()));
     }
 }
@@ -151,3 +153,5 @@ void TFNastroika::Button1Click()
 {
     accept();
 }
+
+} // namespace tavrix::screens

@@ -11,12 +11,17 @@
 
 class QCheckBox;
 class QRadioButton;
+
+namespace tavrix::audio {
 class TMusicPlayer;
+} // namespace tavrix::audio
+
+namespace tavrix::screens {
 
 class TFNastroika : public QDialog {
 public:
     // The music player is the dialog's hidden media player; the dialog starts it at creation.
-    explicit TFNastroika(std::unique_ptr<TMusicPlayer> muzik);
+    explicit TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik);
     ~TFNastroika() override;
 
     QRadioButton* IM = nullptr;
@@ -32,7 +37,7 @@ public:
     QPushButton* Button1 = nullptr;
 
     // The paces and difficulty as the radio buttons stand now.
-    TGameSettings GameSettings() const;
+    core::TGameSettings GameSettings() const;
 
     void FormCreate();
     void CheckZvukClick();
@@ -40,8 +45,10 @@ public:
     void Button1Click();
 
 private:
-    std::unique_ptr<TMusicPlayer> Muzik;
-    TMusicControl Music;
+    std::unique_ptr<audio::TMusicPlayer> Muzik;
+    audio::TMusicControl Music;
 };
 
 extern TFNastroika* FNastroika;
+
+} // namespace tavrix::screens

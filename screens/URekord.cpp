@@ -5,6 +5,8 @@
 #include "screens/Widgets.h"
 #include "storage/RecordLines.h"
 
+namespace tavrix::screens {
+
 TFRek* FRek = nullptr;
 
 namespace {
@@ -46,14 +48,16 @@ TFRek::TFRek()
     S2 = RecordLine(this, 115);
 }
 
-void TFRek::FillLines(const TRecordTable& records)
+void TFRek::FillLines(const storage::TRecordTable& records)
 {
-    S1->setText(LevelRecordLine(records));
-    S2->setText(ScoreRecordLine(records));
+    S1->setText(storage::LevelRecordLine(records));
+    S2->setText(storage::ScoreRecordLine(records));
 }
 
-void TFRek::ShowRecords(const TRecordTable& records)
+void TFRek::ShowRecords(const storage::TRecordTable& records)
 {
     FillLines(records);
     exec();
 }
+
+} // namespace tavrix::screens

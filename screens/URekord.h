@@ -7,6 +7,8 @@
 
 class QLabel;
 
+namespace tavrix::screens {
+
 class TFRek : public QDialog {
 public:
     TFRek();
@@ -15,8 +17,10 @@ public:
     QLabel* S2 = nullptr;
 
     // Writes both lines from the table as it is now, then shows the dialog until it is closed.
-    void ShowRecords(const TRecordTable& records);
-    void FillLines(const TRecordTable& records);
+    void ShowRecords(const storage::TRecordTable& records);
+    void FillLines(const storage::TRecordTable& records);
 };
 
 extern TFRek* FRek;
+
+} // namespace tavrix::screens

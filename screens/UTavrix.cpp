@@ -8,6 +8,8 @@
 #include "screens/UMenu.h"
 #include "screens/Widgets.h"
 
+namespace tavrix::screens {
+
 TFTavrix* FTavrix = nullptr;
 
 namespace {
@@ -75,3 +77,5 @@ void CloseMainWindow()
     FTavrix->hide();
     QApplication::quit();
 }
+
+} // namespace tavrix::screens

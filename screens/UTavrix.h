@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace tavrix::screens {
+
 class TFTavrix : public QWidget {
 public:
     TFTavrix();
@@ -24,3 +26,5 @@ extern TFTavrix* FTavrix;
 
 // Closes the main window, which ends the program whether the window is shown or hidden.
 void CloseMainWindow();
+
+} // namespace tavrix::screens

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tavrix::screens {
+
 TLinkLabel::TLinkLabel(QWidget* parent, std::function<void()> onClick) : QLabel(parent), OnClick(std::move(onClick))
 {
     setCursor(Qt::PointingHandCursor);
@@ -66,3 +68,5 @@ void CentreOnScreen(QWidget* window)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     window->move(screen.center() - QPoint(window->width() / 2, window->height() / 2));
 }
+
+} // namespace tavrix::screens

@@ -8,6 +8,8 @@
 
 #include "screens/Fonts.h"
 
+namespace tavrix::screens {
+
 // A label that runs a handler when clicked: the windows' web and mail links.
 class TLinkLabel : public QLabel {
 public:
@@ -42,3 +44,5 @@ void OpenWithDesktop(const QString& url);
 
 // Puts a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget* window);
+
+} // namespace tavrix::screens

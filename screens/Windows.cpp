@@ -8,7 +8,9 @@
 #include "screens/URekord.h"
 #include "screens/UTavrix.h"
 
-void CreateWindows(std::unique_ptr<TMusicPlayer> muzik)
+namespace tavrix::screens {
+
+void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik)
 {
     FTavrix = new TFTavrix;
     FTavrix->show();
@@ -34,3 +36,5 @@ void DestroyWindows()
     Form2 = nullptr;
     FTavrix = nullptr;
 }
+
+} // namespace tavrix::screens

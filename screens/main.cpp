@@ -11,14 +11,16 @@
 #include "screens/Fonts.h"
 #include "screens/Windows.h"
 
-int main(int argc, char** argv)
+namespace tavrix::screens {
+
+int Run(int argc, char** argv)
 {
     TApplication app(argc, argv);
     try {
         LoadBundledFonts();
-        TSdlEffectOutput effects;
-        TEffectOutputScope playing(effects);
-        CreateWindows(std::make_unique<TSdlMusicPlayer>());
+        audio::TSdlEffectOutput effects;
+        audio::TEffectOutputScope playing(effects);
+        CreateWindows(std::make_unique<audio::TSdlMusicPlayer>());
         app.exec();
         DestroyWindows();
     } catch (const std::exception& error) {
@@ -27,4 +29,11 @@ int main(int argc, char** argv)
         ShowErrorBox(QString());
     }
     return 0;
+}
+
+} // namespace tavrix::screens
+
+int main(int argc, char** argv)
+{
+    return tavrix::screens::Run(argc, argv);
 }

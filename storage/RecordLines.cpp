@@ -1,5 +1,7 @@
 #include "storage/RecordLines.h"
 
+namespace tavrix::storage {
+
 namespace {
 
 QString RecordLine(const QString& holder, int32_t level, int32_t score)
@@ -19,3 +21,5 @@ QString ScoreRecordLine(const TRecordTable& table)
 {
     return RecordLine(table.ScoreHolder, table.BestScoreLevel, table.BestScore);
 }
+
+} // namespace tavrix::storage

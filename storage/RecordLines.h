@@ -5,5 +5,9 @@
 
 #include <QString>
 
+namespace tavrix::storage {
+
 QString LevelRecordLine(const TRecordTable& table);
 QString ScoreRecordLine(const TRecordTable& table);
+
+} // namespace tavrix::storage

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace tavrix::storage {
+
 QByteArray EncodeName(const QString& name)
 {
     QStringEncoder encoder(NameEncoding);
@@ -22,3 +24,5 @@ bool CanStoreName(const QString& name)
     return name.size() <= MaxNameLength && !name.contains(QChar(u'\0'))
         && DecodeName(EncodeName(name)) == name;
 }
+
+} // namespace tavrix::storage

@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace tavrix::storage {
+
 inline constexpr const char* NameEncoding = "windows-1251";
 inline constexpr qsizetype MaxNameLength = 18;
 
@@ -13,3 +15,5 @@ QString DecodeName(QByteArrayView bytes);
 
 // True when the name entry box may hold this text: it is stored, read back and shown unchanged.
 bool CanStoreName(const QString& name);
+
+} // namespace tavrix::storage

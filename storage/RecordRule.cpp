@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace tavrix::storage {
+
 namespace {
 
 // Wide enough that the last possible level still counts one more.
@@ -44,3 +46,5 @@ int TakeRecord(TRecordTable& table, const QString& name, int32_t levelsPassed, i
     }
     return saves;
 }
+
+} // namespace tavrix::storage

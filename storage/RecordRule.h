@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace tavrix::storage {
+
 // A higher shown level (levels passed + 1) than the level record, or more points
 // than the score record.
 bool IsNewRecord(const TRecordTable& table, int32_t levelsPassed, int32_t score);
@@ -15,3 +17,5 @@ bool IsNewRecord(const TRecordTable& table, int32_t levelsPassed, int32_t score)
 // calls `save` after each one taken. Returns how many times `save` was called.
 int TakeRecord(TRecordTable& table, const QString& name, int32_t levelsPassed, int32_t score,
     const std::function<void(const TRecordTable&)>& save);
+
+} // namespace tavrix::storage

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace tavrix::storage {
+
 struct TRecordTable {
     QString LevelHolder;
     // Counted as the game screen shows it: levels passed + 1.
@@ -15,3 +17,5 @@ struct TRecordTable {
 
     bool operator==(const TRecordTable&) const = default;
 };
+
+} // namespace tavrix::storage

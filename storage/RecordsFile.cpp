@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+namespace tavrix::storage {
+
 namespace {
 
 // What a name becomes in the file: cut at a zero character and to what the buffer
@@ -105,3 +107,5 @@ bool SaveRecords(const TRecordTable& table, const QString& path)
         return false;
     return file.commit();
 }
+
+} // namespace tavrix::storage

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace tavrix::storage {
+
 inline constexpr const char* RecordsFileName = "rec.dat";
 // A name and its terminating zero pass through a buffer of this size.
 inline constexpr int NameBufferSize = 20;
@@ -19,3 +21,5 @@ void RecordsFromBytes(TRecordTable& table, const QByteArray& bytes);
 void LoadRecords(TRecordTable& table, const QString& path);
 // Replaces the file whole or not at all; false when the old file was kept.
 bool SaveRecords(const TRecordTable& table, const QString& path);
+
+} // namespace tavrix::storage

@@ -8,10 +8,12 @@
 #include "core/Movement.h"
 #include "tools/sim/RecordingHost.h"
 
+namespace tavrix::core {
+
 struct TGameFixture {
     explicit TGameFixture(uint32_t seed = 7) : Game(Host, seed) {}
 
-    TRecordingHost Host;
+    sim::TRecordingHost Host;
     TGame Game;
     TGameState& S = Game.State;
 
@@ -70,3 +72,5 @@ struct TGameFixture {
         return stems;
     }
 };
+
+} // namespace tavrix::core

@@ -5,6 +5,8 @@
 
 #include "render/PlayField.h"
 
+namespace tavrix::render {
+
 inline constexpr QRgb Black = 0xff000000;
 inline constexpr QRgb White = 0xffffffff;
 
@@ -64,3 +66,5 @@ inline TPlayFieldPictures FixturePictures()
 {
     return {FixtureSheet(), FixtureOrnament(16, 8, 100), FixtureOrnament(8, 16, 200)};
 }
+
+} // namespace tavrix::render

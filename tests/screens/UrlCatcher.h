@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QUrl>
 
+namespace tavrix::screens {
+
 // Stands in for the desktop's browser and mail program.
 class TUrlCatcher : public QObject {
     Q_OBJECT
@@ -12,3 +14,5 @@ public:
 public slots:
     void Catch(const QUrl& url) { Urls.append(url); }
 };
+
+} // namespace tavrix::screens

@@ -22,15 +22,17 @@
 #include "screens/Windows.h"
 #include "tests/support/RecordedEffects.h"
 
+namespace tavrix::screens {
+
 class TWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto player = std::make_unique<TFakeMusicPlayer>();
+        auto player = std::make_unique<audio::TFakeMusicPlayer>();
         Music = player.get();
         CreateWindows(std::move(player));
         RecordedEffects->Clear();
-        SoundOn = true;
+        audio::SoundOn = true;
     }
 
     void TearDown() override { DestroyWindows(); }
@@ -57,5 +59,7 @@ protected:
 
     static void Key(int key) { QTest::keyClick(Form3, static_cast<Qt::Key>(key)); }
 
-    TFakeMusicPlayer* Music = nullptr;
+    audio::TFakeMusicPlayer* Music = nullptr;
 };
+
+} // namespace tavrix::screens

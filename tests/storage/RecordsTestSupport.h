@@ -8,6 +8,8 @@
 #include <QString>
 #include <ostream>
 
+namespace tavrix::storage {
+
 inline void PrintTo(const QByteArray& bytes, std::ostream* os)
 {
     *os << '[' << bytes.toHex(' ').toStdString() << ']';
@@ -37,3 +39,5 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+} // namespace tavrix::storage

@@ -11,18 +11,27 @@
 #include "screens/Fonts.h"
 #include "tests/support/RecordedEffects.h"
 
-TRecordingEffectOutput* RecordedEffects = nullptr;
+namespace tavrix::screens {
 
-int main(int argc, char** argv)
+audio::TRecordingEffectOutput* RecordedEffects = nullptr;
+
+int Run(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     LoadBundledFonts();
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    TRecordingEffectOutput effects;
+    audio::TRecordingEffectOutput effects;
     RecordedEffects = &effects;
-    TEffectOutputScope recording(effects);
+    audio::TEffectOutputScope recording(effects);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+} // namespace tavrix::screens
+
+int main(int argc, char** argv)
+{
+    return tavrix::screens::Run(argc, argv);
 }

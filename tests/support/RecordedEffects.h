@@ -1,5 +1,9 @@
 #pragma once
 #include "audio/RecordingEffectOutput.h"
 
+namespace tavrix::screens {
+
 // Every effect the windows start during a test, in order.
-extern TRecordingEffectOutput* RecordedEffects;
+extern audio::TRecordingEffectOutput* RecordedEffects;
+
+} // namespace tavrix::screens

@@ -2,8 +2,7 @@
 
 #include "Shading.h"
 
-namespace art {
-
+namespace tavrix::art::monsters {
 namespace {
 
 constexpr int kCellWidth = 30;
@@ -81,4 +80,4 @@ QImage mirroredSheet(const QImage& sheet)
     return sheet.mirrored(true, false);
 }
 
-}  // namespace art
+} // namespace tavrix::art::monsters

@@ -2,8 +2,7 @@
 
 #include <QImage>
 
-namespace art {
-
+namespace tavrix::art::monsters {
 // 60 x 34: a small silver-grey skull on black in the left half, its
 // silhouette black on white in the right half.
 QImage columnSkullSheet();
@@ -11,4 +10,4 @@ QImage columnSkullSheet();
 // The same sheet flipped left to right: mask left, skull facing the other way.
 QImage mirroredSheet(const QImage& sheet);
 
-}  // namespace art
+} // namespace tavrix::art::monsters

@@ -2,8 +2,7 @@
 
 #include "Shading.h"
 
-namespace art {
-
+namespace tavrix::art::monsters {
 namespace {
 
 constexpr float kAxis = 47;  // the face's middle; the spikes take the left side
@@ -149,4 +148,4 @@ QImage demonMask()
     return render(r, lighting(), Finish{});
 }
 
-}  // namespace art
+} // namespace tavrix::art::monsters

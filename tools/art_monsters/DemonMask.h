@@ -2,9 +2,8 @@
 
 #include <QImage>
 
-namespace art {
-
+namespace tavrix::art::monsters {
 // 80 x 106: a grey, silver-lit horned demon mask on black, black as key.
 QImage demonMask();
 
-}  // namespace art
+} // namespace tavrix::art::monsters

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-namespace art {
-
+namespace tavrix::art::monsters {
 namespace {
 
 constexpr float kAxis = 38;
@@ -154,4 +153,4 @@ QImage helmetSkull()
     return render(r, lighting(), Finish{});
 }
 
-}  // namespace art
+} // namespace tavrix::art::monsters

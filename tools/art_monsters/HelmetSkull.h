@@ -2,9 +2,8 @@
 
 #include <QImage>
 
-namespace art {
-
+namespace tavrix::art::monsters {
 // 76 x 94: a white skull in a dark horned, spiked helmet on black, black as key.
 QImage helmetSkull();
 
-}  // namespace art
+} // namespace tavrix::art::monsters

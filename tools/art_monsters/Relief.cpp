@@ -4,8 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace art {
-
+namespace tavrix::art::monsters {
 float profileAt(Profile profile, float depth, float falloff)
 {
     const float t = std::clamp(depth / falloff, 0.0f, 1.0f);
@@ -154,4 +153,4 @@ void Relief::grain(std::uint32_t seed, float amp, Mat only)
         }
 }
 
-}  // namespace art
+} // namespace tavrix::art::monsters

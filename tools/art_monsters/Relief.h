@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace art {
-
+namespace tavrix::art::monsters {
 enum class Mat : std::uint8_t { None, Metal, Bone, Steel, Horn, Cavity, Eye, Tooth };
 
 enum class Profile { Dome, Cone };
@@ -64,4 +63,4 @@ private:
 
 float profileAt(Profile profile, float depth, float falloff);
 
-}  // namespace art
+} // namespace tavrix::art::monsters

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <optional>
 
-namespace art {
-
+namespace tavrix::art::monsters {
 Rgb mix(Rgb a, Rgb b, float t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
@@ -204,4 +203,4 @@ QImage render(const Relief& relief, const Lighting& lighting, const Finish& fini
     return image;
 }
 
-}  // namespace art
+} // namespace tavrix::art::monsters

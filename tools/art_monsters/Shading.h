@@ -9,8 +9,7 @@
 #include <array>
 #include <map>
 
-namespace art {
-
+namespace tavrix::art::monsters {
 struct Rgb {
     float r = 0;
     float g = 0;
@@ -46,4 +45,4 @@ struct Finish {
 
 QImage render(const Relief& relief, const Lighting& lighting, const Finish& finish);
 
-}  // namespace art
+} // namespace tavrix::art::monsters

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace art {
-
+namespace tavrix::art::monsters {
 float dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
 float length(V2 a) { return std::sqrt(dot(a, a)); }
 V2 lerp(V2 a, V2 b, float t) { return a + (b - a) * t; }
@@ -157,4 +156,4 @@ Tube mirroredTube(const Tube& tube, float axisX)
     return out;
 }
 
-}  // namespace art
+} // namespace tavrix::art::monsters

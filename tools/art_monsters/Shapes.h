@@ -4,8 +4,7 @@
 #include <functional>
 #include <vector>
 
-namespace art {
-
+namespace tavrix::art::monsters {
 struct V2 {
     float x = 0;
     float y = 0;
@@ -54,4 +53,4 @@ Sdf tubeShape(Tube tube);
 Tube bezierTube(V2 p0, V2 p1, V2 p2, V2 p3, float r0, float r1, float power = 1, int segments = 24);
 Tube mirroredTube(const Tube& tube, float axisX);
 
-}  // namespace art
+} // namespace tavrix::art::monsters

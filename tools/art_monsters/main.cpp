@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+namespace tavrix::art::monsters {
+
 namespace {
 
 bool save(const QImage& image, const QString& folder, const QString& name)
@@ -22,17 +24,24 @@ bool save(const QImage& image, const QString& folder, const QString& name)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const QImage skull = art::columnSkullSheet();
-    const bool ok = save(art::demonMask(), out + QStringLiteral("/splash"), QStringLiteral("Image1.png"))
-                    && save(art::helmetSkull(), out + QStringLiteral("/splash"), QStringLiteral("Image2.png"))
+    const QImage skull = columnSkullSheet();
+    const bool ok = save(demonMask(), out + QStringLiteral("/splash"), QStringLiteral("Image1.png"))
+                    && save(helmetSkull(), out + QStringLiteral("/splash"), QStringLiteral("Image2.png"))
                     && save(skull, out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok.png"))
-                    && save(art::mirroredSheet(skull), out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok2.png"));
+                    && save(mirroredSheet(skull), out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok2.png"));
     return ok ? 0 : 1;
+}
+
+} // namespace tavrix::art::monsters
+
+int main(int argc, char** argv)
+{
+    return tavrix::art::monsters::Run(argc, argv);
 }

@@ -1,13 +1,15 @@
 // Draws the play field's pictures: the sprite sheet and the two border pieces.
 
-#include "ornaments.h"
-#include "sprite_sheet.h"
+#include "Ornaments.h"
+#include "SpriteSheet.h"
 
 #include <QDir>
 #include <QImage>
 #include <QString>
 
 #include <cstdio>
+
+namespace tavrix::art::sprites {
 
 namespace {
 
@@ -21,7 +23,7 @@ bool save(const QImage& image, const QDir& folder, const char* name) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);
         return 2;
@@ -35,4 +37,11 @@ int main(int argc, char** argv) {
                     save(horizontalOrnament(), folder, "Im_orn_v.png") &&
                     save(verticalOrnament(), folder, "Im_orn_b.png");
     return ok ? 0 : 1;
+}
+
+} // namespace tavrix::art::sprites
+
+int main(int argc, char** argv)
+{
+    return tavrix::art::sprites::Run(argc, argv);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+namespace tavrix::art::titles {
+
 namespace {
 
 struct Course {
@@ -40,3 +42,5 @@ QImage drawIcon()
                   {{0, 1, {4, 20}}, {3, 9, {11, 27}}, {11, 17, {4, 20}},
                    {19, 25, {11, 27}}, {27, 31, {4, 20}}});
 }
+
+} // namespace tavrix::art::titles

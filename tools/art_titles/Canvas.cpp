@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tavrix::art::titles {
+
 Rgb mix(Rgb a, Rgb b, double t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
@@ -85,3 +87,5 @@ QImage Canvas::resolve(Rgb backdrop, Rgb empty, double minCoverage, Inside insid
         }
     return img;
 }
+
+} // namespace tavrix::art::titles

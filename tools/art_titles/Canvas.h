@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+namespace tavrix::art::titles {
+
 struct Rgb {
     double r, g, b;
 };
@@ -44,3 +46,5 @@ private:
     std::vector<std::uint8_t> layer_;  // 0 where nothing was painted
     std::uint8_t layers_ = 0;  // a picture paints a handful of layers
 };
+
+} // namespace tavrix::art::titles

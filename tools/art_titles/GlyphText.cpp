@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace tavrix::art::titles {
+
 QRawFont openFont(const char *file, double pixelSize)
 {
     QRawFont font(QString::fromUtf8(file), pixelSize, QFont::PreferNoHinting);
@@ -43,3 +45,5 @@ QPainterPath fittedTo(const QPainterPath &path, const QRectF &box)
     t.translate(-from.left(), -from.top());
     return t.map(path);
 }
+
+} // namespace tavrix::art::titles

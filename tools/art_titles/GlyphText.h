@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+namespace tavrix::art::titles {
+
 // Fonts come from Debian's fonts-liberation2 package, opened by file path.
 inline constexpr const char *kSansBoldFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 inline constexpr const char *kSerifBoldFile = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf";
@@ -20,3 +22,5 @@ QPainterPath joined(const std::vector<QPainterPath> &parts);
 
 // Scales and moves `path` so that its bounding box becomes `box`.
 QPainterPath fittedTo(const QPainterPath &path, const QRectF &box);
+
+} // namespace tavrix::art::titles

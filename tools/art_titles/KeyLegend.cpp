@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace tavrix::art::titles {
+
 namespace {
 
 constexpr int kWidth = 734, kHeight = 27, kScale = 6;
@@ -120,3 +122,5 @@ QImage drawKeyLegend()
     canvas.paint(maskFromPath(t.map(line), canvas.gridWidth(), canvas.gridHeight()), kYellow);
     return canvas.resolve(kBlack, kBlack, 0);
 }
+
+} // namespace tavrix::art::titles

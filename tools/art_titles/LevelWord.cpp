@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace tavrix::art::titles {
+
 namespace {
 
 constexpr int kWidth = 136, kHeight = 27, kScale = 8;
@@ -55,3 +57,5 @@ QImage drawLevelWord()
     // Shown on the black level panel: soft edges fade to black, never to the key.
     return canvas.resolve(kBlack, kWhite, 0.3, Canvas::Inside::Crisp);
 }
+
+} // namespace tavrix::art::titles

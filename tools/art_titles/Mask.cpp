@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tavrix::art::titles {
+
 Mask::Mask(int w, int h) : width(w), height(h), bits(static_cast<std::size_t>(w) * h, 0) {}
 
 bool Mask::at(int x, int y) const
@@ -148,3 +150,5 @@ Extrusion extruded(const Mask &face, double dx, double dy, int steps)
     }
     return e;
 }
+
+} // namespace tavrix::art::titles

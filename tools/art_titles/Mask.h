@@ -5,6 +5,8 @@
 
 class QPainterPath;
 
+namespace tavrix::art::titles {
+
 // A binary shape on the supersampled grid; the lettered pictures are built
 // from these before they are averaged down to real pixels.
 struct Mask {
@@ -47,3 +49,5 @@ struct Extrusion {
 };
 
 Extrusion extruded(const Mask &face, double dx, double dy, int steps);
+
+} // namespace tavrix::art::titles

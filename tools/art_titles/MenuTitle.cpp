@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace tavrix::art::titles {
+
 namespace {
 
 constexpr int kWidth = 182, kHeight = 59, kScale = 6;
@@ -121,3 +123,5 @@ QImage drawMenuTitle()
     // Shown over the menu's grey stone: edges fade toward that grey, never to the white key.
     return canvas.resolve(kStone, kWhite, 0.3);
 }
+
+} // namespace tavrix::art::titles

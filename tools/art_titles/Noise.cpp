@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace tavrix::art::titles {
+
 namespace noise {
 
 std::uint32_t hash(int x, int y, std::uint32_t seed)
@@ -50,3 +52,5 @@ double value(double x, double y, int period, std::uint32_t seed)
 }
 
 }  // namespace noise
+
+} // namespace tavrix::art::titles

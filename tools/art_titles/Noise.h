@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tavrix::art::titles {
+
 // Hash-based noise with fixed seeds, so every run draws the same pictures.
 namespace noise {
 
@@ -18,3 +20,5 @@ double lattice(int x, int y, std::uint32_t seed);
 double value(double x, double y, int period, std::uint32_t seed);
 
 }  // namespace noise
+
+} // namespace tavrix::art::titles

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+namespace tavrix::art::titles {
+
 namespace {
 
 constexpr int kSize = 50;
@@ -81,3 +83,5 @@ QImage drawStoneTexture()
         }
     return img;
 }
+
+} // namespace tavrix::art::titles

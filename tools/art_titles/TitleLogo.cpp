@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tavrix::art::titles {
+
 namespace {
 
 constexpr int kWidth = 181, kHeight = 122, kScale = 6;
@@ -66,7 +68,6 @@ QPainterPath wordPath()
     return fit.map(word);
 }
 
-
 // How much the face's edge at grid cell (x, y) faces right, 0 to 1, from the
 // slope of the blurred face.
 double facingRight(const std::vector<double> &field, int w, int h, int x, int y)
@@ -107,3 +108,5 @@ QImage drawTitleLogo()
     canvas.paint(face, ice);
     return canvas.resolve(kBlack, kBlack, 0);
 }
+
+} // namespace tavrix::art::titles

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <exception>
 
+namespace tavrix::art::titles {
+
 namespace {
 
 struct Output {
@@ -33,7 +35,7 @@ bool save(const QImage &img, const QString &path, const char *format)
 
 }  // namespace
 
-int main(int argc, char **argv)
+int Run(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);
@@ -57,4 +59,11 @@ int main(int argc, char **argv)
         return 1;
     }
     return 0;
+}
+
+} // namespace tavrix::art::titles
+
+int main(int argc, char** argv)
+{
+    return tavrix::art::titles::Run(argc, argv);
 }

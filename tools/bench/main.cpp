@@ -11,6 +11,8 @@
 #include "core/Game.h"
 #include "tools/sim/DrawingHost.h"
 
+namespace tavrix::bench {
+
 namespace {
 
 constexpr int32_t Map15 = 14;
@@ -18,40 +20,40 @@ constexpr int32_t Map15 = 14;
 // A game kept running on map 15 with its eight guards at pace 8, deaths and game overs included.
 class TBusyMap {
 public:
-    explicit TBusyMap(TRecordingHost& host) : Host(host), Game(host, 1234) { Restart(); }
+    explicit TBusyMap(sim::TRecordingHost& host) : Host(host), Game(host, 1234) { Restart(); }
 
     void Tick()
     {
-        if (Host.TimerOn(TGameTimer::Tick))
-            TimerGameTimer(Game);
-        if (Host.TimerOn(TGameTimer::Death))
-            OnPlayerDeath(Game);
+        if (Host.TimerOn(core::TGameTimer::Tick))
+            core::TimerGameTimer(Game);
+        if (Host.TimerOn(core::TGameTimer::Death))
+            core::OnPlayerDeath(Game);
         if (!Game.InProgress || Game.State.Level != Map15)
             Restart();
         Host.Effects.clear();
     }
 
-    const TGameState& State() const { return Game.State; }
+    const core::TGameState& State() const { return Game.State; }
 
 private:
     void Restart()
     {
-        NewGame(Game, {8, 8, false});
+        core::NewGame(Game, {8, 8, false});
         Game.State.Level = Map15;
         Game.State.GoldLeft = 0;
-        StartLevel(Game);
+        core::StartLevel(Game);
     }
 
-    TRecordingHost& Host;
-    TGame Game;
+    sim::TRecordingHost& Host;
+    core::TGame Game;
 };
 
 // A host that does nothing: the rules alone.
-class TRulesOnlyHost : public TRecordingHost {
+class TRulesOnlyHost : public sim::TRecordingHost {
 public:
-    void DrawMaze(const TGameState&) override {}
-    void DrawPlayer(TGameState&) override {}
-    void DrawGuards(TGameState&) override {}
+    void DrawMaze(const core::TGameState&) override {}
+    void DrawPlayer(core::TGameState&) override {}
+    void DrawGuards(core::TGameState&) override {}
     void PresentFrame() override {}
 };
 
@@ -67,15 +69,15 @@ void RulesTick(benchmark::State& state)
 
 // Bytes one drawn tick writes: the maze fill, the border, the tiles, two copies per sprite and
 // the whole picture presented.
-size_t BytesWrittenByTick(const TGameState& s)
+size_t BytesWrittenByTick(const core::TGameState& s)
 {
     size_t tiles = 0;
-    for (int k = 0; k < MapCells; ++k) {
-        const TCellCode c = s.Grid[s.Level * MapCells + k];
-        tiles += c == CellWall || c == CellGold || c == CellBag || c == CellInvuln;
+    for (int k = 0; k < core::MapCells; ++k) {
+        const core::TCellCode c = s.Grid[s.Level * core::MapCells + k];
+        tiles += c == core::CellWall || c == core::CellGold || c == core::CellBag || c == core::CellInvuln;
     }
     size_t sprites = 1;
-    for (const TMover& g : s.Guards)
+    for (const core::TMover& g : s.Guards)
         sprites += g.Active;
     const size_t pixel = 4;
     const size_t border = (76 * 8 * 16 - 2 * 8 * 8 + 100 * 16 * 8) * pixel;
@@ -84,7 +86,7 @@ size_t BytesWrittenByTick(const TGameState& s)
 
 void DrawnTick(benchmark::State& state)
 {
-    TDrawingHost host(LoadPlayFieldPictures());
+    sim::TDrawingHost host(render::LoadPlayFieldPictures());
     TBusyMap map(host);
     for (auto _ : state) {
         map.Tick();
@@ -95,7 +97,7 @@ void DrawnTick(benchmark::State& state)
 
 void MemcpyBaseline(benchmark::State& state)
 {
-    TDrawingHost host(LoadPlayFieldPictures());
+    sim::TDrawingHost host(render::LoadPlayFieldPictures());
     TBusyMap map(host);
     const size_t bytes = BytesWrittenByTick(map.State());
     std::vector<char> from(bytes, 1), to(bytes);
@@ -137,11 +139,18 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+} // namespace tavrix::bench
+
+int main(int argc, char** argv)
+{
+    return tavrix::bench::Run(argc, argv);
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numeric>
 
+namespace tavrix::pacing {
+
 namespace {
 
 constexpr double TargetRate = 64.0;
@@ -58,3 +60,5 @@ std::string FormatFigures(const TPaceFigures& figures)
                   figures.TicksPerSec, figures.IntervalP50Ms, figures.IntervalP99Ms, figures.CpuPercent);
     return line;
 }
+
+} // namespace tavrix::pacing

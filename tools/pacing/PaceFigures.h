@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrix::pacing {
+
 struct TPaceFigures {
     double TicksPerSec = 0;
     double IntervalP50Ms = 0;
@@ -22,3 +24,5 @@ bool MeetsGoals(const TPaceFigures& figures);
 
 // "ticks_per_sec=N interval_p50_ms=N interval_p99_ms=N cpu_percent=N", two decimals each.
 std::string FormatFigures(const TPaceFigures& figures);
+
+} // namespace tavrix::pacing

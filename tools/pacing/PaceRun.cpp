@@ -10,6 +10,8 @@
 #include "tools/pacing/ProcessTime.h"
 #include "tools/pacing/TickProbe.h"
 
+namespace tavrix::pacing {
+
 namespace {
 
 // Longer than the new-game timer by far: a game that has not begun by then never will.
@@ -25,16 +27,16 @@ struct TWindow {
 // The menu's "старт" once the splash has gone; the new-game timer does the rest.
 void PressStart()
 {
-    FTavrix->Timer1Timer();
-    Form2->BNameClick();
+    screens::FTavrix->Timer1Timer();
+    screens::Form2->BNameClick();
 }
 
 } // namespace
 
 TPaceRun MeasurePace(std::chrono::milliseconds length)
 {
-    TTickProbe probe(*Form3);
-    TPlayerShield shield(*Form3);
+    TTickProbe probe(*screens::Form3);
+    TPlayerShield shield(*screens::Form3);
     TWindow start;
     bool started = false;
     QTimer stop;
@@ -42,9 +44,9 @@ TPaceRun MeasurePace(std::chrono::milliseconds length)
     stop.setTimerType(Qt::PreciseTimer);  // a coarse timer may end a long window 5% early
     QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::quit(); });
     // Connected after the window's own handler, so this runs once the new game has begun.
-    QObject::connect(&Form3->Tim, &QTimer::timeout, &stop, [&] {
+    QObject::connect(&screens::Form3->Tim, &QTimer::timeout, &stop, [&] {
         probe.Clear();
-        started = Form3->Game.InProgress;
+        started = screens::Form3->Game.InProgress;
         start = TWindow::Now();
         stop.start(length);
     });
@@ -55,7 +57,9 @@ TPaceRun MeasurePace(std::chrono::milliseconds length)
     const TWindow end = TWindow::Now();
 
     TPaceRun run;
-    run.Played = started && Form3->Game.InProgress;
+    run.Played = started && screens::Form3->Game.InProgress;
     run.Figures = Summarise(probe.Log().Intervals(), end.Cpu - start.Cpu, end.Wall - start.Wall);
     return run;
 }
+
+} // namespace tavrix::pacing

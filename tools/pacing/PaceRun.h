@@ -6,6 +6,8 @@
 
 #include "tools/pacing/PaceFigures.h"
 
+namespace tavrix::pacing {
+
 struct TPaceRun {
     TPaceFigures Figures;
     // False when the game did not start or did not last the whole measurement.
@@ -14,3 +16,5 @@ struct TPaceRun {
 
 // Needs the six windows created; runs the message loop for about `length` past the game's start.
 TPaceRun MeasurePace(std::chrono::milliseconds length);
+
+} // namespace tavrix::pacing

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace tavrix::pacing {
+
 namespace {
 
 const QString SecondsOption = QStringLiteral("seconds");
@@ -52,3 +54,5 @@ std::optional<TPacingOptions> ReadOptions(QCommandLineParser& parser, const QStr
     options.Length = std::chrono::milliseconds(std::lround(seconds * 1000));
     return options;
 }
+
+} // namespace tavrix::pacing

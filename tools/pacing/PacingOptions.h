@@ -8,6 +8,8 @@
 #include <chrono>
 #include <optional>
 
+namespace tavrix::pacing {
+
 struct TPacingOptions {
     std::chrono::milliseconds Length{10'000};
 };
@@ -18,3 +20,5 @@ void DescribeOptions(QCommandLineParser& parser);
 // The options in `arguments` (the program's name first); nothing, with the reason in `error`,
 // when they are wrong. --help is left to the caller.
 std::optional<TPacingOptions> ReadOptions(QCommandLineParser& parser, const QStringList& arguments, QString& error);
+
+} // namespace tavrix::pacing

@@ -5,7 +5,9 @@
 
 #include "screens/UGame.h"
 
-TPlayerShield::TPlayerShield(TForm3& game) : Game(game)
+namespace tavrix::pacing {
+
+TPlayerShield::TPlayerShield(screens::TForm3& game) : Game(game)
 {
     // The tick timer is private to the window: watching every timer event reaches it too.
     QCoreApplication::instance()->installEventFilter(this);
@@ -14,6 +16,8 @@ TPlayerShield::TPlayerShield(TForm3& game) : Game(game)
 bool TPlayerShield::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Timer && Game.Game.InProgress)
-        Game.Game.State.InvulnTicks = InvulnDuration;
+        Game.Game.State.InvulnTicks = core::InvulnDuration;
     return false;
 }
+
+} // namespace tavrix::pacing

@@ -4,16 +4,23 @@
 
 #include <QObject>
 
+namespace tavrix::screens {
 class TForm3;
+} // namespace tavrix::screens
+
+namespace tavrix::pacing {
+
 
 class TPlayerShield : public QObject {
 public:
     // Shields `game`'s player for as long as the shield lives.
-    explicit TPlayerShield(TForm3& game);
+    explicit TPlayerShield(screens::TForm3& game);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TForm3& Game;
+    screens::TForm3& Game;
 };
+
+} // namespace tavrix::pacing

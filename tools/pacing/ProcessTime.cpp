@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+namespace tavrix::pacing {
+
 namespace {
 
 std::chrono::nanoseconds FromTimeval(const timeval& t)
@@ -17,3 +19,5 @@ std::chrono::nanoseconds ProcessCpuTime()
     getrusage(RUSAGE_SELF, &usage);
     return FromTimeval(usage.ru_utime) + FromTimeval(usage.ru_stime);
 }
+
+} // namespace tavrix::pacing

@@ -3,4 +3,8 @@
 
 #include <chrono>
 
+namespace tavrix::pacing {
+
 std::chrono::nanoseconds ProcessCpuTime();
+
+} // namespace tavrix::pacing

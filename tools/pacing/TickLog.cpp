@@ -1,5 +1,7 @@
 #include "tools/pacing/TickLog.h"
 
+namespace tavrix::pacing {
+
 void TTickLog::Tick(Clock::time_point at, bool newRun)
 {
     ++TickCount;
@@ -14,3 +16,5 @@ void TTickLog::Clear()
 {
     *this = TTickLog();
 }
+
+} // namespace tavrix::pacing

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace tavrix::pacing {
+
 class TTickLog {
 public:
     using Clock = std::chrono::steady_clock;
@@ -25,3 +27,5 @@ private:
     int64_t TickCount = 0;
     int64_t RunCount = 0;
 };
+
+} // namespace tavrix::pacing

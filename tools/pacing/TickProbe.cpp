@@ -5,7 +5,9 @@
 #include "screens/GameBox.h"
 #include "screens/UGame.h"
 
-TTickProbe::TTickProbe(TForm3& game) : Game(game)
+namespace tavrix::pacing {
+
+TTickProbe::TTickProbe(screens::TForm3& game) : Game(game)
 {
     Game.GameBox->installEventFilter(this);
 }
@@ -37,6 +39,8 @@ void TTickProbe::OnPaint()
 
 bool TTickProbe::TimerRestarted() const
 {
-    const TGameState& s = Game.Game.State;
+    const core::TGameState& s = Game.Game.State;
     return s.LevelsPassed != LevelsPassed || s.Lives < Lives;
 }
+
+} // namespace tavrix::pacing

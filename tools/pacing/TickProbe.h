@@ -8,12 +8,17 @@
 
 #include "tools/pacing/TickLog.h"
 
+namespace tavrix::screens {
 class TForm3;
+} // namespace tavrix::screens
+
+namespace tavrix::pacing {
+
 
 class TTickProbe : public QObject {
 public:
     // Watches `game`'s play field for as long as the probe lives.
-    explicit TTickProbe(TForm3& game);
+    explicit TTickProbe(screens::TForm3& game);
 
     // Forgets what was seen: the next tick begins a run.
     void Clear();
@@ -27,9 +32,11 @@ private:
     // A cleared level or a lost life has stopped and restarted the tick timer since the last tick.
     bool TimerRestarted() const;
 
-    TForm3& Game;
+    screens::TForm3& Game;
     TTickLog Ticks;
     qint64 LastPicture = 0;
     int32_t LevelsPassed = 0;
     int32_t Lives = 0;
 };
+
+} // namespace tavrix::pacing

@@ -15,10 +15,12 @@
 #include "tools/pacing/PaceRun.h"
 #include "tools/pacing/PacingOptions.h"
 
-int main(int argc, char** argv)
+namespace tavrix::pacing {
+
+int Run(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
+    screens::TApplication app(argc, argv);
     QCommandLineParser parser;
     DescribeOptions(parser);
     QString error;
@@ -30,16 +32,23 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    LoadBundledFonts();
+    screens::LoadBundledFonts();
     // The game window reads the records file from the working folder: an empty one here.
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    CreateWindows(std::make_unique<TFakeMusicPlayer>());
+    screens::CreateWindows(std::make_unique<audio::TFakeMusicPlayer>());
     const TPaceRun run = MeasurePace(options->Length);
-    DestroyWindows();
+    screens::DestroyWindows();
 
     std::printf("%s\n", FormatFigures(run.Figures).c_str());
     if (!run.Played)
         std::fprintf(stderr, "tavrix-pacing: the game did not last the whole measurement\n");
     return run.Played && MeetsGoals(run.Figures) ? 0 : 1;
+}
+
+} // namespace tavrix::pacing
+
+int main(int argc, char** argv)
+{
+    return tavrix::pacing::Run(argc, argv);
 }

@@ -5,7 +5,11 @@
 #include "core/GameState.h"
 #include "core/Random.h"
 
+namespace tavrix::sim {
+
 // The way to take from the player's target cell: the first step of a shortest path to the nearest
 // coin (not the one on that cell) that keeps clear of the guards, or failing that of any shortest
 // path; random among equally short ways. Keeps WantDir when no coin can be reached.
-TDirection SteerToNearestCoin(const TGameState& state, TRandom& random);
+core::TDirection SteerToNearestCoin(const core::TGameState& state, core::TRandom& random);
+
+} // namespace tavrix::sim

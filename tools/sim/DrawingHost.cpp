@@ -2,36 +2,40 @@
 
 #include <utility>
 
-TDrawingHost::TDrawingHost(TPlayFieldPictures pictures) : Field(std::move(pictures))
+namespace tavrix::sim {
+
+TDrawingHost::TDrawingHost(render::TPlayFieldPictures pictures) : Field(std::move(pictures))
 {
     Field.Prepare();
-    Presented = QImage(TPlayField::Width, TPlayField::Height, QImage::Format_RGB32);
+    Presented = QImage(render::TPlayField::Width, render::TPlayField::Height, QImage::Format_RGB32);
     Presented.fill(Qt::black);
 }
 
-void TDrawingHost::FillFrames(TFrameSet set, std::array<TSpriteFrame, 4>& frames)
+void TDrawingHost::FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames)
 {
-    FillFrameSet(set, Field.Sheet(), frames);
+    render::FillFrameSet(set, Field.Sheet(), frames);
 }
 
-void TDrawingHost::DrawMaze(const TGameState& state)
+void TDrawingHost::DrawMaze(const core::TGameState& state)
 {
     TRecordingHost::DrawMaze(state);
     Field.DrawMaze(state);
 }
 
-void TDrawingHost::DrawPlayer(TGameState& state)
+void TDrawingHost::DrawPlayer(core::TGameState& state)
 {
-    ::DrawPlayer(state, Field);
+    render::DrawPlayer(state, Field);
 }
 
-void TDrawingHost::DrawGuards(TGameState& state)
+void TDrawingHost::DrawGuards(core::TGameState& state)
 {
-    ::DrawGuards(state, Field);
+    render::DrawGuards(state, Field);
 }
 
 void TDrawingHost::PresentFrame()
 {
     TRecordingHost::PresentFrame();
-    CopyRect(Presented, {0, 0}, Field.Picture(), Field.Picture().rect(), TCopyMode::SrcCopy);
+    render::CopyRect(Presented, {0, 0}, Field.Picture(), Field.Picture().rect(), render::TCopyMode::SrcCopy);
 }
+
+} // namespace tavrix::sim

@@ -7,16 +7,20 @@
 #include "render/PlayField.h"
 #include "tools/sim/RecordingHost.h"
 
+namespace tavrix::sim {
+
 class TDrawingHost : public TRecordingHost {
 public:
-    explicit TDrawingHost(TPlayFieldPictures pictures);
+    explicit TDrawingHost(render::TPlayFieldPictures pictures);
 
-    TPlayField Field;
+    render::TPlayField Field;
     QImage Presented;
 
-    void FillFrames(TFrameSet set, std::array<TSpriteFrame, 4>& frames) override;
-    void DrawMaze(const TGameState& state) override;
-    void DrawPlayer(TGameState& state) override;
-    void DrawGuards(TGameState& state) override;
+    void FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames) override;
+    void DrawMaze(const core::TGameState& state) override;
+    void DrawPlayer(core::TGameState& state) override;
+    void DrawGuards(core::TGameState& state) override;
     void PresentFrame() override;
 };
+
+} // namespace tavrix::sim

@@ -1,32 +1,34 @@
 #include "tools/sim/RecordingHost.h"
 
-void TRecordingHost::ShowLabel(TGameLabel label, std::string_view text)
+namespace tavrix::sim {
+
+void TRecordingHost::ShowLabel(core::TGameLabel label, std::string_view text)
 {
     Labels[static_cast<int>(label)] = std::string(text);
 }
 
-void TRecordingHost::SwitchTimer(TGameTimer timer, bool on)
+void TRecordingHost::SwitchTimer(core::TGameTimer timer, bool on)
 {
     Timers[static_cast<int>(timer)] = on;
 }
 
-void TRecordingHost::FillFrames(TFrameSet set, std::array<TSpriteFrame, 4>& frames)
+void TRecordingHost::FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames)
 {
-    FillFrameSet(set, nullptr, frames);
+    render::FillFrameSet(set, nullptr, frames);
 }
 
-void TRecordingHost::DrawMaze(const TGameState&)
+void TRecordingHost::DrawMaze(const core::TGameState&)
 {
 }
 
-void TRecordingHost::DrawPlayer(TGameState& state)
+void TRecordingHost::DrawPlayer(core::TGameState& state)
 {
-    ::DrawPlayer(state, *this);
+    render::DrawPlayer(state, *this);
 }
 
-void TRecordingHost::DrawGuards(TGameState& state)
+void TRecordingHost::DrawGuards(core::TGameState& state)
 {
-    ::DrawGuards(state, *this);
+    render::DrawGuards(state, *this);
 }
 
 void TRecordingHost::PresentFrame()
@@ -34,7 +36,7 @@ void TRecordingHost::PresentFrame()
     ++Presents;
 }
 
-void TRecordingHost::PlayEffect(const TEffect& effect)
+void TRecordingHost::PlayEffect(const core::TEffect& effect)
 {
     Effects.push_back(effect);
 }
@@ -54,6 +56,8 @@ void TRecordingHost::ReturnToMenu()
     ++MenuReturns;
 }
 
-void TRecordingHost::DrawMasked(const TSpriteFrame&, int32_t, int32_t)
+void TRecordingHost::DrawMasked(const core::TSpriteFrame&, int32_t, int32_t)
 {
 }
+
+} // namespace tavrix::sim

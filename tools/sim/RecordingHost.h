@@ -10,29 +10,33 @@
 #include "core/GameHost.h"
 #include "render/Sprites.h"
 
-class TRecordingHost : public TGameHost, public TSpriteTarget {
+namespace tavrix::sim {
+
+class TRecordingHost : public core::TGameHost, public render::TSpriteTarget {
 public:
     std::array<std::string, 3> Labels;     // by TGameLabel
     std::array<bool, 3> Timers{};          // by TGameTimer
-    std::vector<TEffect> Effects;          // every effect started, in order
+    std::vector<core::TEffect> Effects;          // every effect started, in order
     int Presents = 0;
     int RecordEntries = 0;
     int MenuReturns = 0;
     bool RecordRuleAnswer = false;         // what IsNewRecord answers
 
-    const std::string& Label(TGameLabel label) const { return Labels[static_cast<int>(label)]; }
-    bool TimerOn(TGameTimer timer) const { return Timers[static_cast<int>(timer)]; }
+    const std::string& Label(core::TGameLabel label) const { return Labels[static_cast<int>(label)]; }
+    bool TimerOn(core::TGameTimer timer) const { return Timers[static_cast<int>(timer)]; }
 
-    void ShowLabel(TGameLabel label, std::string_view text) override;
-    void SwitchTimer(TGameTimer timer, bool on) override;
-    void FillFrames(TFrameSet set, std::array<TSpriteFrame, 4>& frames) override;
-    void DrawMaze(const TGameState& state) override;
-    void DrawPlayer(TGameState& state) override;
-    void DrawGuards(TGameState& state) override;
+    void ShowLabel(core::TGameLabel label, std::string_view text) override;
+    void SwitchTimer(core::TGameTimer timer, bool on) override;
+    void FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames) override;
+    void DrawMaze(const core::TGameState& state) override;
+    void DrawPlayer(core::TGameState& state) override;
+    void DrawGuards(core::TGameState& state) override;
     void PresentFrame() override;
-    void PlayEffect(const TEffect& effect) override;
+    void PlayEffect(const core::TEffect& effect) override;
     bool IsNewRecord(int32_t levelsPassed, int32_t score) override;
     void ShowRecordEntry() override;
     void ReturnToMenu() override;
-    void DrawMasked(const TSpriteFrame& frame, int32_t x, int32_t y) override;
+    void DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t y) override;
 };
+
+} // namespace tavrix::sim

@@ -5,6 +5,8 @@
 #include "tools/sim/RecordingHost.h"
 #include "tools/sim/Soundness.h"
 
+namespace tavrix::sim {
+
 namespace {
 
 class TSoak {
@@ -16,17 +18,17 @@ public:
     {
         StartGame();
         while (Report.Ticks < Options.Ticks) {
-            if (Host.TimerOn(TGameTimer::Tick))
+            if (Host.TimerOn(core::TGameTimer::Tick))
                 Tick();
             // The death timer fires right after the tick that armed it.
-            if (Host.TimerOn(TGameTimer::Death)) {
+            if (Host.TimerOn(core::TGameTimer::Death)) {
                 ++Report.Deaths;
-                OnPlayerDeath(Game);
+                core::OnPlayerDeath(Game);
                 Check();
             }
             if (!Game.InProgress)
                 StartGame();
-            else if (!Host.TimerOn(TGameTimer::Tick))
+            else if (!Host.TimerOn(core::TGameTimer::Tick))
                 Violation("game stalled: no timer armed");
         }
         return Report;
@@ -38,27 +40,27 @@ private:
         // The menu's start sequence, then the new-game timer at once.
         ++Report.Games;
         Game.State.LevelStartPending = true;
-        Host.SwitchTimer(TGameTimer::NewGame, true);
-        NewGame(Game, Options.Settings);
+        Host.SwitchTimer(core::TGameTimer::NewGame, true);
+        core::NewGame(Game, Options.Settings);
         if (Options.StartLevel != 0) {
             Game.State.Level = Options.StartLevel;
             Game.State.GoldLeft = 0;
             Game.State.LevelsPassed = Options.StartLevel;
-            Host.ShowLabel(TGameLabel::Level, std::to_string(Options.StartLevel + 1));
-            StartLevel(Game);
+            Host.ShowLabel(core::TGameLabel::Level, std::to_string(Options.StartLevel + 1));
+            core::StartLevel(Game);
         }
         Check();
     }
 
     void Tick()
     {
-        TGameState& s = Game.State;
-        if (StandsOnTarget(s.Player))
+        core::TGameState& s = Game.State;
+        if (core::StandsOnTarget(s.Player))
             s.Player.WantDir = SteerToNearestCoin(s, Pilot);
         Host.Effects.clear();
         const int32_t lives = s.Lives;
         const int32_t passed = s.LevelsPassed;
-        TimerGameTimer(Game);
+        core::TimerGameTimer(Game);
         ++Report.Ticks;
         Report.ExtraLives += s.Lives - lives;
         Report.Levels += s.LevelsPassed - passed;
@@ -78,14 +80,14 @@ private:
             Report.FirstViolation = what + " at tick " + std::to_string(Report.Ticks);
         // A broken game cannot be judged further: start a fresh one.
         Game.InProgress = false;
-        Host.SwitchTimer(TGameTimer::Tick, false);
-        Host.SwitchTimer(TGameTimer::Death, false);
+        Host.SwitchTimer(core::TGameTimer::Tick, false);
+        Host.SwitchTimer(core::TGameTimer::Death, false);
     }
 
     TSoakOptions Options;
     TRecordingHost& Host;
-    TGame Game;
-    TRandom Pilot;
+    core::TGame Game;
+    core::TRandom Pilot;
     TSoakReport Report;
 };
 
@@ -101,3 +103,5 @@ TSoakReport RunSoak(const TSoakOptions& options)
     TRecordingHost host;
     return RunSoak(options, host);
 }
+
+} // namespace tavrix::sim

@@ -6,12 +6,14 @@
 
 #include "core/Game.h"
 
+namespace tavrix::sim {
+
 class TRecordingHost;
 
 struct TSoakOptions {
     uint32_t Seed = 1;
     int64_t Ticks = 100000;
-    TGameSettings Settings;
+    core::TGameSettings Settings;
     int32_t StartLevel = 0;  // every game begins on this map index instead of the first
 };
 
@@ -28,3 +30,5 @@ struct TSoakReport {
 TSoakReport RunSoak(const TSoakOptions& options);
 // The same on a host of the caller's, for instance one that draws.
 TSoakReport RunSoak(const TSoakOptions& options, TRecordingHost& host);
+
+} // namespace tavrix::sim

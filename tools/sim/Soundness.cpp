@@ -2,18 +2,20 @@
 
 #include <cstdlib>
 
+namespace tavrix::sim {
+
 namespace {
 
-bool InMap(int32_t col, int32_t row) { return col >= 0 && col < MapCols && row >= 0 && row < MapRows; }
+bool InMap(int32_t col, int32_t row) { return col >= 0 && col < core::MapCols && row >= 0 && row < core::MapRows; }
 
 bool Between(int32_t v, int32_t a, int32_t b) { return a <= b ? a <= v && v <= b : b <= v && v <= a; }
 
-bool PassableCell(const TGameState& s, int32_t col, int32_t row)
+bool PassableCell(const core::TGameState& s, int32_t col, int32_t row)
 {
-    return InMap(col, row) && IsPassable(s.Grid[CellIndex(s.Level, col, row)]);
+    return InMap(col, row) && core::IsPassable(s.Grid[core::CellIndex(s.Level, col, row)]);
 }
 
-std::string CheckMover(const TGameState& s, const TMover& m, const std::string& who)
+std::string CheckMover(const core::TGameState& s, const core::TMover& m, const std::string& who)
 {
     if (m.Pace != 2 && m.Pace != 4 && m.Pace != 8)
         return who + " pace";
@@ -22,14 +24,14 @@ std::string CheckMover(const TGameState& s, const TMover& m, const std::string& 
     if (!PassableCell(s, m.TargetCol, m.TargetRow))
         return who + " heading into a wall";
     const bool placed = m.TargetCol == m.Col && m.TargetRow == m.Row;
-    const bool neighbour = m.TargetCol == m.Col + StepCol(m.Dir) && m.TargetRow == m.Row + StepRow(m.Dir);
+    const bool neighbour = m.TargetCol == m.Col + core::StepCol(m.Dir) && m.TargetRow == m.Row + core::StepRow(m.Dir);
     if (!placed && !neighbour)
         return who + " target not next in its direction";
-    if (!Between(m.X, CellX(m.Col), CellX(m.TargetCol)) || !Between(m.Y, CellY(m.Row), CellY(m.TargetRow)))
+    if (!Between(m.X, core::CellX(m.Col), core::CellX(m.TargetCol)) || !Between(m.Y, core::CellY(m.Row), core::CellY(m.TargetRow)))
         return who + " sprite not between its cells";
-    if ((m.X - CellX(m.Col)) % m.Pace != 0 || (m.Y - CellY(m.Row)) % m.Pace != 0)
+    if ((m.X - core::CellX(m.Col)) % m.Pace != 0 || (m.Y - core::CellY(m.Row)) % m.Pace != 0)
         return who + " sprite off its pace";
-    if (m.TargetX != CellX(m.TargetCol) || m.TargetY != CellY(m.TargetRow))
+    if (m.TargetX != core::CellX(m.TargetCol) || m.TargetY != core::CellY(m.TargetRow))
         return who + " target pixel";
     if (m.Frame < 0 || m.Frame > 3)
         return who + " frame";
@@ -38,11 +40,11 @@ std::string CheckMover(const TGameState& s, const TMover& m, const std::string& 
     return {};
 }
 
-std::string CheckMovers(const TGameState& s)
+std::string CheckMovers(const core::TGameState& s)
 {
     std::string v = CheckMover(s, s.Player, "player");
-    for (int i = 0; i < MaxGuards && v.empty(); ++i) {
-        const TMover& g = s.Guards[i];
+    for (int i = 0; i < core::MaxGuards && v.empty(); ++i) {
+        const core::TMover& g = s.Guards[i];
         if (!g.Active)
             continue;
         v = CheckMover(s, g, "guard " + std::to_string(i));
@@ -52,25 +54,25 @@ std::string CheckMovers(const TGameState& s)
     return v;
 }
 
-std::string CheckGrid(const TGameState& s)
+std::string CheckGrid(const core::TGameState& s)
 {
     int32_t coins = 0;
-    for (int k = 0; k < MapCells; ++k) {
-        const TCellCode c = s.Grid[s.Level * MapCells + k];
-        if (c == CellStart)
+    for (int k = 0; k < core::MapCells; ++k) {
+        const core::TCellCode c = s.Grid[s.Level * core::MapCells + k];
+        if (c == core::CellStart)
             return "start cell left in the grid";
-        if (c != CellWall && c != CellFloor && c != CellGold && c != CellBag && c != CellInvuln)
+        if (c != core::CellWall && c != core::CellFloor && c != core::CellGold && c != core::CellBag && c != core::CellInvuln)
             return "unknown cell code";
-        coins += c == CellGold;
+        coins += c == core::CellGold;
     }
     return coins == s.GoldLeft ? std::string{} : "GoldLeft differs from the coins on the map";
 }
 
-std::string CheckCounters(const TGameState& s)
+std::string CheckCounters(const core::TGameState& s)
 {
-    if (s.Level < 0 || s.Level >= MapCount)
+    if (s.Level < 0 || s.Level >= core::MapCount)
         return "level index";
-    if (s.LevelsPassed < 0 || s.LevelsPassed % MapCount != s.Level)
+    if (s.LevelsPassed < 0 || s.LevelsPassed % core::MapCount != s.Level)
         return "levels passed against the map";
     if (s.InvulnTicks < 0 || s.InvulnTicks > 400)
         return "invulnerability ticks";
@@ -84,28 +86,28 @@ std::string CheckCounters(const TGameState& s)
     return {};
 }
 
-std::string CheckHost(const TGame& game, const TRecordingHost& host)
+std::string CheckHost(const core::TGame& game, const TRecordingHost& host)
 {
-    const TGameState& s = game.State;
-    const bool tick = host.TimerOn(TGameTimer::Tick);
-    const bool death = host.TimerOn(TGameTimer::Death);
+    const core::TGameState& s = game.State;
+    const bool tick = host.TimerOn(core::TGameTimer::Tick);
+    const bool death = host.TimerOn(core::TGameTimer::Death);
     if (game.InProgress && tick == death)
         return "tick and death timers both on or both off";
     if (!game.InProgress && (tick || death))
         return "timers running after the game";
-    if (host.Label(TGameLabel::Level) != std::to_string(s.LevelsPassed + 1))
+    if (host.Label(core::TGameLabel::Level) != std::to_string(s.LevelsPassed + 1))
         return "level label";
-    if (host.Label(TGameLabel::Score) != std::to_string(s.Score))
+    if (host.Label(core::TGameLabel::Score) != std::to_string(s.Score))
         return "score label";
     const std::string lives = s.Lives < 0 ? "хана" : std::to_string(s.Lives);
-    if (host.Label(TGameLabel::Lives) != lives)
+    if (host.Label(core::TGameLabel::Lives) != lives)
         return "lives label";
     return {};
 }
 
 } // namespace
 
-std::string FindViolation(const TGame& game, const TRecordingHost& host)
+std::string FindViolation(const core::TGame& game, const TRecordingHost& host)
 {
     for (auto check : {CheckMovers, CheckGrid, CheckCounters}) {
         std::string v = check(game.State);
@@ -114,3 +116,5 @@ std::string FindViolation(const TGame& game, const TRecordingHost& host)
     }
     return CheckHost(game, host);
 }
+
+} // namespace tavrix::sim

@@ -6,5 +6,9 @@
 #include "core/Game.h"
 #include "tools/sim/RecordingHost.h"
 
+namespace tavrix::sim {
+
 // Empty when the state is sound, else what is wrong.
-std::string FindViolation(const TGame& game, const TRecordingHost& host);
+std::string FindViolation(const core::TGame& game, const TRecordingHost& host);
+
+} // namespace tavrix::sim

@@ -12,6 +12,8 @@
 #include "tools/sim/DrawingHost.h"
 #include "tools/sim/Soak.h"
 
+namespace tavrix::sim {
+
 namespace {
 
 constexpr int ExitBadUsage = 2;
@@ -48,15 +50,15 @@ std::optional<int32_t> Pace(const QCommandLineParser& parser, const QString& nam
 int Maps()
 {
     bool allOk = true;
-    for (int level = 0; level < MapCount; ++level) {
-        const TLevelSummary s = SummarizeLevel(level);
-        const std::string check(CheckLevel(level));
+    for (int level = 0; level < core::MapCount; ++level) {
+        const core::TLevelSummary s = core::SummarizeLevel(level);
+        const std::string check(core::CheckLevel(level));
         allOk &= check == "ok";
         std::printf("map=%d start=%d,%d coins=%d bags=%d tokens=%d floor=%d guards=%d starts=", level + 1,
                     s.StartCol, s.StartRow, s.Coins, s.Bags, s.Tokens, s.Floor, s.Guards);
         for (int i = 0; i < s.Guards; ++i)
-            std::printf("%s%d,%d", i ? ";" : "", LevelInfo.Starts[level].GuardStartCol[i],
-                        LevelInfo.Starts[level].GuardStartRow[i]);
+            std::printf("%s%d,%d", i ? ";" : "", core::LevelInfo.Starts[level].GuardStartCol[i],
+                        core::LevelInfo.Starts[level].GuardStartRow[i]);
         std::printf(" check=%s\n", check.c_str());
     }
     return allOk ? 0 : 1;
@@ -95,11 +97,11 @@ int Render(const QCommandLineParser& parser)
     const auto seed = Number(parser, "seed", 1);
     const auto ticks = Number(parser, "ticks", 0);
     const QString out = parser.value("out");
-    if (!map || *map < 1 || *map > MapCount)
+    if (!map || *map < 1 || *map > core::MapCount)
         return Fail("render needs --map 1..21");
     if (!seed || !ticks || *ticks < 0 || out.isEmpty())
         return Fail("render needs --out FILE.png, a numeric --seed and --ticks K >= 0");
-    TDrawingHost host(LoadPlayFieldPictures());
+    TDrawingHost host(render::LoadPlayFieldPictures());
     TSoakOptions options;
     options.Seed = static_cast<uint32_t>(*seed);
     options.Ticks = *ticks;
@@ -108,11 +110,11 @@ int Render(const QCommandLineParser& parser)
         RunSoak(options, host);
     } else {
         // The set-up picture: the level as it stands before its first tick.
-        TGame game(host, options.Seed);
-        NewGame(game, options.Settings);
+        core::TGame game(host, options.Seed);
+        core::NewGame(game, options.Settings);
         game.State.Level = options.StartLevel;
         game.State.GoldLeft = 0;
-        StartLevel(game);
+        core::StartLevel(game);
         host.DrawMaze(game.State);
         host.DrawPlayer(game.State);
         host.DrawGuards(game.State);
@@ -127,7 +129,7 @@ int Render(const QCommandLineParser& parser)
 
 } // namespace
 
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -148,4 +150,11 @@ int main(int argc, char** argv)
     if (command == "render")
         return Render(parser);
     return Fail("unknown command " + command.toStdString());
+}
+
+} // namespace tavrix::sim
+
+int main(int argc, char** argv)
+{
+    return tavrix::sim::Run(argc, argv);
 }

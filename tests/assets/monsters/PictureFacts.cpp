@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace monsters {
-
+namespace tavrix::assets {
 QImage loadAsset(const QString& relativePath)
 {
     return QImage(QStringLiteral(TAVRIX_ASSET_DIR "/") + relativePath);
@@ -68,4 +67,4 @@ int enclosedKeyPixels(const QImage& image, QRgb key)
     return keyed - outside;
 }
 
-}  // namespace monsters
+} // namespace tavrix::assets

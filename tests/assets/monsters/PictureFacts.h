@@ -7,8 +7,7 @@
 
 #include <functional>
 
-namespace monsters {
-
+namespace tavrix::assets {
 QImage loadAsset(const QString& relativePath);
 
 bool isBlack(QRgb p);
@@ -21,4 +20,4 @@ int countPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRec
 // key-coloured neighbours: holes that would show the background through a figure.
 int enclosedKeyPixels(const QImage& image, QRgb key);
 
-}  // namespace monsters
+} // namespace tavrix::assets

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace monsters;
+namespace tavrix::assets {
+
 
 namespace {
 
@@ -59,3 +60,5 @@ TEST_F(SkullSheets, SkullFacesAwayFromItsMirror)
 }
 
 }  // namespace
+
+} // namespace tavrix::assets

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-using namespace monsters;
+namespace tavrix::assets {
+
 
 namespace {
 
@@ -160,3 +161,5 @@ TEST(HelmetSkull, HasHornsRisingAtBothUpperCorners)
 }
 
 }  // namespace
+
+} // namespace tavrix::assets

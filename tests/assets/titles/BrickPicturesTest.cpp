@@ -5,6 +5,8 @@
 #include <functional>
 #include <ostream>
 
+namespace tavrix::assets {
+
 namespace {
 
 // The wallpaper brick: bed joints in rows 2 and 9; the head joint is in
@@ -78,3 +80,5 @@ TEST(IconFile, IcoHoldsTheSameOpaquePicture)
 }
 
 }  // namespace
+
+} // namespace tavrix::assets

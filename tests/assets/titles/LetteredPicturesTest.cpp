@@ -6,6 +6,8 @@
 #include <functional>
 #include <ostream>
 
+namespace tavrix::assets {
+
 namespace {
 
 struct SizeCase {
@@ -172,3 +174,5 @@ TEST(MenuTitle, CreamToPinkFacesOverDarkBlueSides)
 }
 
 }  // namespace
+
+} // namespace tavrix::assets

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+namespace tavrix::assets {
+
 QImage loadAsset(const QString &relativePath)
 {
     return QImage(QStringLiteral(TAVRIX_ASSET_DIR "/") + relativePath);
@@ -20,3 +22,5 @@ std::string caseName(const char *file)
             ch = '_';
     return name;
 }
+
+} // namespace tavrix::assets

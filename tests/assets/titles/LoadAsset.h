@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace tavrix::assets {
+
 // Loads a committed picture by its path below assets/; a null image if missing.
 QImage loadAsset(const QString &relativePath);
 
@@ -12,3 +14,5 @@ bool isPureWhite(QRgb c);
 
 // "game/Image1.png" -> "game_Image1_png", for naming parameterised cases.
 std::string caseName(const char *file);
+
+} // namespace tavrix::assets

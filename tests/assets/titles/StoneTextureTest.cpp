@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace tavrix::assets {
+
 namespace {
 
 constexpr int kSize = 50;
@@ -91,3 +93,5 @@ TEST_F(StoneTexture, IsFineGrainedWithoutBlotches)
 }
 
 }  // namespace
+
+} // namespace tavrix::assets

@@ -1,0 +1,170 @@
+// The sprite sheet's layout: picture sizes, masks, the invulnerable band and the maze tiles.
+
+#include "GamePictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace tavrix::assets {
+
+
+namespace {
+
+struct PictureSize {
+    const char* name;
+    int width;
+    int height;
+};
+
+void PrintTo(const PictureSize& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class PictureFile : public testing::TestWithParam<PictureSize> {};
+
+TEST_P(PictureFile, IsOpaqueRgbOfItsSize) {
+    const QImage image = loadRaw(QString::fromLatin1(GetParam().name));
+    ASSERT_FALSE(image.isNull()) << GetParam().name;
+    EXPECT_EQ(image.width(), GetParam().width);
+    EXPECT_EQ(image.height(), GetParam().height);
+    EXPECT_FALSE(image.hasAlphaChannel());
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePictures, PictureFile,
+                         testing::Values(PictureSize{"ImBit.png", 128, 64},
+                                         PictureSize{"Im_orn_v.png", 16, 8},
+                                         PictureSize{"Im_orn_b.png", 8, 16}));
+
+struct AnimationFrame {
+    Band band;
+    int frame;
+};
+
+void PrintTo(const AnimationFrame& f, std::ostream* os) {
+    *os << "band " << f.band << " frame " << f.frame;
+}
+
+std::string frameName(const testing::TestParamInfo<AnimationFrame>& info) {
+    static const char* const bands[] = {"Player", "Guard", "Tiles", "Invulnerable"};
+    return std::string(bands[info.param.band]) + std::to_string(info.param.frame);
+}
+
+class MaskedFrame : public testing::TestWithParam<AnimationFrame> {};
+
+TEST_P(MaskedFrame, MaskIsTheComplementOfTheImage) {
+    const QImage image = frameImage(GetParam().band, GetParam().frame);
+    const QImage mask = frameMask(GetParam().band, GetParam().frame);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const QRgb expected = image.pixel(x, y) == Black ? White : Black;
+            ASSERT_EQ(mask.pixel(x, y), expected) << "at " << x << "," << y;
+        }
+}
+
+TEST_P(MaskedFrame, ImageIsNotEmpty) {
+    EXPECT_GT(coloursOf(frameImage(GetParam().band, GetParam().frame)).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, MaskedFrame,
+    testing::Values(AnimationFrame{PlayerBand, 0}, AnimationFrame{PlayerBand, 1},
+                    AnimationFrame{PlayerBand, 2}, AnimationFrame{PlayerBand, 3},
+                    AnimationFrame{GuardBand, 0}, AnimationFrame{GuardBand, 1},
+                    AnimationFrame{GuardBand, 2}, AnimationFrame{GuardBand, 3},
+                    AnimationFrame{InvulnerableBand, 0}, AnimationFrame{InvulnerableBand, 1},
+                    AnimationFrame{InvulnerableBand, 2}, AnimationFrame{InvulnerableBand, 3}),
+    frameName);
+
+TEST(InvulnerableLook, SharesTheNormalLooksMasks) {
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(frameMask(InvulnerableBand, k), frameMask(PlayerBand, k)) << "frame " << k;
+}
+
+TEST(InvulnerableLook, TurnsArmsAndMediumBlueSparksYellowAndKeepsTheRest) {
+    for (int k = 0; k < 4; ++k) {
+        const QImage normal = frameImage(PlayerBand, k);
+        const QImage invulnerable = frameImage(InvulnerableBand, k);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QRgb was = normal.pixel(x, y);
+                const QRgb expected = (was == Azure || was == MediumBlue) ? Yellow : was;
+                ASSERT_EQ(invulnerable.pixel(x, y), expected)
+                    << "frame " << k << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(Tiles, BrickIsRedWithMortarLinesAndStaggeredJoints) {
+    const QImage brick = sheetCell(TileBand, 1);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool mortarRow = y == 2 || y == 10;
+            const bool outerJoint = x == 2 && (y <= 1 || y >= 11);
+            const bool innerJoint = x == 9 && y >= 3 && y <= 9;
+            const QRgb expected = (mortarRow || outerJoint || innerJoint) ? Black : Red;
+            ASSERT_EQ(brick.pixel(x, y), expected) << "at " << x << "," << y;
+        }
+}
+
+TEST(Tiles, UnusedSlotsAreBlack) {
+    for (int slot : {2, 5, 6, 7})
+        EXPECT_EQ(coloursOf(sheetCell(TileBand, slot)), std::set<QRgb>{Black}) << "slot " << slot;
+}
+
+TEST(Tiles, CoinIsAYellowDollarFiveByNineCentred) {
+    const QImage coin = sheetCell(TileBand, 0);
+    EXPECT_EQ(coloursOf(coin), (std::set<QRgb>{Black, Yellow}));
+    const QRect sign = boundsOf(coin, Yellow);
+    EXPECT_EQ(sign.width(), 5);
+    EXPECT_EQ(sign.height(), 9);
+    // An odd size cannot sit exactly in the middle of 16: at most half a pixel off.
+    EXPECT_LE(std::abs(sign.left() + sign.right() + 1 - 16), 1);
+    EXPECT_LE(std::abs(sign.top() + sign.bottom() + 1 - 16), 1);
+}
+
+TEST(Tiles, TokenIsARingTwelveAcrossAroundABlueH) {
+    const QImage token = sheetCell(TileBand, 3);
+    EXPECT_EQ(coloursOf(token), (std::set<QRgb>{Black, Yellow, TokenBlue}));
+    const QRect ring = boundsOf(token, Yellow);
+    EXPECT_EQ(ring.width(), 12);
+    EXPECT_EQ(ring.height(), 12);
+    const QRect letter = boundsOf(token, TokenBlue);
+    EXPECT_TRUE(ring.adjusted(1, 1, -1, -1).contains(letter));
+    EXPECT_EQ(letter.height(), 6);
+}
+
+TEST(Tiles, TokenLetterHasTwoUprightsAndACrossbar) {
+    const QImage token = sheetCell(TileBand, 3);
+    const QRect letter = boundsOf(token, TokenBlue);
+    int crossbarRows = 0;
+    for (int y = letter.top(); y <= letter.bottom(); ++y) {
+        bool wholeRow = true;
+        for (int x = letter.left(); x <= letter.right(); ++x) {
+            const bool upright = x - letter.left() < 2 || letter.right() - x < 2;
+            const bool blue = token.pixel(x, y) == TokenBlue;
+            if (upright) {
+                EXPECT_TRUE(blue) << "upright gap at " << x << "," << y;
+            }
+            wholeRow = wholeRow && blue;
+        }
+        crossbarRows += wholeRow ? 1 : 0;
+        if (!wholeRow) {
+            EXPECT_NE(token.pixel(letter.left() + 2, y), TokenBlue) << "row " << y;
+            EXPECT_NE(token.pixel(letter.right() - 2, y), TokenBlue) << "row " << y;
+        }
+    }
+    EXPECT_EQ(crossbarRows, 2);
+    EXPECT_GT(letter.width(), 4) << "the uprights must stand apart";
+}
+
+TEST(Tiles, BagShowsSackBandAndMoneyMark) {
+    const std::set<QRgb> colours = coloursOf(sheetCell(TileBand, 4));
+    for (QRgb named : {Yellow, Blue, DarkGreen})
+        EXPECT_TRUE(colours.count(named)) << std::hex << named;
+}
+
+}  // namespace
+
+} // namespace tavrix::assets

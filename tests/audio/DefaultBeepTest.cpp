@@ -1,0 +1,61 @@
+#include "audio/DefaultBeep.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace tavrix::audio {
+
+namespace {
+struct TFormat {
+    int frequency;
+    int channels;
+};
+
+void PrintTo(const TFormat& f, std::ostream* out) { *out << f.frequency << " Hz x" << f.channels; }
+
+class DefaultBeepTest : public testing::TestWithParam<TFormat> {};
+
+// Sign changes of the first channel in frames [begin, end).
+int Crossings(const std::vector<int16_t>& samples, int channels, int begin, int end)
+{
+    int count = 0;
+    for (int i = begin + 1; i < end; ++i)
+        if ((samples[static_cast<size_t>(i - 1) * channels] < 0) != (samples[static_cast<size_t>(i) * channels] < 0))
+            ++count;
+    return count;
+}
+
+TEST_P(DefaultBeepTest, IsAShortSoftFallingTwoTone)
+{
+    const TFormat format = GetParam();
+    const std::vector<int16_t> beep = MakeDefaultBeep(format.frequency, format.channels);
+    const int frames = static_cast<int>(std::lround(DefaultBeepSeconds * format.frequency));
+    ASSERT_EQ(beep.size(), static_cast<size_t>(frames) * format.channels);
+
+    for (int i = 0; i < frames; ++i)
+        for (int c = 1; c < format.channels; ++c)
+            ASSERT_EQ(beep[static_cast<size_t>(i) * format.channels + c], beep[static_cast<size_t>(i) * format.channels]);
+
+    const int peak = std::abs(*std::max_element(beep.begin(), beep.end(),
+                                                [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }));
+    EXPECT_GT(peak, 32767 / 10) << "audible";
+    EXPECT_LT(peak, 32767 / 3) << "soft";
+    EXPECT_LT(std::abs(beep.front()), 300) << "no click at the start";
+    EXPECT_LT(std::abs(beep.back()), 300) << "no click at the end";
+
+    const int half = frames / 2;
+    const double seconds = static_cast<double>(half) / format.frequency;
+    const double first = Crossings(beep, format.channels, 0, half) / (2.0 * seconds);
+    const double second = Crossings(beep, format.channels, half, frames) / (2.0 * seconds);
+    EXPECT_NEAR(first, 880.0, 40.0);
+    EXPECT_NEAR(second, 660.0, 40.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DefaultBeepTest,
+                         testing::Values(TFormat{44100, 2}, TFormat{22050, 1}, TFormat{48000, 2}));
+}
+
+} // namespace tavrix::audio

@@ -1,0 +1,68 @@
+#include "audio/Effects.h"
+#include "audio/RecordingEffectOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tavrix::audio {
+
+void PrintTo(const TPlayedEffect& effect, std::ostream* out)
+{
+    *out << effect.stem << (effect.mode == TSoundMode::Sync ? " sync" : " async");
+}
+
+namespace {
+class PlayEffectTest : public testing::Test {
+protected:
+    void TearDown() override { SoundOn = true; }
+
+    TRecordingEffectOutput recorder;
+    TEffectOutputScope scope{recorder};
+};
+
+const std::vector<TPlayedEffect> ArrivalAndDeath = {
+    {"money", TSoundMode::Async}, {"oklevel", TSoundMode::Sync}, {"hehe", TSoundMode::Async},
+    {"ai", TSoundMode::Sync},     {"smeh", TSoundMode::Sync},
+};
+
+TEST_F(PlayEffectTest, PassesStemAndModeToTheOutputInOrder)
+{
+    for (const TPlayedEffect& effect : ArrivalAndDeath)
+        PlayEffect(effect.stem, effect.mode);
+    EXPECT_EQ(recorder.Played(), ArrivalAndDeath);
+}
+
+TEST_F(PlayEffectTest, PlaysNothingWhileSoundIsOff)
+{
+    SoundOn = false;
+    for (const TPlayedEffect& effect : ArrivalAndDeath)
+        PlayEffect(effect.stem, effect.mode);
+    EXPECT_TRUE(recorder.Played().empty());
+
+    SoundOn = true;
+    PlayEffect("live", TSoundMode::Sync);
+    EXPECT_EQ(recorder.Played(), (std::vector<TPlayedEffect>{{"live", TSoundMode::Sync}}));
+}
+
+TEST_F(PlayEffectTest, ScopeRestoresTheOutputItReplaced)
+{
+    {
+        TRecordingEffectOutput inner;
+        TEffectOutputScope innerScope(inner);
+        PlayEffect("meschok", TSoundMode::Async);
+        EXPECT_EQ(inner.Played().size(), 1u);
+    }
+    PlayEffect("hana", TSoundMode::Sync);
+    EXPECT_EQ(recorder.Played(), (std::vector<TPlayedEffect>{{"hana", TSoundMode::Sync}}));
+}
+
+TEST(PlayEffectWithoutOutput, IsSilent)
+{
+    TEffectOutput* previous = InstallEffectOutput(nullptr);
+    PlayEffect("money", TSoundMode::Sync);
+    EXPECT_EQ(InstallEffectOutput(previous), nullptr);
+}
+}
+
+} // namespace tavrix::audio

@@ -1,0 +1,177 @@
+// The settings dialog's music, step by step on the fake tune of 100 steps. After every
+// step the tune's state is checked; notifications reach the dialog only at Deliver.
+
+#include "audio/FakeMusicPlayer.h"
+#include "audio/MusicControl.h"
+#include "audio/MusicError.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tavrix::audio {
+
+namespace {
+enum class TAct { Create, Advance, Finish, Tick, Untick, Deliver, Destroy };
+
+struct TStep {
+    TAct act;
+    int steps;      // for Advance
+    bool sounding;  // then: whether the tune sounds,
+    int position;   // where it is,
+    bool skip;      // and SkipNextNotify
+};
+
+struct TScenario {
+    const char* name;
+    std::vector<TStep> steps;
+};
+
+void PrintTo(const TScenario& s, std::ostream* out) { *out << s.name; }
+
+const char* ActName(TAct act)
+{
+    switch (act) {
+    case TAct::Create: return "Create";
+    case TAct::Advance: return "Advance";
+    case TAct::Finish: return "Finish";
+    case TAct::Tick: return "Tick";
+    case TAct::Untick: return "Untick";
+    case TAct::Deliver: return "Deliver";
+    case TAct::Destroy: return "Destroy";
+    }
+    return "?";
+}
+
+void Apply(TAct act, int steps, TFakeMusicPlayer& player, TMusicControl& control)
+{
+    switch (act) {
+    case TAct::Create: control.FormCreate(); break;
+    case TAct::Advance: player.Advance(steps); break;
+    case TAct::Finish: player.FinishRun(); break;
+    case TAct::Tick: control.CheckMuzClick(true); break;
+    case TAct::Untick: control.CheckMuzClick(false); break;
+    case TAct::Deliver: QCoreApplication::sendPostedEvents(); break;
+    case TAct::Destroy: control.FormDestroy(); break;
+    }
+}
+
+constexpr bool On = true;
+constexpr bool Off = false;
+
+class MusicControlTest : public testing::TestWithParam<TScenario> {};
+
+TEST_P(MusicControlTest, FollowsTheDialog)
+{
+    TFakeMusicPlayer player(100);
+    TMusicControl control(player);
+    int index = 0;
+    for (const TStep& step : GetParam().steps) {
+        SCOPED_TRACE(std::to_string(index++) + ": " + ActName(step.act));
+        ASSERT_NO_THROW(Apply(step.act, step.steps, player, control));
+        EXPECT_EQ(player.Sounding(), step.sounding);
+        EXPECT_EQ(player.Position(), step.position);
+        EXPECT_EQ(control.SkipNextNotify(), step.skip);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, MusicControlTest,
+    testing::Values(
+        TScenario{"FinishedPlayStartsAgain",
+                  {{TAct::Create, 0, On, 0, false},
+                   {TAct::Advance, 40, On, 40, false},
+                   {TAct::Finish, 0, Off, 100, false},
+                   {TAct::Deliver, 0, On, 0, false},
+                   {TAct::Finish, 0, Off, 100, false},
+                   {TAct::Deliver, 0, On, 0, false}}},
+        TScenario{"UntickIsAbsorbedOnceAndTheMusicStaysOff",
+                  {{TAct::Create, 0, On, 0, false},
+                   {TAct::Advance, 30, On, 30, false},
+                   {TAct::Untick, 0, Off, 30, true},
+                   {TAct::Deliver, 0, Off, 30, false},
+                   {TAct::Advance, 10, Off, 30, false},
+                   {TAct::Deliver, 0, Off, 30, false}}},
+        TScenario{"TickResumesWhereTheUntickStopped",
+                  {{TAct::Create, 0, On, 0, false},
+                   {TAct::Advance, 30, On, 30, false},
+                   {TAct::Untick, 0, Off, 30, true},
+                   {TAct::Deliver, 0, Off, 30, false},
+                   {TAct::Tick, 0, On, 30, false},
+                   {TAct::Advance, 20, On, 50, false}}},
+        TScenario{"TickAfterTheEndStartsFromTheBeginning",
+                  {{TAct::Create, 0, On, 0, false},
+                   {TAct::Finish, 0, Off, 100, false},
+                   {TAct::Untick, 0, Off, 100, true},
+                   {TAct::Deliver, 0, Off, 100, false},
+                   {TAct::Tick, 0, On, 0, false}}},
+        TScenario{"ResumedTuneLoopsAgainAfterItsEnd",
+                  {{TAct::Create, 0, On, 0, false},
+                   {TAct::Advance, 30, On, 30, false},
+                   {TAct::Untick, 0, Off, 30, true},
+                   {TAct::Deliver, 0, Off, 30, false},
+                   {TAct::Tick, 0, On, 30, false},
+                   {TAct::Finish, 0, Off, 100, false},
+                   {TAct::Deliver, 0, On, 0, false},
+                   {TAct::Finish, 0, Off, 100, false},
+                   {TAct::Deliver, 0, On, 0, false}}},
+        TScenario{"TickBeforeTheStopIsDeliveredKeepsPlaying",
+                  {{TAct::Create, 0, On, 0, false},
+                   {TAct::Advance, 30, On, 30, false},
+                   {TAct::Untick, 0, Off, 30, true},
+                   {TAct::Tick, 0, On, 30, true},
+                   {TAct::Deliver, 0, On, 30, false},
+                   {TAct::Finish, 0, Off, 100, false},
+                   {TAct::Deliver, 0, On, 0, false}}},
+        TScenario{"DestroyStopsTheTuneForGood",
+                  {{TAct::Create, 0, On, 0, false},
+                   {TAct::Advance, 10, On, 10, false},
+                   {TAct::Destroy, 0, Off, 10, false},
+                   {TAct::Deliver, 0, Off, 10, false}}}),
+    [](const testing::TestParamInfo<TScenario>& info) { return std::string(info.param.name); });
+
+TEST(MusicControl, OpensTheTuneOfTheMuzikFolder)
+{
+    TFakeMusicPlayer player;
+    TMusicControl control(player);
+    control.FormCreate();
+    EXPECT_EQ(player.OpenedFile(), "Muzik/milodiy.mid");
+    control.FormDestroy();
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_EQ(player.CloseCount(), 1);
+}
+
+// The tune could not be opened: one error at start-up, one for each click, none at exit.
+TEST(MusicControl, UnopenedTuneFailsOnClicksButNotAtExit)
+{
+    TFakeMusicPlayer player;
+    player.FailOpenWith("Cannot find the file.");
+    TMusicControl control(player);
+    try {
+        control.FormCreate();
+        FAIL() << "start-up did not report the tune";
+    } catch (const TMusicError& error) {
+        EXPECT_STREQ(error.what(), "Cannot find the file.");
+    }
+
+    for (bool ticked : {false, true, false}) {
+        SCOPED_TRACE(ticked ? "tick" : "untick");
+        try {
+            control.CheckMuzClick(ticked);
+            FAIL() << "the click did not fail";
+        } catch (const TMusicError& error) {
+            EXPECT_STREQ(error.what(), "No MCI device open");
+        }
+        EXPECT_FALSE(control.SkipNextNotify());
+    }
+
+    EXPECT_NO_THROW(control.FormDestroy());
+    EXPECT_EQ(player.CloseCount(), 0);
+    EXPECT_FALSE(player.Sounding());
+}
+}
+
+} // namespace tavrix::audio

@@ -1,0 +1,77 @@
+// A machine with no sound device: effects are silent and do not hold, the music fails to
+// open with SDL's reason, and the dialog's exit raises nothing.
+
+#include "audio/MusicControl.h"
+#include "audio/MusicError.h"
+#include "audio/SdlEffectOutput.h"
+#include "audio/SdlMusicPlayer.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace tavrix::audio {
+
+namespace {
+TEST(NoSoundDevice, EffectsAreSilentAndSyncReturnsAtOnce)
+{
+    TSdlEffectOutput output;
+    EXPECT_FALSE(output.IsOpen());
+    const auto start = std::chrono::steady_clock::now();
+    output.Play("newlevel", TSoundMode::Sync);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+}
+
+TEST(NoSoundDevice, MusicOpenThrowsSdlsReason)
+{
+    QTemporaryDir dir;
+    const QString tune = dir.filePath("tune.mid");
+    std::ofstream(tune.toStdString()) << "MThd";
+    TSdlMusicPlayer player;
+    player.setFileName(tune);
+    try {
+        player.Open();
+        FAIL() << "Open did not throw";
+    } catch (const TMusicError& error) {
+        const std::string text = error.what();
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text, NoDeviceOpenText);
+    }
+    EXPECT_FALSE(player.isOpen());
+}
+
+TEST(NoSoundDevice, DialogReportsTheMusicOnceAtStartAndNothingAtExit)
+{
+    TSdlMusicPlayer player;
+    TMusicControl control(player);
+    EXPECT_THROW(control.FormCreate(), TMusicError);
+    try {
+        control.CheckMuzClick(false);
+        FAIL() << "the click did not fail";
+    } catch (const TMusicError& error) {
+        EXPECT_STREQ(error.what(), "No MCI device open");
+    }
+    EXPECT_NO_THROW(control.FormDestroy());
+}
+}
+
+int Run(int argc, char** argv)
+{
+    setenv("SDL_AUDIODRIVER", "tavrix-no-such-device", 1);
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace tavrix::audio
+
+int main(int argc, char** argv)
+{
+    return tavrix::audio::Run(argc, argv);
+}

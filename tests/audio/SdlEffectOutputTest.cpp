@@ -1,0 +1,128 @@
+// Effects through SDL_mixer, heard in the disk driver's output file.
+
+#include "audio/AudioDevice.h"
+#include "audio/DefaultBeep.h"
+#include "audio/SdlEffectOutput.h"
+#include "DiskAudio.h"
+#include "SoundFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace tavrix::audio {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr double Loud = 1000.0;  // window RMS of a sounding effect; silence is 0
+constexpr double ToneSeconds = 0.4;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::vector<int16_t> Output()
+{
+    return ReadSamples(DiskOutputPath());
+}
+
+std::vector<TSpan> Spans(const std::vector<int16_t>& samples)
+{
+    return SoundingSpans(samples, TAudioDevice::Frequency, TAudioDevice::Channels, Loud / 4);
+}
+
+struct TEffectCase {
+    const char* name;
+    std::optional<std::string> stem;  // none: nothing is played
+    bool fileExists;
+    double seconds;                   // how long it sounds
+};
+
+void PrintTo(const TEffectCase& c, std::ostream* out) { *out << c.name; }
+
+class SdlEffectPlayTest : public testing::TestWithParam<TEffectCase> {};
+
+TEST_P(SdlEffectPlayTest, SyncHoldsForTheSoundAndItReachesTheOutput)
+{
+    const TEffectCase& param = GetParam();
+    const auto folder = TestFolder();
+    if (param.fileExists)
+        WriteSineWav(folder / (*param.stem + ".wav"), param.seconds, 440.0);
+    double held = 0.0;
+    {
+        TSdlEffectOutput output(folder.string());
+        ASSERT_TRUE(output.IsOpen());
+        const auto start = Clock::now();
+        if (param.stem)
+            output.Play(*param.stem, TSoundMode::Sync);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        held = SecondsSince(start);
+    }
+    const auto samples = Output();
+    ASSERT_FALSE(samples.empty());
+    if (!param.stem) {
+        EXPECT_EQ(Rms(samples), 0.0);
+        return;
+    }
+    EXPECT_GE(held, 0.8 * param.seconds);
+    EXPECT_GT(Rms(samples), Loud / 10);
+    EXPECT_NEAR(TotalLength(Spans(samples)), param.seconds, 0.06);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SdlEffectPlayTest,
+    testing::Values(TEffectCase{"NothingPlayedIsSilence", std::nullopt, false, 0.0},
+                    TEffectCase{"WavEffect", "money", true, ToneSeconds},
+                    TEffectCase{"MissingWavPlaysTheDefaultBeep", "nosuchsound", false, DefaultBeepSeconds}),
+    [](const testing::TestParamInfo<TEffectCase>& info) { return std::string(info.param.name); });
+
+TEST(SdlEffectOutput, AsyncReturnsWhileTheSoundGoesOn)
+{
+    const auto folder = TestFolder();
+    WriteSineWav(folder / "long.wav", 1.0, 440.0);
+    TSdlEffectOutput output(folder.string());
+    const auto start = Clock::now();
+    output.Play("long", TSoundMode::Async);
+    EXPECT_LT(SecondsSince(start), 0.5);
+}
+
+TEST(SdlEffectOutput, NewEffectCutsOffTheOnePlaying)
+{
+    const auto folder = TestFolder();
+    WriteSineWav(folder / "long.wav", 2.0, 440.0);
+    WriteSineWav(folder / "short.wav", 0.2, 660.0);
+    {
+        TSdlEffectOutput output(folder.string());
+        output.Play("long", TSoundMode::Async);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        output.Play("short", TSoundMode::Sync);
+        // Left alone, the long effect would sound all through this wait.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    }
+    const auto spans = Spans(Output());
+    ASSERT_FALSE(spans.empty());
+    EXPECT_LT(TotalLength(spans), 0.9) << "the long effect went on under the short one";
+}
+
+TEST(SdlEffectOutput, KeepsAnEffectOnceLoaded)
+{
+    const auto folder = TestFolder();
+    WriteSineWav(folder / "coin.wav", ToneSeconds, 440.0);
+    TSdlEffectOutput output(folder.string());
+    output.Play("coin", TSoundMode::Sync);
+    std::filesystem::remove(folder / "coin.wav");
+
+    const auto start = Clock::now();
+    output.Play("coin", TSoundMode::Sync);
+    EXPECT_GE(SecondsSince(start), 0.8 * ToneSeconds) << "the shorter default beep played instead";
+}
+}
+
+} // namespace tavrix::audio

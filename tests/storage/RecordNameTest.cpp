@@ -1,0 +1,50 @@
+#include "storage/RecordName.h"
+
+#include "RecordsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrix::storage {
+
+namespace {
+
+TEST(RecordName, TellsWhichNamesAreStoredExactly)
+{
+    const struct {
+        QString name;
+        bool storable;
+    } cases[] = {
+        {"", true},
+        {"???", true},
+        {"Фёдор Достоевский!", true},
+        {"Фёдор Достоевский!!", false},
+        {"ЁжиК № 5 «€»", true},
+        {"Café", false},
+        {"中文", false},
+        {"😀", false},
+        {"Ǻ", false},
+        {QString::fromUtf8("ab\0c", 4), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CanStoreName(c.name), c.storable) << c.name.toStdString();
+}
+
+TEST(RecordName, EveryCharacterOfTheCodePageIsAccepted)
+{
+    for (int byte = 1; byte < 256; ++byte) {
+        const QByteArray bytes(1, char(byte));
+        const QString name = DecodeName(bytes);
+        EXPECT_TRUE(CanStoreName(name)) << byte;
+        EXPECT_EQ(EncodeName(name), bytes) << byte;
+    }
+}
+
+TEST(RecordName, CyrillicTakesOneByteALetter)
+{
+    EXPECT_EQ(EncodeName("АЯаяЁё"), QByteArray::fromHex("c0dfe0ffa8b8"));
+    EXPECT_EQ(DecodeName(QByteArray::fromHex("c0dfe0ffa8b8")), QString("АЯаяЁё"));
+}
+
+} // namespace
+
+} // namespace tavrix::storage

@@ -1,0 +1,110 @@
+#include "storage/RecordRule.h"
+
+#include "RecordsTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace tavrix::storage {
+
+namespace {
+
+const QString NewName = "Новичок";
+
+TRecordTable Held(int32_t bestLevel, int32_t bestScore)
+{
+    return {"Уровень", bestLevel, 111, "Счёт", 2, bestScore};
+}
+
+// The end of a game as the game window plays it: the panel opens only for a new record.
+struct Outcome {
+    TRecordTable table;
+    std::vector<TRecordTable> saved;
+    bool panel = false;
+    int saves = 0;
+};
+
+Outcome FinishAndConfirm(TRecordTable table, int32_t levelsPassed, int32_t score)
+{
+    Outcome out;
+    out.panel = IsNewRecord(table, levelsPassed, score);
+    if (out.panel)
+        out.saves = TakeRecord(table, NewName, levelsPassed, score,
+            [&](const TRecordTable& t) { out.saved.push_back(t); });
+    out.table = table;
+    return out;
+}
+
+TEST(RecordRule, TakesTheRecordsTheGameReachedWithOneSaveEach)
+{
+    const struct {
+        const char* what;
+        TRecordTable start;
+        int32_t levelsPassed, score;
+        bool panel, takesLevel, takesScore;
+    } cases[] = {
+        {"level record 5, shown level 6, score below", Held(5, 500), 5, 499, true, true, false},
+        {"level record 5, shown level 6, score equal", Held(5, 500), 5, 500, true, true, true},
+        {"level record 5, shown level 6, score above", Held(5, 500), 5, 501, true, true, true},
+        {"level record 5, shown level 5, score above", Held(5, 500), 4, 501, true, false, true},
+        {"level record 5, shown level 5, score equal", Held(5, 500), 4, 500, false, false, false},
+        {"level record 5, shown level 5, score below", Held(5, 500), 4, 499, false, false, false},
+        {"level record 5, shown level 4, score above", Held(5, 500), 3, 501, true, false, true},
+        {"level record 5, shown level 4, score below", Held(5, 500), 3, 0, false, false, false},
+        {"level record 5, shown level 7, score equal", Held(5, 500), 6, 500, true, true, true},
+        {"start-up table, first level, no points", {}, 0, 0, true, true, true},
+        {"negative score record from a damaged file", Held(5, -5), 0, 0, true, false, true},
+        {"negative level record from a damaged file", Held(-3, 500), 0, 0, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRecordTable afterLevel = c.start;
+        if (c.takesLevel) {
+            afterLevel.LevelHolder = NewName;
+            afterLevel.BestLevel = c.levelsPassed + 1;
+            afterLevel.BestLevelScore = c.score;
+        }
+        TRecordTable afterBoth = afterLevel;
+        if (c.takesScore) {
+            afterBoth.ScoreHolder = NewName;
+            afterBoth.BestScoreLevel = c.levelsPassed + 1;
+            afterBoth.BestScore = c.score;
+        }
+
+        const Outcome out = FinishAndConfirm(c.start, c.levelsPassed, c.score);
+        EXPECT_EQ(out.panel, c.panel);
+        EXPECT_EQ(out.table, afterBoth);
+        EXPECT_EQ(out.saves, int(c.takesLevel) + int(c.takesScore));
+        ASSERT_EQ(out.saved.size(), size_t(out.saves));
+        if (out.saves > 0) {
+            EXPECT_EQ(out.saved.back(), afterBoth);
+        }
+        if (out.saves == 2) {
+            EXPECT_EQ(out.saved.front(), afterLevel);
+        }
+    }
+}
+
+TEST(RecordRule, AnOpenedPanelAlwaysTakesARecord)
+{
+    for (int32_t bestLevel = -2; bestLevel <= 3; ++bestLevel)
+        for (int32_t bestScore = -2; bestScore <= 3; ++bestScore)
+            for (int32_t levelsPassed = -3; levelsPassed <= 4; ++levelsPassed)
+                for (int32_t score = -3; score <= 4; ++score) {
+                    const Outcome out = FinishAndConfirm(Held(bestLevel, bestScore), levelsPassed, score);
+                    EXPECT_EQ(out.panel, out.saves >= 1)
+                        << bestLevel << ' ' << bestScore << ' ' << levelsPassed << ' ' << score;
+                }
+}
+
+TEST(RecordRule, TheLastLevelCountDoesNotWrapAround)
+{
+    const Outcome top = FinishAndConfirm(Held(INT32_MAX - 1, 500), INT32_MAX, 0);
+    EXPECT_TRUE(top.panel);
+    EXPECT_EQ(top.saves, 1);
+    EXPECT_EQ(top.table.BestLevel, INT32_MAX);
+}
+
+} // namespace
+
+} // namespace tavrix::storage

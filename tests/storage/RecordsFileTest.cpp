@@ -1,0 +1,170 @@
+#include "storage/RecordsFile.h"
+
+#include "RecordsTestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace tavrix::storage {
+
+namespace {
+
+class RecordsFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath("rec.dat");
+};
+
+struct ExactFile {
+    const char* what;
+    TRecordTable table;
+    const char* hex;
+};
+
+const ExactFile ExactFiles[] = {
+    {"both records held by abc",
+        {"abc", 3, 150, "abc", 3, 150},
+        "04000000 61626300 03000000 96000000 04000000 61626300 03000000 96000000"},
+    {"empty names are the zero byte alone",
+        {"", 0, 0, "", 0, 0},
+        "01000000 00 00000000 00000000 01000000 00 00000000 00000000"},
+    {"an 18-character Cyrillic name takes 19 bytes",
+        {"Фёдор Достоевский!", 12, 4321, "", 1, 0},
+        "13000000 d4b8e4eef020c4eef1f2eee5e2f1eae8e921 00 0c000000 e1100000"
+        " 01000000 00 01000000 00000000"},
+    {"numbers are little-endian two's complement",
+        {"Ж", 0x01020304, -2, "№", INT32_MIN, INT32_MAX},
+        "02000000 c600 04030201 feffffff 02000000 b900 00000080 ffffff7f"},
+};
+
+TEST_F(RecordsFileTest, SavesAndLoadsTheExactBytes)
+{
+    for (const ExactFile& c : ExactFiles) {
+        SCOPED_TRACE(c.what);
+        const QByteArray expected = QByteArray::fromHex(c.hex);
+        ASSERT_TRUE(SaveRecords(c.table, path));
+        EXPECT_EQ(ReadBytes(path), expected);
+
+        TRecordTable loaded;
+        LoadRecords(loaded, path);
+        EXPECT_EQ(loaded, c.table);
+    }
+}
+
+TEST_F(RecordsFileTest, SaveReplacesALongerFileWhole)
+{
+    const TRecordTable longNames{"ABCDEFGHIJKLMNOPQRS", 9, 9, "ABCDEFGHIJKLMNOPQRS", 9, 9};
+    ASSERT_TRUE(SaveRecords(longNames, path));
+    ASSERT_EQ(ReadBytes(path).size(), MaxRecordsFileSize);
+
+    const TRecordTable shortNames{"", 1, 2, "", 3, 4};
+    ASSERT_TRUE(SaveRecords(shortNames, path));
+    EXPECT_EQ(ReadBytes(path), RecordsToBytes(shortNames));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList{"rec.dat"});
+}
+
+TEST_F(RecordsFileTest, NamesTheFileCannotHoldAreStoredAsTheyReadBack)
+{
+    const struct {
+        const char* what;
+        QString name;
+        QString readBack;
+    } cases[] = {
+        {"cut to 19 bytes", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRS"},
+        {"ended by a zero character", QString::fromUtf8("ab\0cd", 5), "ab"},
+        {"outside the code page", "é中", "\x1a\x1a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(SaveRecords({c.name, 1, 1, c.name, 1, 1}, path));
+        TRecordTable loaded;
+        LoadRecords(loaded, path);
+        EXPECT_EQ(loaded.LevelHolder, c.readBack);
+        EXPECT_EQ(loaded.ScoreHolder, c.readBack);
+        EXPECT_EQ(loaded.BestScore, 1);
+    }
+}
+
+struct DamagedFile {
+    const char* what;
+    const char* hex;
+    TRecordTable expected;
+};
+
+const DamagedFile DamagedFiles[] = {
+    {"empty file", "", {}},
+    {"name length 0", "00000000 03000000 96000000", {}},
+    {"name length 21", "15000000 6162636465666768696a6b6c6d6e6f707172737475 03000000 96000000", {}},
+    {"negative name length", "ffffffff 61626300 03000000 96000000", {}},
+    {"file ends inside the first length", "0400", {}},
+    {"file ends inside the first name", "04000000 6162", {}},
+    {"file ends inside the level", "04000000 61626300 0300", {"abc", 0, 0, "", 0, 0}},
+    {"file ends inside the level's score", "04000000 61626300 03000000 96", {"abc", 3, 0, "", 0, 0}},
+    {"file ends inside the second name",
+        "04000000 61626300 03000000 96000000 04000000 6162",
+        {"abc", 3, 150, "", 0, 0}},
+    {"file ends inside the best score",
+        "04000000 61626300 03000000 96000000 04000000 78797a00 05000000 969600",
+        {"abc", 3, 150, "xyz", 5, 0}},
+    {"bad second length keeps the level record",
+        "04000000 61626300 03000000 96000000 63000000 78797a00 05000000 96000000",
+        {"abc", 3, 150, "", 0, 0}},
+    {"20 name bytes without a zero are taken whole",
+        "14000000 6162636465666768696a6b6c6d6e6f7071727374 03000000 96000000"
+        " 01000000 00 05000000 07000000",
+        {"abcdefghijklmnopqrst", 3, 150, "", 5, 7}},
+    {"a name ends at its first zero byte",
+        "06000000 616200636400 03000000 96000000 02000000 7a00 05000000 07000000",
+        {"ab", 3, 150, "z", 5, 7}},
+    {"bytes after the last field are ignored",
+        "02000000 6100 01000000 02000000 02000000 6200 03000000 04000000 ffffffffff",
+        {"a", 1, 2, "b", 3, 4}},
+};
+
+TEST_F(RecordsFileTest, DamagedFilesAreReadUpToTheDamage)
+{
+    for (const DamagedFile& c : DamagedFiles) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteBytes(path, QByteArray::fromHex(c.hex)));
+        TRecordTable loaded;
+        LoadRecords(loaded, path);
+        EXPECT_EQ(loaded, c.expected);
+    }
+}
+
+TEST_F(RecordsFileTest, AStopLeavesTheLaterFieldsAsTheyWere)
+{
+    ASSERT_TRUE(WriteBytes(path, QByteArray::fromHex("04000000 61626300 03000000 9600")));
+    TRecordTable table{"old", 7, 8, "old", 9, 10};
+    LoadRecords(table, path);
+    EXPECT_EQ(table, (TRecordTable{"abc", 3, 8, "old", 9, 10}));
+}
+
+TEST_F(RecordsFileTest, WhatIsNotARegularFileLeavesTheTableAsItIs)
+{
+    const struct {
+        const char* what;
+        bool (*make)(const QString& path);
+    } cases[] = {
+        {"missing", [](const QString&) { return true; }},
+        {"a folder", [](const QString& p) { return QDir().mkdir(p); }},
+        // Opening a pipe for reading would wait for a writer that never comes.
+        {"a pipe", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0644) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir own;
+        const QString at = own.filePath("rec.dat");
+        ASSERT_TRUE(c.make(at));
+        TRecordTable table;
+        LoadRecords(table, at);
+        EXPECT_EQ(table, TRecordTable{});
+    }
+}
+
+} // namespace
+
+} // namespace tavrix::storage

@@ -1,0 +1,163 @@
+#include "Pinwheel.h"
+
+#include "Colours.h"
+#include "PixelArt.h"
+
+namespace tavrix::art::sprites {
+
+namespace {
+
+const Palette kPalette{{'A', colours::Azure}, {'R', colours::Red},        {'m', colours::MediumBlue},
+                       {'c', colours::Cyan},  {'g', colours::Green},      {'b', colours::Blue}};
+
+// The upper arm: from the top of the hub it sweeps clockwise out to the right, down the right side
+// and curls in under it, thinning to a wisp. With its three quarter turns it reads as a whirl; each
+// arm winds further round than a quarter, so no arm keeps to a quadrant of its own like a bent bar.
+const Grid kUpperArm{
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "........AAAA....",
+    "..........AAA...",
+    "...........AAA..",
+    "............AA..",
+    "............AA..",
+    "............AA..",
+    "............A...",
+    "...........AA...",
+    "..........A.....",
+};
+
+// The same arm an eighth of a turn further round: it leaves the upper right of the hub.
+const Grid kDiagonalArm{
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    ".........AA.....",
+    "..........AA....",
+    "..........AA....",
+    "..........AA....",
+    "..........AA....",
+    ".........AAA....",
+    "........AAA.....",
+    "......AAAA......",
+};
+
+// Two by two, on the middle of the cell.
+const Grid kHub{"RR", "RR"};
+constexpr QPoint kHubAt{7, 7};
+
+// Sparks of each frame, flung off round the rim; the channels between the arms have no room.
+const std::array<Grid, 4> kSparks{{
+    {
+        ".......c........",
+        "................",
+        "................",
+        "................",
+        "................",
+        "m...............",
+        "m...............",
+        "...............m",
+        "...............m",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "........c.......",
+    },
+    {
+        "................",
+        ".............g..",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "c..............m",
+        "...............m",
+        "..cc............",
+        "................",
+    },
+    {
+        ".b..............",
+        "................",
+        "...............b",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "...............b",
+        "...............b",
+        "................",
+        "b...............",
+        "................",
+        ".....bb.........",
+    },
+    {
+        "................",
+        "..g.............",
+        "................",
+        "................",
+        "...............b",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "..............b.",
+        "..............b.",
+        "................",
+        "................",
+        "...bb.......g...",
+    },
+}};
+
+QImage wheel(const Grid& arm) {
+    QImage oneArm = blankImage(16, 16, colours::Black);
+    paintGrid(oneArm, {0, 0}, arm, kPalette);
+    QImage frame = blankImage(16, 16, colours::Black);
+    for (int turn = 0; turn < 4; ++turn) {
+        overlay(frame, {0, 0}, oneArm);
+        oneArm = quarterTurn(oneArm);
+    }
+    paintGrid(frame, kHubAt, kHub, kPalette);
+    return frame;
+}
+
+}  // namespace
+
+std::array<QImage, 4> pinwheelFrames() {
+    std::array<QImage, 4> frames;
+    for (int k = 0; k < 4; ++k) {
+        frames[k] = wheel(k % 2 == 0 ? kUpperArm : kDiagonalArm);
+        QImage sparks = blankImage(16, 16, colours::Black);
+        paintGrid(sparks, {0, 0}, kSparks[k], kPalette);
+        overlay(frames[k], {0, 0}, sparks);
+    }
+    return frames;
+}
+
+QImage invulnerableLook(const QImage& normalFrame) {
+    return recoloured(recoloured(normalFrame, colours::Azure, colours::Yellow), colours::MediumBlue,
+                      colours::Yellow);
+}
+
+} // namespace tavrix::art::sprites

@@ -1,0 +1,12 @@
+#pragma once
+// The guard: a horned skull that bobs, chatters and flashes its eyes.
+
+#include <QImage>
+
+#include <array>
+
+namespace tavrix::art::sprites {
+
+std::array<QImage, 4> skullFrames();
+
+} // namespace tavrix::art::sprites

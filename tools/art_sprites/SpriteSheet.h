@@ -1,0 +1,10 @@
+#pragma once
+// The 128 x 64 sprite sheet: three animations with their masks, and the maze tiles.
+
+#include <QImage>
+
+namespace tavrix::art::sprites {
+
+QImage spriteSheet();
+
+} // namespace tavrix::art::sprites

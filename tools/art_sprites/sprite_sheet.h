@@ -1,6 +1,0 @@
-#pragma once
-// The 128 x 64 sprite sheet: three animations with their masks, and the maze tiles.
-
-#include <QImage>
-
-QImage spriteSheet();

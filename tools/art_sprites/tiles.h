@@ -1,9 +1,0 @@
-#pragma once
-// The maze tiles: coin, brick wall, invulnerability token and bag of gold.
-
-#include <QImage>
-
-QImage coinTile();
-QImage brickTile();
-QImage tokenTile();
-QImage bagTile();

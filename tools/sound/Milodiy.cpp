@@ -1,0 +1,319 @@
+// "Milodiy", the music of the tombs: D minor, 125 beats a minute, 48 bars.
+//
+// A harpsichord theme over a walking bass (A1, A2), a church-organ song with
+// a choir behind it while the harpsichord breaks the chords (B1, B2), the
+// theme again with the organ under it (A3), and a last eight bars that end on
+// the dominant, so the loop falls back onto the first bar.
+//
+// Chords, one a bar:
+//   A1, A3  Dm  Dm  | Gm  A7  | Dm  Bb  | Em7b5 A7
+//   A2      Dm  Dm  | Gm  A7  | Bb  Gm  | A7    Dm
+//   B1, B2  Bb  F/A | Gm  Dm  | Eb  Bb  | Em7b5 A7
+//   A4      Dm  Dm  | Gm  A7  | Bb  Gm  | Em7b5 A7
+#include <initializer_list>
+#include <iterator>
+
+#include "Tune.h"
+
+namespace tavrix::sound {
+namespace {
+
+// General MIDI programs, 0-based.
+constexpr int Harpsichord = 6;
+constexpr int TubularBells = 14;
+constexpr int ChurchOrgan = 19;
+constexpr int AcousticBass = 32;
+constexpr int ChoirAahs = 52;
+
+// General MIDI percussion keys.
+constexpr int Kick = 36;
+constexpr int SideStick = 37;
+constexpr int Snare = 38;
+constexpr int FloorTom = 41;
+constexpr int ClosedHat = 42;
+constexpr int PedalHat = 44;
+constexpr int LowTom = 45;
+constexpr int MidTom = 47;
+constexpr int HighTom = 50;
+constexpr int Crash = 49;
+constexpr int Ride = 51;
+
+// The theme's question, shared by all four A sections.
+constexpr std::string_view ThemeOpening[] = {
+    "D5/8 A4/8 D5/8 F5/8 E5/8 D5/8 C#5/8 D5/8",
+    "A5/4 F5/8 D5/8 A4/4 r/4",
+    "G4/8 Bb4/8 D5/8 G5/8 F5/8 E5/8 D5/8 Bb4/8",
+    "A4/8 C#5/8 E5/8 G5/8 F5/8 E5/8 C#5/4",
+};
+
+Bars theme(std::initializer_list<std::string_view> answer)
+{
+    Bars bars(std::begin(ThemeOpening), std::end(ThemeOpening));
+    bars.insert(bars.end(), answer);
+    return bars;
+}
+
+Voice harpsichord()
+{
+    const Bars themeA = theme({
+        "D5/8 F5/8 A5/8 D6/8 C6/8 A5/8 F5/8 A5/8",
+        "Bb5/4 A5/8 G5/8 F5/4 D5/4",
+        "E5/8 G5/8 Bb5/8 G5/8 E5/8 C#5/8 Bb4/8 G4/8",
+        "A4/4 E5/4 C#5/4 A4/4",
+    });
+    const Bars brokenChords = {
+        "p Bb3/8 D4/8 F4/8 D4/8 Bb3/8 D4/8 F4/8 D4/8",
+        "A3/8 C4/8 F4/8 C4/8 A3/8 C4/8 F4/8 C4/8",
+        "G3/8 Bb3/8 D4/8 Bb3/8 G3/8 Bb3/8 D4/8 Bb3/8",
+        "F3/8 A3/8 D4/8 A3/8 F3/8 A3/8 D4/8 A3/8",
+        "G3/8 Bb3/8 Eb4/8 Bb3/8 G3/8 Bb3/8 Eb4/8 Bb3/8",
+        "F3/8 Bb3/8 D4/8 Bb3/8 F3/8 Bb3/8 D4/8 Bb3/8",
+        "E3/8 G3/8 Bb3/8 G3/8 E3/8 G3/8 Bb3/8 G3/8",
+        "E3/8 A3/8 C#4/8 G4/8 E4/8 C#4/8 A3/8 G3/8",
+    };
+    return {
+        .name = "Harpsichord",
+        .channel = 0,
+        .program = Harpsichord,
+        .volume = 120,
+        .pan = 50,
+        .reverb = 50,
+        .gatePercent = 90,
+        .sections = {
+            {"A1", themeA},
+            {"A2", theme({
+                "D5/8 F5/8 Bb5/8 D6/8 C6/8 Bb5/8 A5/8 G5/8",
+                "G5/8 Bb5/8 A5/8 G5/8 F5/8 E5/8 D5/8 E5/8",
+                "C#5/8 E5/8 A5/8 G5/8 F5/8 E5/8 D5/8 C#5/8",
+                "D5/2 r/4 A4/4",
+            })},
+            {"B1", brokenChords},
+            {"B2", {
+                "mp Bb4/8 D5/8 F5/8 D5/8 Bb4/8 D5/8 F5/8 D5/8",
+                "A4/8 C5/8 F5/8 C5/8 A4/8 C5/8 F5/8 C5/8",
+                "G4/8 Bb4/8 D5/8 Bb4/8 G4/8 Bb4/8 D5/8 Bb4/8",
+                "F4/8 A4/8 D5/8 A4/8 F4/8 A4/8 D5/8 A4/8",
+                "G4/8 Bb4/8 Eb5/8 Bb4/8 G4/8 Bb4/8 Eb5/8 Bb4/8",
+                "F4/8 Bb4/8 D5/8 Bb4/8 F4/8 Bb4/8 D5/8 Bb4/8",
+                "E4/8 G4/8 Bb4/8 G4/8 E4/8 G4/8 Bb4/8 G4/8",
+                "mf A4/16 C#5/16 E5/16 G5/16 A5/16 G5/16 E5/16 C#5/16 A4/8 Bb4/8 B4/8 C#5/8",
+            }},
+            {"A3", themeA},
+            {"A4", theme({
+                "D5/8 F5/8 Bb5/8 D6/8 C6/8 Bb5/8 A5/8 G5/8",
+                "G5/8 Bb5/8 A5/8 G5/8 F5/8 E5/8 D5/8 E5/8",
+                "E5/8 G5/8 Bb5/8 G5/8 E5/8 C#5/8 Bb4/8 G4/8",
+                "A4/8 E5/8 C#5/8 E5/8 A5/8 G5/8 E5/8 C#5/8",
+            })},
+        },
+    };
+}
+
+Voice organ()
+{
+    const Bars song = {
+        "mf F5/4. G5/8 F5/4 D5/4",
+        "C5/2 A4/2",
+        "Bb4/4. C5/8 D5/4 G5/4",
+        "F5/2. r/4",
+        "G5/4. F5/8 Eb5/4 Bb4/4",
+        "D5/2 F5/2",
+        "E5/4 G5/4 Bb5/4 G5/4",
+        "A5/2. r/4",
+    };
+    return {
+        .name = "Church organ",
+        .channel = 1,
+        .program = ChurchOrgan,
+        .volume = 78,
+        .pan = 78,
+        .reverb = 70,
+        .gatePercent = 96,
+        .sections = {
+            {"A2", {
+                "pp D4+F4+A4/1", "D4+F4+A4/1", "D4+G4+Bb4/1", "C#4+E4+G4/1",
+                "D4+F4+Bb4/1", "D4+G4+Bb4/1", "C#4+E4+G4/1", "D4+F4+A4/1",
+            }},
+            {"B1", song},
+            {"B2", {
+                "f F5/4. G5/8 F5/4 D5/4",
+                "C5/2 A4/2",
+                "Bb4/4. C5/8 D5/4 G5/4",
+                "F5/2. r/4",
+                "G5/4. Bb5/8 Eb6/4 D6/4",
+                "D6/4. C6/8 Bb5/4 F5/4",
+                "G5/4 Bb5/4 E5/4 G5/4",
+                "A5/2 G5/4 E5/4",
+            }},
+            {"A3", {
+                "p D4+F4+A4/1", "D4+F4+A4/1", "D4+G4+Bb4/1", "C#4+E4+G4/1",
+                "D4+F4+A4/1", "D4+F4+Bb4/1", "E4+G4+Bb4/1", "C#4+E4+A4/1",
+            }},
+            {"A4", {
+                "D4+F4+A4/1", "D4+F4+A4/1", "D4+G4+Bb4/1", "C#4+E4+G4/1",
+                "D4+F4+Bb4/1", "D4+G4+Bb4/1", "E4+G4+Bb4/1", "C#4+E4+G4/2 C#4+E4+A4/2",
+            }},
+        },
+    };
+}
+
+Voice choir()
+{
+    const Bars pad = {
+        "p Bb3+D4+F4/1", "A3+C4+F4/1", "G3+Bb3+D4/1", "A3+D4+F4/1",
+        "G3+Bb3+Eb4/1", "F3+Bb3+D4/1", "G3+Bb3+E4/1", "G3+C#4+E4/1",
+    };
+    return {
+        .name = "Choir",
+        .channel = 2,
+        .program = ChoirAahs,
+        .volume = 64,
+        .pan = 40,
+        .reverb = 90,
+        .gatePercent = 100,
+        .sections = {{"B1", pad}, {"B2", pad}},
+    };
+}
+
+Voice bass()
+{
+    const Bars walkA = {
+        "mf D2/4 F2/4 A2/4 F2/4",
+        "D2/4 A2/4 F2/4 F#2/4",
+        "G2/4 Bb2/4 D3/4 G#2/4",
+        "A2/4 G2/4 E2/4 C#2/4",
+        "D2/4 E2/4 F2/4 A2/4",
+        "Bb1/4 F2/4 D2/4 F2/4",
+        "E2/4 G2/4 Bb2/4 G#2/4",
+        "A2/4 E2/4 G2/4 C#2/4",
+    };
+    const Bars walkB = {
+        "Bb1/4 F2/4 D2/4 Bb1/4",
+        "A1/4 C2/4 F2/4 A2/4",
+        "G2/4 D2/4 Bb1/4 C#2/4",
+        "D2/4 F2/4 A2/4 D2/4",
+        "Eb2/4 Bb1/4 G1/4 A1/4",
+        "Bb1/4 D2/4 F2/4 D#2/4",
+        "E2/4 G2/4 Bb2/4 G#2/4",
+    };
+    auto withLastBar = [](Bars bars, std::string_view last) {
+        bars.push_back(last);
+        return bars;
+    };
+    return {
+        .name = "Bass",
+        .channel = 3,
+        .program = AcousticBass,
+        .volume = 82,
+        .pan = 64,
+        .reverb = 30,
+        .gatePercent = 85,
+        .sections = {
+            {"A1", walkA},
+            {"A2", {
+                "D2/4 F2/4 A2/4 F2/4",
+                "D2/4 A2/4 F2/4 F#2/4",
+                "G2/4 Bb2/4 D3/4 G#2/4",
+                "A2/4 G2/4 E2/4 A2/4",
+                "Bb1/4 D2/4 F2/4 A2/4",
+                "G2/4 D2/4 Bb1/4 G#1/4",
+                "A1/4 C#2/4 E2/4 C#2/4",
+                "D2/4 A2/4 F2/4 C2/4",
+            }},
+            {"B1", withLastBar(walkB, "A2/4 E2/4 C#2/4 A1/4")},
+            {"B2", withLastBar(walkB, "A2/4 G2/4 E2/4 C#2/4")},
+            {"A3", walkA},
+            {"A4", {
+                "D2/4 F2/4 A2/4 F2/4",
+                "D2/4 A2/4 F2/4 F#2/4",
+                "G2/4 Bb2/4 D3/4 G#2/4",
+                "A2/4 G2/4 E2/4 A2/4",
+                "Bb1/4 D2/4 F2/4 A2/4",
+                "G2/4 Bb2/4 G2/4 F2/4",
+                "E2/4 G2/4 Bb2/4 G#2/4",
+                "A2/4 G2/4 E2/4 C#2/4",
+            }},
+        },
+    };
+}
+
+// A toll at the head of the theme and of the song.
+Voice bells()
+{
+    const Bars toll = {"mp D5/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1"};
+    const Bars songToll = {"mp F5/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1"};
+    return {
+        .name = "Bells",
+        .channel = 4,
+        .program = TubularBells,
+        .volume = 80,
+        .pan = 90,
+        .reverb = 90,
+        .gatePercent = 100,
+        .sections = {{"A1", toll}, {"B1", songToll}, {"A3", toll}},
+    };
+}
+
+Drums drums()
+{
+    using Rows = std::vector<DrumRow>;
+    const Rows march = {
+        {Kick,      "X.......x.x....."},
+        {Snare,     "....x.......x..o"},
+        {ClosedHat, "x.o.x.o.x.o.x.o."},
+    };
+    Rows marchCrash = march;
+    marchCrash.push_back({Crash, "X..............."});
+    const Rows creep = {
+        {Kick,      "X.........x....."},
+        {SideStick, "....x.......x..."},
+        {Ride,      "x...o...x...o..."},
+        {PedalHat,  "..x...x...x...x."},
+    };
+    Rows creepCrash = creep;
+    creepCrash.push_back({Crash, "x..............."});
+    const Rows fill = {
+        {Kick,      "X.......x......."},
+        {Snare,     "....x..........."},
+        {ClosedHat, "x.o.x.o........."},
+        {HighTom,   "........xo......"},
+        {MidTom,    "..........xo...."},
+        {LowTom,    "............xo.."},
+        {FloorTom,  "..............xX"},
+    };
+    const std::vector<std::string_view> theme = {
+        "marchCrash", "march", "march", "march", "march", "march", "march", "fill"};
+    const std::vector<std::string_view> song = {
+        "creepCrash", "creep", "creep", "creep", "creep", "creep", "creep", "fill"};
+    return {
+        .name = "Drums",
+        .volume = 88,
+        .reverb = 50,
+        .patterns = {
+            {"march", march}, {"marchCrash", marchCrash},
+            {"creep", creep}, {"creepCrash", creepCrash},
+            {"fill", fill},
+        },
+        .sections = {
+            {"A1", theme}, {"A2", theme}, {"B1", song}, {"B2", song}, {"A3", theme}, {"A4", theme},
+        },
+    };
+}
+
+}  // namespace
+
+Tune milodiy()
+{
+    return {
+        .title = "Milodiy",
+        .beatsPerMinute = 125,
+        .keySharps = -1,
+        .minor = true,
+        .sections = {{"A1", 8}, {"A2", 8}, {"B1", 8}, {"B2", 8}, {"A3", 8}, {"A4", 8}},
+        .form = {"A1", "A2", "B1", "B2", "A3", "A4"},
+        .voices = {harpsichord(), organ(), choir(), bass(), bells()},
+        .drums = drums(),
+    };
+}
+
+} // namespace tavrix::sound
