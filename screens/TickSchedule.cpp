@@ -2,28 +2,28 @@
 
 namespace tavrix::screens {
 
-void TTickSchedule::Restart(Duration now)
+void TTickSchedule::Restart(TDuration now)
 {
     Origin = now;
     Count = 1;
 }
 
-bool TTickSchedule::IsDue(Duration now) const
+bool TTickSchedule::IsDue(TDuration now) const
 {
     return now >= NextDue();
 }
 
-void TTickSchedule::TickDone(Duration now)
+void TTickSchedule::TickDone(TDuration now)
 {
     ++Count;
     if (NextDue() <= now)
         Restart(now);
 }
 
-std::chrono::milliseconds TTickSchedule::WaitFrom(Duration now) const
+std::chrono::milliseconds TTickSchedule::WaitFrom(TDuration now) const
 {
-    const Duration left = NextDue() - now;
-    if (left <= Duration::zero())
+    const TDuration left = NextDue() - now;
+    if (left <= TDuration::zero())
         return std::chrono::milliseconds(0);
     return std::chrono::ceil<std::chrono::milliseconds>(left);
 }

@@ -10,22 +10,22 @@ namespace tavrix::screens {
 
 class TTickSchedule {
 public:
-    using Duration = std::chrono::nanoseconds;
-    static constexpr Duration Period{15'625'000};
+    using TDuration = std::chrono::nanoseconds;
+    static constexpr TDuration Period{15'625'000};
 
     // The first tick is due one period after `now`.
-    void Restart(Duration now);
+    void Restart(TDuration now);
     // True when the tick is due at `now`; a timer that fires early waits on.
-    bool IsDue(Duration now) const;
+    bool IsDue(TDuration now) const;
     // A tick has run and finished at `now`: moves on to the next one.
-    void TickDone(Duration now);
+    void TickDone(TDuration now);
     // How long from `now` until the next tick, rounded up to whole milliseconds for the timer.
-    std::chrono::milliseconds WaitFrom(Duration now) const;
+    std::chrono::milliseconds WaitFrom(TDuration now) const;
 
-    Duration NextDue() const { return Origin + Count * Period; }
+    TDuration NextDue() const { return Origin + Count * Period; }
 
 private:
-    Duration Origin{0};
+    TDuration Origin{0};
     int64_t Count = 1;
 };
 

@@ -12,9 +12,9 @@ TTickTimer::TTickTimer(std::function<void()> onTick) : OnTick(std::move(onTick))
     QObject::connect(&Timer, &QTimer::timeout, [this] { OnTimeout(); });
 }
 
-TTickSchedule::Duration TTickTimer::Now() const
+TTickSchedule::TDuration TTickTimer::Now() const
 {
-    return TTickSchedule::Duration(Clock.nsecsElapsed());
+    return TTickSchedule::TDuration(Clock.nsecsElapsed());
 }
 
 void TTickTimer::Start()

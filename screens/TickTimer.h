@@ -23,7 +23,7 @@ public:
 private:
     void OnTimeout();
     void Arm();
-    TTickSchedule::Duration Now() const;
+    TTickSchedule::TDuration Now() const;
 
     std::function<void()> OnTick;
     QTimer Timer;

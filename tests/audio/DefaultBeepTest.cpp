@@ -16,7 +16,7 @@ struct TFormat {
 
 void PrintTo(const TFormat& f, std::ostream* out) { *out << f.frequency << " Hz x" << f.channels; }
 
-class DefaultBeepTest : public testing::TestWithParam<TFormat> {};
+class TDefaultBeepTest : public testing::TestWithParam<TFormat> {};
 
 // Sign changes of the first channel in frames [begin, end).
 int Crossings(const std::vector<int16_t>& samples, int channels, int begin, int end)
@@ -28,7 +28,7 @@ int Crossings(const std::vector<int16_t>& samples, int channels, int begin, int 
     return count;
 }
 
-TEST_P(DefaultBeepTest, IsAShortSoftFallingTwoTone)
+TEST_P(TDefaultBeepTest, IsAShortSoftFallingTwoTone)
 {
     const TFormat format = GetParam();
     const std::vector<int16_t> beep = MakeDefaultBeep(format.frequency, format.channels);
@@ -54,7 +54,7 @@ TEST_P(DefaultBeepTest, IsAShortSoftFallingTwoTone)
     EXPECT_NEAR(second, 660.0, 40.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, DefaultBeepTest,
+INSTANTIATE_TEST_SUITE_P(Formats, TDefaultBeepTest,
                          testing::Values(TFormat{44100, 2}, TFormat{22050, 1}, TFormat{48000, 2}));
 }
 

@@ -13,7 +13,7 @@ void PrintTo(const TPlayedEffect& effect, std::ostream* out)
 }
 
 namespace {
-class PlayEffectTest : public testing::Test {
+class TPlayEffectTest : public testing::Test {
 protected:
     void TearDown() override { SoundOn = true; }
 
@@ -26,14 +26,14 @@ const std::vector<TPlayedEffect> ArrivalAndDeath = {
     {"ai", TSoundMode::Sync},     {"smeh", TSoundMode::Sync},
 };
 
-TEST_F(PlayEffectTest, PassesStemAndModeToTheOutputInOrder)
+TEST_F(TPlayEffectTest, PassesStemAndModeToTheOutputInOrder)
 {
     for (const TPlayedEffect& effect : ArrivalAndDeath)
         PlayEffect(effect.stem, effect.mode);
     EXPECT_EQ(recorder.Played(), ArrivalAndDeath);
 }
 
-TEST_F(PlayEffectTest, PlaysNothingWhileSoundIsOff)
+TEST_F(TPlayEffectTest, PlaysNothingWhileSoundIsOff)
 {
     SoundOn = false;
     for (const TPlayedEffect& effect : ArrivalAndDeath)
@@ -45,7 +45,7 @@ TEST_F(PlayEffectTest, PlaysNothingWhileSoundIsOff)
     EXPECT_EQ(recorder.Played(), (std::vector<TPlayedEffect>{{"live", TSoundMode::Sync}}));
 }
 
-TEST_F(PlayEffectTest, ScopeRestoresTheOutputItReplaced)
+TEST_F(TPlayEffectTest, ScopeRestoresTheOutputItReplaced)
 {
     {
         TRecordingEffectOutput inner;

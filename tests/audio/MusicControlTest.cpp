@@ -62,9 +62,9 @@ void Apply(TAct act, int steps, TFakeMusicPlayer& player, TMusicControl& control
 constexpr bool On = true;
 constexpr bool Off = false;
 
-class MusicControlTest : public testing::TestWithParam<TScenario> {};
+class TMusicControlTest : public testing::TestWithParam<TScenario> {};
 
-TEST_P(MusicControlTest, FollowsTheDialog)
+TEST_P(TMusicControlTest, FollowsTheDialog)
 {
     TFakeMusicPlayer player(100);
     TMusicControl control(player);
@@ -79,7 +79,7 @@ TEST_P(MusicControlTest, FollowsTheDialog)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Scenarios, MusicControlTest,
+    Scenarios, TMusicControlTest,
     testing::Values(
         TScenario{"FinishedPlayStartsAgain",
                   {{TAct::Create, 0, On, 0, false},

@@ -14,9 +14,9 @@
 namespace tavrix::audio {
 
 namespace {
-class MusicPlayerTest : public testing::Test {
+class TMusicPlayerTest : public testing::Test {
 protected:
-    MusicPlayerTest()
+    TMusicPlayerTest()
     {
         QObject::connect(&player, &TMusicPlayer::Notify, [this] { ++notifications; });
         player.setFileName("tune.mid");
@@ -28,7 +28,7 @@ protected:
     int notifications = 0;
 };
 
-TEST_F(MusicPlayerTest, NotifiesOnlyFromTheEventLoop)
+TEST_F(TMusicPlayerTest, NotifiesOnlyFromTheEventLoop)
 {
     player.Open();
     player.Play();
@@ -38,7 +38,7 @@ TEST_F(MusicPlayerTest, NotifiesOnlyFromTheEventLoop)
     EXPECT_EQ(notifications, 1);
 }
 
-TEST_F(MusicPlayerTest, ResumesWhereItWasStopped)
+TEST_F(TMusicPlayerTest, ResumesWhereItWasStopped)
 {
     player.Open();
     player.Play();
@@ -54,7 +54,7 @@ TEST_F(MusicPlayerTest, ResumesWhereItWasStopped)
     EXPECT_EQ(player.StartCount(), 1);
 }
 
-TEST_F(MusicPlayerTest, StartsFromTheBeginningAfterTheEnd)
+TEST_F(TMusicPlayerTest, StartsFromTheBeginningAfterTheEnd)
 {
     player.Open();
     player.Play();
@@ -70,7 +70,7 @@ TEST_F(MusicPlayerTest, StartsFromTheBeginningAfterTheEnd)
     EXPECT_EQ(player.StartCount(), 2);
 }
 
-TEST_F(MusicPlayerTest, StopOfAStoppedTuneNotifiesNothing)
+TEST_F(TMusicPlayerTest, StopOfAStoppedTuneNotifiesNothing)
 {
     player.Open();
     player.Stop();
@@ -81,7 +81,7 @@ TEST_F(MusicPlayerTest, StopOfAStoppedTuneNotifiesNothing)
     EXPECT_EQ(notifications, 1);
 }
 
-TEST_F(MusicPlayerTest, PlayDuringAPlayTellsTheOldPlayAndGoesOn)
+TEST_F(TMusicPlayerTest, PlayDuringAPlayTellsTheOldPlayAndGoesOn)
 {
     player.Open();
     player.Play();
@@ -98,7 +98,7 @@ TEST_F(MusicPlayerTest, PlayDuringAPlayTellsTheOldPlayAndGoesOn)
 }
 
 // The tune ends on the audio side and Stop comes before the end's report is delivered.
-TEST_F(MusicPlayerTest, StopRacingTheEndNotifiesOnceAndLeavesTheTuneAtItsEnd)
+TEST_F(TMusicPlayerTest, StopRacingTheEndNotifiesOnceAndLeavesTheTuneAtItsEnd)
 {
     player.Open();
     player.Play();
@@ -112,7 +112,7 @@ TEST_F(MusicPlayerTest, StopRacingTheEndNotifiesOnceAndLeavesTheTuneAtItsEnd)
     EXPECT_TRUE(player.Sounding());
 }
 
-TEST_F(MusicPlayerTest, PlayRacingTheEndStartsAgainAndNotifiesOnce)
+TEST_F(TMusicPlayerTest, PlayRacingTheEndStartsAgainAndNotifiesOnce)
 {
     player.Open();
     player.Play();
@@ -124,7 +124,7 @@ TEST_F(MusicPlayerTest, PlayRacingTheEndStartsAgainAndNotifiesOnce)
     EXPECT_EQ(player.StartCount(), 2);
 }
 
-TEST_F(MusicPlayerTest, CloseDropsNotificationsNotYetDelivered)
+TEST_F(TMusicPlayerTest, CloseDropsNotificationsNotYetDelivered)
 {
     player.Open();
     player.Play();
@@ -136,7 +136,7 @@ TEST_F(MusicPlayerTest, CloseDropsNotificationsNotYetDelivered)
     EXPECT_EQ(player.CloseCount(), 1);
 }
 
-TEST_F(MusicPlayerTest, OpenOfAnOpenPlayerStartsAfresh)
+TEST_F(TMusicPlayerTest, OpenOfAnOpenPlayerStartsAfresh)
 {
     player.Open();
     player.Play();
@@ -151,7 +151,7 @@ TEST_F(MusicPlayerTest, OpenOfAnOpenPlayerStartsAfresh)
     EXPECT_EQ(notifications, 0) << "the stop before the reopening is not told";
 }
 
-TEST_F(MusicPlayerTest, FailedOpenThrowsItsTextAndLeavesThePlayerClosed)
+TEST_F(TMusicPlayerTest, FailedOpenThrowsItsTextAndLeavesThePlayerClosed)
 {
     player.FailOpenWith("The file could not be read.");
     try {
@@ -171,9 +171,9 @@ struct TClosedCall {
 
 void PrintTo(const TClosedCall& c, std::ostream* out) { *out << c.name; }
 
-class ClosedPlayerTest : public testing::TestWithParam<TClosedCall> {};
+class TClosedPlayerTest : public testing::TestWithParam<TClosedCall> {};
 
-TEST_P(ClosedPlayerTest, ThrowsNoDeviceOpen)
+TEST_P(TClosedPlayerTest, ThrowsNoDeviceOpen)
 {
     TFakeMusicPlayer player;
     GetParam().prepare(player);
@@ -194,7 +194,7 @@ const auto FailedOpen = [](TMusicPlayer& p) {
 const auto Play = [](TMusicPlayer& p) { p.Play(); };
 const auto Stop = [](TMusicPlayer& p) { p.Stop(); };
 
-INSTANTIATE_TEST_SUITE_P(Calls, ClosedPlayerTest,
+INSTANTIATE_TEST_SUITE_P(Calls, TClosedPlayerTest,
                          testing::Values(TClosedCall{"PlayNeverOpened", Nothing, Play},
                                          TClosedCall{"StopNeverOpened", Nothing, Stop},
                                          TClosedCall{"PlayAfterClose", OpenedAndClosed, Play},

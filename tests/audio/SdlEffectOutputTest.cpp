@@ -17,14 +17,14 @@
 namespace tavrix::audio {
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 
 constexpr double Loud = 1000.0;  // window RMS of a sounding effect; silence is 0
 constexpr double ToneSeconds = 0.4;
 
-double SecondsSince(Clock::time_point start)
+double SecondsSince(TClock::time_point start)
 {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return std::chrono::duration<double>(TClock::now() - start).count();
 }
 
 std::vector<int16_t> Output()
@@ -46,9 +46,9 @@ struct TEffectCase {
 
 void PrintTo(const TEffectCase& c, std::ostream* out) { *out << c.name; }
 
-class SdlEffectPlayTest : public testing::TestWithParam<TEffectCase> {};
+class TSdlEffectPlayTest : public testing::TestWithParam<TEffectCase> {};
 
-TEST_P(SdlEffectPlayTest, SyncHoldsForTheSoundAndItReachesTheOutput)
+TEST_P(TSdlEffectPlayTest, SyncHoldsForTheSoundAndItReachesTheOutput)
 {
     const TEffectCase& param = GetParam();
     const auto folder = TestFolder();
@@ -58,7 +58,7 @@ TEST_P(SdlEffectPlayTest, SyncHoldsForTheSoundAndItReachesTheOutput)
     {
         TSdlEffectOutput output(folder.string());
         ASSERT_TRUE(output.IsOpen());
-        const auto start = Clock::now();
+        const auto start = TClock::now();
         if (param.stem)
             output.Play(*param.stem, TSoundMode::Sync);
         else
@@ -77,7 +77,7 @@ TEST_P(SdlEffectPlayTest, SyncHoldsForTheSoundAndItReachesTheOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SdlEffectPlayTest,
+    Cases, TSdlEffectPlayTest,
     testing::Values(TEffectCase{"NothingPlayedIsSilence", std::nullopt, false, 0.0},
                     TEffectCase{"WavEffect", "money", true, ToneSeconds},
                     TEffectCase{"MissingWavPlaysTheDefaultBeep", "nosuchsound", false, DefaultBeepSeconds}),
@@ -88,7 +88,7 @@ TEST(SdlEffectOutput, AsyncReturnsWhileTheSoundGoesOn)
     const auto folder = TestFolder();
     WriteSineWav(folder / "long.wav", 1.0, 440.0);
     TSdlEffectOutput output(folder.string());
-    const auto start = Clock::now();
+    const auto start = TClock::now();
     output.Play("long", TSoundMode::Async);
     EXPECT_LT(SecondsSince(start), 0.5);
 }
@@ -119,7 +119,7 @@ TEST(SdlEffectOutput, KeepsAnEffectOnceLoaded)
     output.Play("coin", TSoundMode::Sync);
     std::filesystem::remove(folder / "coin.wav");
 
-    const auto start = Clock::now();
+    const auto start = TClock::now();
     output.Play("coin", TSoundMode::Sync);
     EXPECT_GE(SecondsSince(start), 0.8 * ToneSeconds) << "the shorter default beep played instead";
 }

@@ -16,7 +16,7 @@
 namespace tavrix::audio {
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 
 constexpr int Notes = 4;
 constexpr double NoteSeconds = 0.4;
@@ -24,9 +24,9 @@ constexpr double TuneSeconds = Notes * NoteSeconds;
 // FluidSynth lets the last notes ring for a while before a tune counts as ended.
 constexpr int EndTimeoutMs = 20000;
 
-class SdlMusicPlayerTest : public testing::Test {
+class TSdlMusicPlayerTest : public testing::Test {
 protected:
-    SdlMusicPlayerTest()
+    TSdlMusicPlayerTest()
     {
         const auto folder = TestFolder();
         WriteTinyTune(folder / "tune.mid", Notes, NoteSeconds);
@@ -51,13 +51,13 @@ protected:
     int notifications = 0;
 };
 
-TEST_F(SdlMusicPlayerTest, PlaysTheTuneToItsEndAndNotifiesOnce)
+TEST_F(TSdlMusicPlayerTest, PlaysTheTuneToItsEndAndNotifiesOnce)
 {
     player.Open();
-    const auto start = Clock::now();
+    const auto start = TClock::now();
     player.Play();
     ASSERT_TRUE(WaitForNotifications(1));
-    EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 0.8 * TuneSeconds);
+    EXPECT_GE(std::chrono::duration<double>(TClock::now() - start).count(), 0.8 * TuneSeconds);
     QTest::qWait(200);
     EXPECT_EQ(notifications, 1);
     EXPECT_FALSE(player.isPlaying());
@@ -67,7 +67,7 @@ TEST_F(SdlMusicPlayerTest, PlaysTheTuneToItsEndAndNotifiesOnce)
     EXPECT_GE(spans[0].length, 0.9 * TuneSeconds);
 }
 
-TEST_F(SdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
+TEST_F(TSdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
 {
     player.Open();
     player.Play();
@@ -89,7 +89,7 @@ TEST_F(SdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
     EXPECT_GT(before + after, 0.9 * TuneSeconds);
 }
 
-TEST_F(SdlMusicPlayerTest, PlayAtTheEndStartsFromTheBeginning)
+TEST_F(TSdlMusicPlayerTest, PlayAtTheEndStartsFromTheBeginning)
 {
     player.Open();
     player.Play();
@@ -101,7 +101,7 @@ TEST_F(SdlMusicPlayerTest, PlayAtTheEndStartsFromTheBeginning)
     EXPECT_GE(spans[1].length, 0.9 * TuneSeconds);
 }
 
-TEST_F(SdlMusicPlayerTest, OpenOfAMissingFileThrowsTheLibrarysText)
+TEST_F(TSdlMusicPlayerTest, OpenOfAMissingFileThrowsTheLibrarysText)
 {
     player.setFileName(QString::fromStdString((TestFolder() / "missing.mid").string()));
     try {
@@ -114,7 +114,7 @@ TEST_F(SdlMusicPlayerTest, OpenOfAMissingFileThrowsTheLibrarysText)
     EXPECT_THROW(player.Play(), TMusicError);
 }
 
-TEST_F(SdlMusicPlayerTest, OnlyOnePlayerHoldsTheMusicStream)
+TEST_F(TSdlMusicPlayerTest, OnlyOnePlayerHoldsTheMusicStream)
 {
     player.Open();
     TSdlMusicPlayer second;

@@ -7,7 +7,7 @@
 
 namespace tavrix::core {
 
-using Stems = std::vector<std::string_view>;
+using TStems = std::vector<std::string_view>;
 
 namespace {
 
@@ -144,7 +144,7 @@ TEST(OnPlayerDeath, RestartKeepsWhatWasTakenAndResetsTheMovers)
     f.S.LevelStartPending = true;
     f.Host.Effects.clear();
     OnPlayerDeath(f.Game);
-    EXPECT_EQ(f.EffectStems(), (Stems{"ai", "smeh"}));
+    EXPECT_EQ(f.EffectStems(), (TStems{"ai", "smeh"}));
     EXPECT_EQ(f.S.Lives, 2);
     EXPECT_EQ(f.S.Grid, grid);
     EXPECT_EQ(f.S.GoldLeft, gold);
@@ -176,7 +176,7 @@ TEST(OnPlayerDeath, LosingTheLastLifeEndsTheGame)
         OnPlayerDeath(f.Game);
         EXPECT_EQ(f.S.Lives, -1);
         EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "хана");
-        EXPECT_EQ(f.EffectStems(), (Stems{"hana", "hana1"}));
+        EXPECT_EQ(f.EffectStems(), (TStems{"hana", "hana1"}));
         EXPECT_FALSE(f.Host.TimerOn(TGameTimer::Tick));
         EXPECT_FALSE(f.Game.InProgress);
         EXPECT_EQ(f.Host.RecordEntries, c.Entries);

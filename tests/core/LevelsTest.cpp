@@ -46,9 +46,9 @@ const std::vector<TMapRow> MapTable = {
     {21, 14, 7, 206, 10, 2, 0, 5, 4, {{3, 1}, {26, 1}, {3, 17}, {26, 17}, {11, 18}}},
 };
 
-class EveryMap : public testing::TestWithParam<TMapRow> {};
+class TEveryMap : public testing::TestWithParam<TMapRow> {};
 
-TEST_P(EveryMap, CountsMatchTheLevelTable)
+TEST_P(TEveryMap, CountsMatchTheLevelTable)
 {
     const TMapRow& row = GetParam();
     const TLevelSummary summary = SummarizeLevel(row.Map - 1);
@@ -62,7 +62,7 @@ TEST_P(EveryMap, CountsMatchTheLevelTable)
     EXPECT_EQ(summary.Guards - 1, row.GuardsEasy);
 }
 
-TEST_P(EveryMap, GuardsStartWhereListedAndSpareSlotsAreZero)
+TEST_P(TEveryMap, GuardsStartWhereListedAndSpareSlotsAreZero)
 {
     const TMapRow& row = GetParam();
     const int level = row.Map - 1;
@@ -76,12 +76,12 @@ TEST_P(EveryMap, GuardsStartWhereListedAndSpareSlotsAreZero)
     }
 }
 
-TEST_P(EveryMap, KeepsEveryRuleMovementReliesOn)
+TEST_P(TEveryMap, KeepsEveryRuleMovementReliesOn)
 {
     EXPECT_EQ(CheckLevel(GetParam().Map - 1), "ok");
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryMap, testing::ValuesIn(MapTable),
+INSTANTIATE_TEST_SUITE_P(Catalogue, TEveryMap, testing::ValuesIn(MapTable),
                          [](const testing::TestParamInfo<TMapRow>& info) {
                              return "Map" + std::to_string(info.param.Map);
                          });
@@ -162,9 +162,9 @@ const std::vector<TBreakCase> BreakCases = {
     {"VaultsJudgedAsPockets", 16, [](TDoctoredMap& m) { m.Allowed = OutsideAllowance[5]; }, "outside-region"},
 };
 
-class BrokenMap : public testing::TestWithParam<TBreakCase> {};
+class TBrokenMap : public testing::TestWithParam<TBreakCase> {};
 
-TEST_P(BrokenMap, CheckNamesTheBrokenRule)
+TEST_P(TBrokenMap, CheckNamesTheBrokenRule)
 {
     const TBreakCase& broken = GetParam();
     TDoctoredMap map(broken.Map);
@@ -173,7 +173,7 @@ TEST_P(BrokenMap, CheckNamesTheBrokenRule)
     EXPECT_EQ(map.Check(), broken.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Doctored, BrokenMap, testing::ValuesIn(BreakCases),
+INSTANTIATE_TEST_SUITE_P(Doctored, TBrokenMap, testing::ValuesIn(BreakCases),
                          [](const testing::TestParamInfo<TBreakCase>& info) { return info.param.Name; });
 
 TEST(OutOfReach, OnlyTheDocumentedItemsLieOutsideTheStartRegion)

@@ -7,7 +7,7 @@
 
 namespace tavrix::core {
 
-using Stems = std::vector<std::string_view>;
+using TStems = std::vector<std::string_view>;
 
 TEST(Tick, FirstTickOfAGameTakesTheStartCoinAndHoldsTheFirstFrame)
 {
@@ -15,7 +15,7 @@ TEST(Tick, FirstTickOfAGameTakesTheStartCoinAndHoldsTheFirstFrame)
     f.StartGame();
     const int32_t gold = f.S.GoldLeft;
     f.Tick();
-    EXPECT_EQ(f.EffectStems(), (Stems{"money", "newlevel"}));
+    EXPECT_EQ(f.EffectStems(), (TStems{"money", "newlevel"}));
     EXPECT_TRUE(f.Host.Effects.back().Blocking);
     EXPECT_FALSE(f.Host.Effects.front().Blocking);
     EXPECT_EQ(f.S.GoldLeft, gold - 1);
@@ -34,7 +34,7 @@ TEST(Tick, LastCoinEndsTheTickBeforeGuardsCanKill)
     f.GuardOnPlayer(f.S.Guards[0]);
     const int presents = f.Host.Presents;
     f.Tick();
-    EXPECT_EQ(f.EffectStems(), (Stems{"money", "oklevel"}));
+    EXPECT_EQ(f.EffectStems(), (TStems{"money", "oklevel"}));
     EXPECT_TRUE(f.Host.Effects.back().Blocking);
     EXPECT_EQ(f.S.Level, 1);
     EXPECT_EQ(f.S.LevelsPassed, 1);
@@ -78,7 +78,7 @@ TEST(Tick, InvulnerabilityCoversExactlyFourHundredTicks)
         f.Tick();
         ASSERT_FALSE(f.S.PlayerDead) << "tick " << tick;
         if (tick == 1) {
-            EXPECT_EQ(f.EffectStems(), (Stems{"hehe", "newlevel"}));
+            EXPECT_EQ(f.EffectStems(), (TStems{"hehe", "newlevel"}));
         }
     }
     EXPECT_EQ(f.S.InvulnTicks, 0);
@@ -104,7 +104,7 @@ TEST(Tick, ExtraLifeDropsThePointsAboveTheLimit)
         TCellCode Item;
         int32_t LivesGained;
         int32_t BonusAfter;
-        Stems Effects;
+        TStems Effects;
     } cases[] = {
         {950, CellBag, 1, 0, {"meschok", "live", "newlevel"}},
         {900, CellBag, 1, 0, {"meschok", "live", "newlevel"}},
@@ -137,7 +137,7 @@ TEST(Tick, LastCoinReachingTheLimitGivesTheLifeOnTheNextLevel)
     EXPECT_EQ(f.S.BonusCounter, 1000);
     EXPECT_EQ(f.S.Lives, 3);
     f.Tick();
-    EXPECT_EQ(f.EffectStems(), (Stems{"money", "live", "newlevel"}));
+    EXPECT_EQ(f.EffectStems(), (TStems{"money", "live", "newlevel"}));
     EXPECT_EQ(f.S.Lives, 4);
     EXPECT_EQ(f.S.BonusCounter, 0);
 }

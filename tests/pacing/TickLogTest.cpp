@@ -23,7 +23,7 @@ TEST(TickLogTest, IntervalsAreTakenOnlyWithinARun)
     for (const auto& c : cases) {
         TTickLog log;
         for (const auto& [ms, newRun] : c.Ticks)
-            log.Tick(TTickLog::Clock::time_point(milliseconds(ms)), newRun);
+            log.Tick(TTickLog::TClock::time_point(milliseconds(ms)), newRun);
         std::vector<int> intervals;
         for (const auto d : log.Intervals())
             intervals.push_back(static_cast<int>(duration_cast<milliseconds>(d).count()));
@@ -36,10 +36,10 @@ TEST(TickLogTest, IntervalsAreTakenOnlyWithinARun)
 TEST(TickLogTest, ClearStartsAfresh)
 {
     TTickLog log;
-    log.Tick(TTickLog::Clock::time_point(milliseconds(0)), false);
-    log.Tick(TTickLog::Clock::time_point(milliseconds(16)), false);
+    log.Tick(TTickLog::TClock::time_point(milliseconds(0)), false);
+    log.Tick(TTickLog::TClock::time_point(milliseconds(16)), false);
     log.Clear();
-    log.Tick(TTickLog::Clock::time_point(milliseconds(500)), false);
+    log.Tick(TTickLog::TClock::time_point(milliseconds(500)), false);
     EXPECT_TRUE(log.Intervals().empty());
     EXPECT_EQ(log.Ticks(), 1);
     EXPECT_EQ(log.Runs(), 1);

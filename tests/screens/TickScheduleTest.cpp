@@ -8,13 +8,13 @@
 using namespace std::chrono_literals;
 
 namespace tavrix::screens {
-using Ns = std::chrono::nanoseconds;
+using TNs = std::chrono::nanoseconds;
 
 // Fires a timer the way the game does: armed for the whole milliseconds asked, ticking when due.
-std::vector<Ns> TickTimes(TTickSchedule& schedule, Ns start, int ticks, Ns tickCost = 0ns)
+std::vector<TNs> TickTimes(TTickSchedule& schedule, TNs start, int ticks, TNs tickCost = 0ns)
 {
-    std::vector<Ns> times;
-    Ns now = start;
+    std::vector<TNs> times;
+    TNs now = start;
     schedule.Restart(now);
     while (static_cast<int>(times.size()) < ticks) {
         now += schedule.WaitFrom(now);
@@ -31,11 +31,11 @@ TEST(TickSchedule, SixtyFourTicksASecondWithoutDrift)
 {
     TTickSchedule schedule;
     const auto times = TickTimes(schedule, 5ms, 6401, 300us);
-    const Ns span = times.back() - times.front();
+    const TNs span = times.back() - times.front();
     EXPECT_GT(span, 100s - 1ms);
     EXPECT_LT(span, 100s + 1ms);
     for (size_t i = 1; i < times.size(); ++i) {
-        const Ns gap = times[i] - times[i - 1];
+        const TNs gap = times[i] - times[i - 1];
         ASSERT_GE(gap, 14ms);
         ASSERT_LE(gap, 17ms);
     }

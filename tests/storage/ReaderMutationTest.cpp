@@ -17,7 +17,7 @@ namespace tavrix::storage {
 
 namespace {
 
-using Random = std::mt19937;
+using TRandom = std::mt19937;
 
 TRecordTable ReadExact(QByteArrayView bytes)
 {
@@ -28,12 +28,12 @@ TRecordTable ReadExact(QByteArrayView bytes)
     return table;
 }
 
-int Uniform(Random& random, int low, int high)
+int Uniform(TRandom& random, int low, int high)
 {
     return std::uniform_int_distribution<int>(low, high)(random);
 }
 
-QByteArray RandomBytes(Random& random, int size, int low, int high)
+QByteArray RandomBytes(TRandom& random, int size, int low, int high)
 {
     QByteArray bytes(size, '\0');
     for (char& byte : bytes)
@@ -42,19 +42,19 @@ QByteArray RandomBytes(Random& random, int size, int low, int high)
 }
 
 // Any name a file written by the program can hold: 0 to 19 non-zero bytes.
-QString RandomName(Random& random)
+QString RandomName(TRandom& random)
 {
     return DecodeName(RandomBytes(random, Uniform(random, 0, NameBufferSize - 1), 1, 255));
 }
 
-int32_t RandomNumber(Random& random)
+int32_t RandomNumber(TRandom& random)
 {
     if (Uniform(random, 0, 1) == 0)
         return Uniform(random, -3, 300);
     return int32_t(random());
 }
 
-TRecordTable RandomTable(Random& random)
+TRecordTable RandomTable(TRandom& random)
 {
     TRecordTable t;
     t.LevelHolder = RandomName(random);
@@ -102,7 +102,7 @@ constexpr int32_t BadLengths[] = {0, -1, NameBufferSize + 1, INT32_MIN, INT32_MA
 
 TEST(ReaderMutation, WrittenFilesReadBackAndDamagedOnesAreReadSafely)
 {
-    Random random(20240611);
+    TRandom random(20240611);
     for (int round = 0; round < 400; ++round) {
         const TRecordTable table = RandomTable(random);
         const QByteArray bytes = RecordsToBytes(table);
@@ -139,7 +139,7 @@ TEST(ReaderMutation, WrittenFilesReadBackAndDamagedOnesAreReadSafely)
 
 TEST(ReaderMutation, RandomBytesAreReadSafely)
 {
-    Random random(7);
+    TRandom random(7);
     for (int round = 0; round < 20000; ++round) {
         QByteArray bytes = RandomBytes(random, Uniform(random, 0, MaxRecordsFileSize + 16), 0, 255);
         // Plausible lengths now and then, so that reading gets past the first name.

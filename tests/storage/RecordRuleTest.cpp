@@ -17,16 +17,16 @@ TRecordTable Held(int32_t bestLevel, int32_t bestScore)
 }
 
 // The end of a game as the game window plays it: the panel opens only for a new record.
-struct Outcome {
+struct TOutcome {
     TRecordTable table;
     std::vector<TRecordTable> saved;
     bool panel = false;
     int saves = 0;
 };
 
-Outcome FinishAndConfirm(TRecordTable table, int32_t levelsPassed, int32_t score)
+TOutcome FinishAndConfirm(TRecordTable table, int32_t levelsPassed, int32_t score)
 {
-    Outcome out;
+    TOutcome out;
     out.panel = IsNewRecord(table, levelsPassed, score);
     if (out.panel)
         out.saves = TakeRecord(table, NewName, levelsPassed, score,
@@ -71,7 +71,7 @@ TEST(RecordRule, TakesTheRecordsTheGameReachedWithOneSaveEach)
             afterBoth.BestScore = c.score;
         }
 
-        const Outcome out = FinishAndConfirm(c.start, c.levelsPassed, c.score);
+        const TOutcome out = FinishAndConfirm(c.start, c.levelsPassed, c.score);
         EXPECT_EQ(out.panel, c.panel);
         EXPECT_EQ(out.table, afterBoth);
         EXPECT_EQ(out.saves, int(c.takesLevel) + int(c.takesScore));
@@ -91,7 +91,7 @@ TEST(RecordRule, AnOpenedPanelAlwaysTakesARecord)
         for (int32_t bestScore = -2; bestScore <= 3; ++bestScore)
             for (int32_t levelsPassed = -3; levelsPassed <= 4; ++levelsPassed)
                 for (int32_t score = -3; score <= 4; ++score) {
-                    const Outcome out = FinishAndConfirm(Held(bestLevel, bestScore), levelsPassed, score);
+                    const TOutcome out = FinishAndConfirm(Held(bestLevel, bestScore), levelsPassed, score);
                     EXPECT_EQ(out.panel, out.saves >= 1)
                         << bestLevel << ' ' << bestScore << ' ' << levelsPassed << ' ' << score;
                 }
@@ -99,7 +99,7 @@ TEST(RecordRule, AnOpenedPanelAlwaysTakesARecord)
 
 TEST(RecordRule, TheLastLevelCountDoesNotWrapAround)
 {
-    const Outcome top = FinishAndConfirm(Held(INT32_MAX - 1, 500), INT32_MAX, 0);
+    const TOutcome top = FinishAndConfirm(Held(INT32_MAX - 1, 500), INT32_MAX, 0);
     EXPECT_TRUE(top.panel);
     EXPECT_EQ(top.saves, 1);
     EXPECT_EQ(top.table.BestLevel, INT32_MAX);

@@ -11,19 +11,19 @@ namespace tavrix::storage {
 
 namespace {
 
-class RecordsFileTest : public ::testing::Test {
+class TRecordsFileTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString path = dir.filePath("rec.dat");
 };
 
-struct ExactFile {
+struct TExactFile {
     const char* what;
     TRecordTable table;
     const char* hex;
 };
 
-const ExactFile ExactFiles[] = {
+const TExactFile ExactFiles[] = {
     {"both records held by abc",
         {"abc", 3, 150, "abc", 3, 150},
         "04000000 61626300 03000000 96000000 04000000 61626300 03000000 96000000"},
@@ -39,9 +39,9 @@ const ExactFile ExactFiles[] = {
         "02000000 c600 04030201 feffffff 02000000 b900 00000080 ffffff7f"},
 };
 
-TEST_F(RecordsFileTest, SavesAndLoadsTheExactBytes)
+TEST_F(TRecordsFileTest, SavesAndLoadsTheExactBytes)
 {
-    for (const ExactFile& c : ExactFiles) {
+    for (const TExactFile& c : ExactFiles) {
         SCOPED_TRACE(c.what);
         const QByteArray expected = QByteArray::fromHex(c.hex);
         ASSERT_TRUE(SaveRecords(c.table, path));
@@ -53,7 +53,7 @@ TEST_F(RecordsFileTest, SavesAndLoadsTheExactBytes)
     }
 }
 
-TEST_F(RecordsFileTest, SaveReplacesALongerFileWhole)
+TEST_F(TRecordsFileTest, SaveReplacesALongerFileWhole)
 {
     const TRecordTable longNames{"ABCDEFGHIJKLMNOPQRS", 9, 9, "ABCDEFGHIJKLMNOPQRS", 9, 9};
     ASSERT_TRUE(SaveRecords(longNames, path));
@@ -66,7 +66,7 @@ TEST_F(RecordsFileTest, SaveReplacesALongerFileWhole)
         QStringList{"rec.dat"});
 }
 
-TEST_F(RecordsFileTest, NamesTheFileCannotHoldAreStoredAsTheyReadBack)
+TEST_F(TRecordsFileTest, NamesTheFileCannotHoldAreStoredAsTheyReadBack)
 {
     const struct {
         const char* what;
@@ -88,13 +88,13 @@ TEST_F(RecordsFileTest, NamesTheFileCannotHoldAreStoredAsTheyReadBack)
     }
 }
 
-struct DamagedFile {
+struct TDamagedFile {
     const char* what;
     const char* hex;
     TRecordTable expected;
 };
 
-const DamagedFile DamagedFiles[] = {
+const TDamagedFile DamagedFiles[] = {
     {"empty file", "", {}},
     {"name length 0", "00000000 03000000 96000000", {}},
     {"name length 21", "15000000 6162636465666768696a6b6c6d6e6f707172737475 03000000 96000000", {}},
@@ -124,9 +124,9 @@ const DamagedFile DamagedFiles[] = {
         {"a", 1, 2, "b", 3, 4}},
 };
 
-TEST_F(RecordsFileTest, DamagedFilesAreReadUpToTheDamage)
+TEST_F(TRecordsFileTest, DamagedFilesAreReadUpToTheDamage)
 {
-    for (const DamagedFile& c : DamagedFiles) {
+    for (const TDamagedFile& c : DamagedFiles) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(WriteBytes(path, QByteArray::fromHex(c.hex)));
         TRecordTable loaded;
@@ -135,7 +135,7 @@ TEST_F(RecordsFileTest, DamagedFilesAreReadUpToTheDamage)
     }
 }
 
-TEST_F(RecordsFileTest, AStopLeavesTheLaterFieldsAsTheyWere)
+TEST_F(TRecordsFileTest, AStopLeavesTheLaterFieldsAsTheyWere)
 {
     ASSERT_TRUE(WriteBytes(path, QByteArray::fromHex("04000000 61626300 03000000 9600")));
     TRecordTable table{"old", 7, 8, "old", 9, 10};
@@ -143,7 +143,7 @@ TEST_F(RecordsFileTest, AStopLeavesTheLaterFieldsAsTheyWere)
     EXPECT_EQ(table, (TRecordTable{"abc", 3, 8, "old", 9, 10}));
 }
 
-TEST_F(RecordsFileTest, WhatIsNotARegularFileLeavesTheTableAsItIs)
+TEST_F(TRecordsFileTest, WhatIsNotARegularFileLeavesTheTableAsItIs)
 {
     const struct {
         const char* what;

@@ -24,9 +24,9 @@ QStringList Entries(const QString& folder)
 }
 
 // Files may grow only to a few bytes, as on a full disk; root cannot write past it either.
-class FileSizeLimit {
+class TFileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    explicit TFileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &old_);
         oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -34,20 +34,20 @@ public:
         limited.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~FileSizeLimit()
+    ~TFileSizeLimit()
     {
         setrlimit(RLIMIT_FSIZE, &old_);
         std::signal(SIGXFSZ, oldHandler_);
     }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
 
 private:
     rlimit old_{};
     void (*oldHandler_)(int) = SIG_DFL;
 };
 
-class SaveFailureTest : public ::testing::Test {
+class TSaveFailureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -67,18 +67,18 @@ protected:
     QByteArray oldBytes;
 };
 
-TEST_F(SaveFailureTest, AWriteThatFailsMidwayKeepsTheOldFile)
+TEST_F(TSaveFailureTest, AWriteThatFailsMidwayKeepsTheOldFile)
 {
     bool saved = true;
     {
-        FileSizeLimit limit(10);
+        TFileSizeLimit limit(10);
         saved = SaveRecords(NewTable, path);
     }
     EXPECT_FALSE(saved);
     ExpectOldFileKept();
 }
 
-TEST_F(SaveFailureTest, AFolderThatCannotBeWrittenKeepsTheOldFile)
+TEST_F(TSaveFailureTest, AFolderThatCannotBeWrittenKeepsTheOldFile)
 {
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
     const bool writableAnyway = access(QFile::encodeName(dir.path()).constData(), W_OK) == 0;
@@ -92,19 +92,19 @@ TEST_F(SaveFailureTest, AFolderThatCannotBeWrittenKeepsTheOldFile)
     ExpectOldFileKept();
 }
 
-TEST_F(SaveFailureTest, APathUnderARegularFileFails)
+TEST_F(TSaveFailureTest, APathUnderARegularFileFails)
 {
     const QString notAFolder = dir.filePath("rec.dat");
     EXPECT_FALSE(SaveRecords(NewTable, notAFolder + "/rec.dat"));
     ExpectOldFileKept();
 }
 
-TEST_F(SaveFailureTest, RecordsTakenWhileSavesFailStayInMemory)
+TEST_F(TSaveFailureTest, RecordsTakenWhileSavesFailStayInMemory)
 {
     TRecordTable table = OldTable;
     int failedSaves = 0;
     {
-        FileSizeLimit limit(10);
+        TFileSizeLimit limit(10);
         TakeRecord(table, "Новичок", 8, 900, [&](const TRecordTable& t) {
             failedSaves += SaveRecords(t, path) ? 0 : 1;
         });

@@ -10,105 +10,105 @@ namespace {
 constexpr float kAxis = 38;
 constexpr float kScale = 0.92f;  // keeps the chin clear of the splash's lower lettering
 
-Sdf both(const Sdf& left) { return unite(left, mirrorX(left, kAxis)); }
+TSdf both(const TSdf& left) { return unite(left, mirrorX(left, kAxis)); }
 
-void skull(Relief& r)
+void skull(TRelief& r)
 {
-    const Sdf cranium = ellipse({kAxis, 40}, 24, 26);
-    const Sdf cheeks = polygon({{18, 48}, {58, 48}, {62, 58}, {57, 65}, {52, 70}, {24, 70}, {19, 65}, {14, 58}});
-    const Sdf maxilla = polygon({{22.5f, 62}, {53.5f, 62}, {53, 75.5f}, {23, 75.5f}});
-    r.raise(smoothUnite(smoothUnite(cranium, cheeks, 3), maxilla, 2), Mat::Bone, 0, 12, 11);
-    const Sdf mandible = polygon({{21, 64}, {24, 74}, {52, 74}, {55, 64}, {56.5f, 76}, {53.5f, 83},
+    const TSdf cranium = ellipse({kAxis, 40}, 24, 26);
+    const TSdf cheeks = polygon({{18, 48}, {58, 48}, {62, 58}, {57, 65}, {52, 70}, {24, 70}, {19, 65}, {14, 58}});
+    const TSdf maxilla = polygon({{22.5f, 62}, {53.5f, 62}, {53, 75.5f}, {23, 75.5f}});
+    r.raise(smoothUnite(smoothUnite(cranium, cheeks, 3), maxilla, 2), TMat::Bone, 0, 12, 11);
+    const TSdf mandible = polygon({{21, 64}, {24, 74}, {52, 74}, {55, 64}, {56.5f, 76}, {53.5f, 83},
                                   {47, 89.5f}, {41, 91}, {35, 91}, {29, 89.5f}, {22.5f, 83}, {19.5f, 76}});
-    r.raise(mandible, Mat::Bone, 0, 9, 6);
+    r.raise(mandible, TMat::Bone, 0, 9, 6);
 }
 
-void face(Relief& r)
+void face(TRelief& r)
 {
     r.bump(both(ellipse({21, 59}, 6, 3.5f, -15)), 3, 4);      // cheekbones
     r.carve(both(ellipse({22.5f, 67}, 3.5f, 3.5f)), 3, 3);      // hollows beneath them
     r.carve(both(ellipse({26, 81}, 2.5f, 4, 15)), 1.5f, 2.5f);  // sides of the chin
-    const Sdf socket = both(polygon({{18.5f, 47}, {27, 48}, {36, 51}, {35.5f, 57}, {31, 60.5f}, {23, 60}, {18.5f, 55}}));
-    r.carve(socket, 9, 3, Mat::Cavity, 1.2f);
-    const Sdf nasal = polygon({{kAxis, 56.5f}, {41.5f, 63}, {40, 67}, {kAxis, 65.5f}, {36, 67}, {34.5f, 63}});
-    r.carve(nasal, 6, 1.5f, Mat::Cavity, 0.8f);
+    const TSdf socket = both(polygon({{18.5f, 47}, {27, 48}, {36, 51}, {35.5f, 57}, {31, 60.5f}, {23, 60}, {18.5f, 55}}));
+    r.carve(socket, 9, 3, TMat::Cavity, 1.2f);
+    const TSdf nasal = polygon({{kAxis, 56.5f}, {41.5f, 63}, {40, 67}, {kAxis, 65.5f}, {36, 67}, {34.5f, 63}});
+    r.carve(nasal, 6, 1.5f, TMat::Cavity, 0.8f);
 }
 
 // Teeth are placed on whole pixels of the picture, so every gap between
 // them is one clean column and the bite one clean row.
-V2 fromPicture(float x, float y) { return {kAxis + (x - kAxis) / kScale, y / kScale}; }
+TV2 fromPicture(float x, float y) { return {kAxis + (x - kAxis) / kScale, y / kScale}; }
 
-void teeth(Relief& r)
+void teeth(TRelief& r)
 {
-    const Sdf mouth = polygon({fromPicture(27.5f, 63.5f), fromPicture(48.5f, 63.5f), fromPicture(48, 74), fromPicture(28, 74)});
+    const TSdf mouth = polygon({fromPicture(27.5f, 63.5f), fromPicture(48.5f, 63.5f), fromPicture(48, 74), fromPicture(28, 74)});
     r.carve(mouth, 3.5f, 1);
-    const Sdf bite = polygon({fromPicture(28, 69), fromPicture(48, 69), fromPicture(48, 70), fromPicture(28, 70)});
+    const TSdf bite = polygon({fromPicture(28, 69), fromPicture(48, 69), fromPicture(48, 70), fromPicture(28, 70)});
     r.carve(bite, 2.5f, 0.3f);
     const float radius = 1.1f / kScale;
     for (int i = 0; i < 7; ++i) {
         const float x = 29.0f + 3.0f * static_cast<float>(i);
         const float edge = std::abs(static_cast<float>(i) - 3.0f);
         const float shorter = 0.3f * edge * edge;  // the row curves away at its ends
-        const Sdf upper = capsule(fromPicture(x, 65 + shorter * 0.3f), fromPicture(x, 68 - shorter * 0.2f), radius);
-        const Sdf lower = capsule(fromPicture(x, 71), fromPicture(x, 72.6f - shorter * 0.4f), radius);
-        r.raise(upper, Mat::Tooth, 9, 2, 0.7f);
-        r.raise(lower, Mat::Tooth, 9, 2, 0.7f);
+        const TSdf upper = capsule(fromPicture(x, 65 + shorter * 0.3f), fromPicture(x, 68 - shorter * 0.2f), radius);
+        const TSdf lower = capsule(fromPicture(x, 71), fromPicture(x, 72.6f - shorter * 0.4f), radius);
+        r.raise(upper, TMat::Tooth, 9, 2, 0.7f);
+        r.raise(lower, TMat::Tooth, 9, 2, 0.7f);
     }
 }
 
-void helmet(Relief& r)
+void helmet(TRelief& r)
 {
-    const Sdf dome = ellipse({kAxis, 33}, 27, 24);
+    const TSdf dome = ellipse({kAxis, 33}, 27, 24);
     // The brim dips to a point between the eyes: a frown cut in steel.
-    const Sdf brow = polygon({{0, 0}, {76, 0}, {76, 47}, {64, 47}, {57, 40}, {47, 43}, {kAxis, 49.5f},
+    const TSdf brow = polygon({{0, 0}, {76, 0}, {76, 47}, {64, 47}, {57, 40}, {47, 43}, {kAxis, 49.5f},
                               {29, 43}, {19, 40}, {12, 47}, {0, 47}});
-    const Sdf shell = intersect(dome, brow);
-    r.raise(shell, Mat::Steel, 7, 10, 12);
+    const TSdf shell = intersect(dome, brow);
+    r.raise(shell, TMat::Steel, 7, 10, 12);
     // The brim throws a shadow on the brow bones below it.
     r.shade(subtract(moved(shell, {0, 3}), shell), 0.45f, 2);
-    const Sdf rim = subtract(shell, grow(shell, -3));
-    r.raise(rim, Mat::Steel, 16, 2.5f, 1.5f);
-    const V2 rivets[] = {{15, 43}, {21, 39.5f}, {27.5f, 41}, {33.5f, 44}};
-    for (V2 p : rivets)
+    const TSdf rim = subtract(shell, grow(shell, -3));
+    r.raise(rim, TMat::Steel, 16, 2.5f, 1.5f);
+    const TV2 rivets[] = {{15, 43}, {21, 39.5f}, {27.5f, 41}, {33.5f, 44}};
+    for (TV2 p : rivets)
         r.bump(both(circle(p, 1.1f)), 1.5f, 1.1f);
     r.bump(capsule({kAxis, 10}, {kAxis, 42}, 2.6f), 2.5f, 2.6f);  // crest
     // Plate seams either side of the crest, riveted.
     r.carve(both(polygon({{27.5f, 12}, {28, 12}, {26.5f, 40}, {26, 40}})), 1.5f, 0.6f);
-    const V2 seamRivets[] = {{30, 17}, {29.4f, 24}, {28.8f, 31}};
-    for (V2 p : seamRivets)
+    const TV2 seamRivets[] = {{30, 17}, {29.4f, 24}, {28.8f, 31}};
+    for (TV2 p : seamRivets)
         r.bump(both(circle(p, 1.0f)), 1.3f, 1.0f);
 }
 
-void spikes(Relief& r)
+void spikes(TRelief& r)
 {
     // Radial spikes along the top of the dome.
-    struct Spike {
+    struct TSpike {
         float angleDeg, tipDistance, radius;
     };
-    const Spike list[] = {{0, 32.5f, 4.6f}, {22, 32.5f, 4.3f}, {44, 31.5f, 4.0f}};
-    const V2 centre{kAxis, 33};
-    for (const Spike& s : list) {
+    const TSpike list[] = {{0, 32.5f, 4.6f}, {22, 32.5f, 4.3f}, {44, 31.5f, 4.0f}};
+    const TV2 centre{kAxis, 33};
+    for (const TSpike& s : list) {
         const float a = s.angleDeg * 3.14159265f / 180.0f;
-        const V2 dir{std::sin(a), -std::cos(a)};
-        const V2 root = centre + dir * 22.0f;
-        const V2 tip = centre + dir * s.tipDistance;
-        const Tube t = bezierTube(root, lerp(root, tip, 0.33f), lerp(root, tip, 0.66f), tip, s.radius, 0.3f);
-        r.raiseTube(t, Mat::Steel, 9, 0.8f);
-        r.raiseTube(mirroredTube(t, kAxis), Mat::Steel, 9, 0.8f);
+        const TV2 dir{std::sin(a), -std::cos(a)};
+        const TV2 root = centre + dir * 22.0f;
+        const TV2 tip = centre + dir * s.tipDistance;
+        const TTube t = bezierTube(root, lerp(root, tip, 0.33f), lerp(root, tip, 0.66f), tip, s.radius, 0.3f);
+        r.raiseTube(t, TMat::Steel, 9, 0.8f);
+        r.raiseTube(mirroredTube(t, kAxis), TMat::Steel, 9, 0.8f);
     }
 }
 
-void horns(Relief& r)
+void horns(TRelief& r)
 {
-    const Tube left = bezierTube({16, 35}, {4, 35}, {0.5f, 21}, {6, 3}, 7.0f, 0.5f, 1.8f);
-    r.raiseTube(left, Mat::Horn, 8, 0.9f, 9, 0.1f);
-    r.raiseTube(mirroredTube(left, kAxis), Mat::Horn, 8, 0.9f, 9, 0.1f);
+    const TTube left = bezierTube({16, 35}, {4, 35}, {0.5f, 21}, {6, 3}, 7.0f, 0.5f, 1.8f);
+    r.raiseTube(left, TMat::Horn, 8, 0.9f, 9, 0.1f);
+    r.raiseTube(mirroredTube(left, kAxis), TMat::Horn, 8, 0.9f, 9, 0.1f);
 }
 
-Lighting lighting()
+TLighting lighting()
 {
-    Lighting l;
-    Look bone;
+    TLighting l;
+    TLook bone;
     bone.ramp = {rgb(84, 82, 78), rgb(172, 169, 161), rgb(232, 230, 222), rgb(255, 255, 252)};
     bone.ambient = 0.45f;
     bone.diffuse = 0.75f;
@@ -116,7 +116,7 @@ Lighting lighting()
     bone.specPower = 16;
     bone.rim = 0.25f;
     bone.occlusion = 1.5f;
-    Look steel;
+    TLook steel;
     steel.ramp = {rgb(10, 10, 13), rgb(26, 28, 34), rgb(58, 62, 72), rgb(120, 128, 146)};
     steel.ambient = 0.1f;
     steel.chrome = 0.35f;
@@ -124,15 +124,15 @@ Lighting lighting()
     steel.specPower = 30;
     steel.rim = 0.6f;
     steel.occlusion = 1.5f;
-    Look horn = steel;
+    TLook horn = steel;
     horn.ramp = {rgb(12, 11, 12), rgb(34, 32, 34), rgb(74, 72, 76), rgb(150, 150, 158)};
-    Look cavity;
+    TLook cavity;
     cavity.ramp = {rgb(10, 10, 12), rgb(14, 14, 17), rgb(24, 24, 28), rgb(40, 40, 46)};
     cavity.specular = 0;
     cavity.rim = 0;
-    Look tooth = bone;
+    TLook tooth = bone;
     tooth.ramp = {rgb(70, 68, 62), rgb(160, 157, 146), rgb(230, 228, 218), rgb(255, 255, 250)};
-    l.looks = {{Mat::Bone, bone}, {Mat::Steel, steel}, {Mat::Horn, horn}, {Mat::Cavity, cavity}, {Mat::Tooth, tooth}};
+    l.looks = {{TMat::Bone, bone}, {TMat::Steel, steel}, {TMat::Horn, horn}, {TMat::Cavity, cavity}, {TMat::Tooth, tooth}};
     return l;
 }
 
@@ -140,7 +140,7 @@ Lighting lighting()
 
 QImage helmetSkull()
 {
-    Relief r(76, 94, 4);
+    TRelief r(76, 94, 4);
     r.setView({kAxis, 0}, kScale);
     skull(r);
     face(r);
@@ -148,9 +148,9 @@ QImage helmetSkull()
     helmet(r);
     spikes(r);
     horns(r);
-    r.grain(0x5EED0002u, 0.12f, Mat::Bone);
-    r.grain(0x5EED0003u, 0.04f, Mat::Steel);
-    return render(r, lighting(), Finish{});
+    r.grain(0x5EED0002u, 0.12f, TMat::Bone);
+    r.grain(0x5EED0003u, 0.04f, TMat::Steel);
+    return render(r, lighting(), TFinish{});
 }
 
 } // namespace tavrix::art::monsters

@@ -5,52 +5,52 @@
 #include <numbers>
 
 namespace tavrix::art::monsters {
-float profileAt(Profile profile, float depth, float falloff)
+float profileAt(TProfile profile, float depth, float falloff)
 {
     const float t = std::clamp(depth / falloff, 0.0f, 1.0f);
     switch (profile) {
-    case Profile::Dome:
+    case TProfile::Dome:
         return std::sqrt(1.0f - (1.0f - t) * (1.0f - t));
-    case Profile::Cone:
+    case TProfile::Cone:
         return t;
     }
     return 0;
 }
 
-Relief::Relief(int width, int height, int supersample)
+TRelief::TRelief(int width, int height, int supersample)
     : width_(width), height_(height), ss_(supersample),
       cells_(static_cast<std::size_t>(width) * height * supersample * supersample)
 {
 }
 
-V2 Relief::position(int sx, int sy) const
+TV2 TRelief::position(int sx, int sy) const
 {
     const float s = static_cast<float>(ss_);
-    const V2 p{(static_cast<float>(sx) + 0.5f) / s, (static_cast<float>(sy) + 0.5f) / s};
+    const TV2 p{(static_cast<float>(sx) + 0.5f) / s, (static_cast<float>(sy) + 0.5f) / s};
     return fixed_ + (p - fixed_) * (1.0f / scale_);
 }
 
-void Relief::setView(V2 fixedPoint, float scale)
+void TRelief::setView(TV2 fixedPoint, float scale)
 {
     fixed_ = fixedPoint;
     scale_ = scale;
 }
 
-template <class F> void Relief::each(F f)
+template <class F> void TRelief::each(F f)
 {
     for (int sy = 0; sy < samplesHigh(); ++sy)
         for (int sx = 0; sx < samplesWide(); ++sx)
             f(position(sx, sy), at(sx, sy));
 }
 
-void Relief::raise(const Sdf& shape, Mat mat, float base, float amp, float falloff, Profile profile)
+void TRelief::raise(const TSdf& shape, TMat mat, float base, float amp, float falloff, TProfile profile)
 {
-    each([&](V2 p, Cell& c) {
+    each([&](TV2 p, TCell& c) {
         const float d = -shape(p);
         if (d <= 0)
             return;
         const float h = base + amp * profileAt(profile, d, falloff);
-        if (c.mat == Mat::None || h > c.height) {
+        if (c.mat == TMat::None || h > c.height) {
             c.height = h;
             c.mat = mat;
             c.tone = 0;
@@ -58,17 +58,17 @@ void Relief::raise(const Sdf& shape, Mat mat, float base, float amp, float fallo
     });
 }
 
-void Relief::raiseTube(const Tube& tube, Mat mat, float base, float scale, float rings, float ringDepth)
+void TRelief::raiseTube(const TTube& tube, TMat mat, float base, float scale, float rings, float ringDepth)
 {
-    each([&](V2 p, Cell& c) {
-        const TubeHit hit = nearestOnTube(tube, p);
+    each([&](TV2 p, TCell& c) {
+        const TTubeHit hit = nearestOnTube(tube, p);
         float r = hit.radius;
         if (rings > 0)
             r *= 1.0f - ringDepth * (0.5f + 0.5f * std::cos(2 * std::numbers::pi_v<float> * rings * hit.along));
         if (hit.distance >= r)
             return;
         const float h = base + scale * std::sqrt(r * r - hit.distance * hit.distance);
-        if (c.mat == Mat::None || h > c.height) {
+        if (c.mat == TMat::None || h > c.height) {
             c.height = h;
             c.mat = mat;
             c.tone = 0;
@@ -76,10 +76,10 @@ void Relief::raiseTube(const Tube& tube, Mat mat, float base, float scale, float
     });
 }
 
-void Relief::bump(const Sdf& shape, float amp, float falloff, Profile profile)
+void TRelief::bump(const TSdf& shape, float amp, float falloff, TProfile profile)
 {
-    each([&](V2 p, Cell& c) {
-        if (c.mat == Mat::None)
+    each([&](TV2 p, TCell& c) {
+        if (c.mat == TMat::None)
             return;
         const float d = -shape(p);
         if (d > 0)
@@ -87,40 +87,40 @@ void Relief::bump(const Sdf& shape, float amp, float falloff, Profile profile)
     });
 }
 
-void Relief::carve(const Sdf& shape, float depth, float falloff, Mat mat, float inset)
+void TRelief::carve(const TSdf& shape, float depth, float falloff, TMat mat, float inset)
 {
-    each([&](V2 p, Cell& c) {
-        if (c.mat == Mat::None)
+    each([&](TV2 p, TCell& c) {
+        if (c.mat == TMat::None)
             return;
         const float d = -shape(p);
         if (d <= 0)
             return;
-        c.height -= depth * profileAt(Profile::Dome, d, falloff);
-        if (mat != Mat::None && d > inset)
+        c.height -= depth * profileAt(TProfile::Dome, d, falloff);
+        if (mat != TMat::None && d > inset)
             c.mat = mat;
     });
 }
 
-void Relief::paint(const Sdf& shape, Mat mat)
+void TRelief::paint(const TSdf& shape, TMat mat)
 {
-    each([&](V2 p, Cell& c) {
-        if (c.mat != Mat::None && shape(p) < 0)
+    each([&](TV2 p, TCell& c) {
+        if (c.mat != TMat::None && shape(p) < 0)
             c.mat = mat;
     });
 }
 
-void Relief::shade(const Sdf& shape, float tone, float falloff)
+void TRelief::shade(const TSdf& shape, float tone, float falloff)
 {
-    each([&](V2 p, Cell& c) {
+    each([&](TV2 p, TCell& c) {
         const float d = -shape(p);
-        if (c.mat != Mat::None && d > 0)
-            c.tone = std::max(c.tone, tone * profileAt(Profile::Cone, d, falloff));
+        if (c.mat != TMat::None && d > 0)
+            c.tone = std::max(c.tone, tone * profileAt(TProfile::Cone, d, falloff));
     });
 }
 
-void Relief::glow(const Sdf& shape, float strength, float radius)
+void TRelief::glow(const TSdf& shape, float strength, float radius)
 {
-    each([&](V2 p, Cell& c) {
+    each([&](TV2 p, TCell& c) {
         const float d = shape(p);
         const float g = d <= 0 ? strength : strength * std::exp(-d / radius);
         c.glow = std::max(c.glow, g);
@@ -143,11 +143,11 @@ float hashNoise(std::uint32_t seed, int x, int y)
 
 }  // namespace
 
-void Relief::grain(std::uint32_t seed, float amp, Mat only)
+void TRelief::grain(std::uint32_t seed, float amp, TMat only)
 {
     for (int sy = 0; sy < samplesHigh(); ++sy)
         for (int sx = 0; sx < samplesWide(); ++sx) {
-            Cell& c = at(sx, sy);
+            TCell& c = at(sx, sy);
             if (c.mat == only)
                 c.height += amp * hashNoise(seed, sx / 2, sy / 2);
         }

@@ -5,31 +5,31 @@
 #include <optional>
 
 namespace tavrix::art::monsters {
-Rgb mix(Rgb a, Rgb b, float t)
+TRgb mix(TRgb a, TRgb b, float t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb rgb(int r, int g, int b)
+TRgb rgb(int r, int g, int b)
 {
     return {static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)};
 }
 
 namespace {
 
-struct V3 {
+struct TV3 {
     float x, y, z;
 };
 
-V3 normalised(V3 v)
+TV3 normalised(TV3 v)
 {
     const float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return {v.x / l, v.y / l, v.z / l};
 }
 
-float dot3(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float dot3(TV3 a, TV3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-Rgb rampAt(const std::array<Rgb, 4>& ramp, float t)
+TRgb rampAt(const std::array<TRgb, 4>& ramp, float t)
 {
     t = std::clamp(t, 0.0f, 1.0f) * 3.0f;
     const int i = std::min(static_cast<int>(t), 2);
@@ -44,7 +44,7 @@ float smooth(float e0, float e1, float x)
 
 // Mean height around each sample over the figure only; a sample below its
 // neighbourhood sits in a crevice.
-std::vector<float> neighbourhoodMean(const Relief& relief, int radius)
+std::vector<float> neighbourhoodMean(const TRelief& relief, int radius)
 {
     const int w = relief.samplesWide();
     const int h = relief.samplesHigh();
@@ -53,8 +53,8 @@ std::vector<float> neighbourhoodMean(const Relief& relief, int radius)
     auto idx = [w](int x, int y) { return static_cast<std::size_t>(y) * (w + 1) + x; };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const Cell& c = relief.at(x, y);
-            const bool in = c.mat != Mat::None;
+            const TCell& c = relief.at(x, y);
+            const bool in = c.mat != TMat::None;
             sum[idx(x + 1, y + 1)] = (in ? c.height : 0.0) + sum[idx(x, y + 1)] + sum[idx(x + 1, y)] - sum[idx(x, y)];
             cnt[idx(x + 1, y + 1)] = (in ? 1.0 : 0.0) + cnt[idx(x, y + 1)] + cnt[idx(x + 1, y)] - cnt[idx(x, y)];
         }
@@ -70,20 +70,20 @@ std::vector<float> neighbourhoodMean(const Relief& relief, int radius)
     return mean;
 }
 
-class Shader {
+class TShader {
 public:
-    Shader(const Relief& relief, const Lighting& lighting)
+    TShader(const TRelief& relief, const TLighting& lighting)
         : relief_(relief), lighting_(lighting), mean_(neighbourhoodMean(relief, 2 * relief.supersample()))
     {
     }
 
-    Rgb sample(int sx, int sy) const
+    TRgb sample(int sx, int sy) const
     {
-        const Cell& c = relief_.at(sx, sy);
-        const Look& look = lighting_.looks.at(c.mat);
-        const V3 n = normal(sx, sy);
+        const TCell& c = relief_.at(sx, sy);
+        const TLook& look = lighting_.looks.at(c.mat);
+        const TV3 n = normal(sx, sy);
         const float occlusion = occlusionAt(sx, sy, look);
-        Rgb col = rampAt(look.ramp, brightness(n, look) * occlusion);
+        TRgb col = rampAt(look.ramp, brightness(n, look) * occlusion);
         col = withHighlights(col, n, look, occlusion);
         col = mix(col, rgb(0, 0, 0), c.tone);
         return mix(col, lighting_.glowColour, std::clamp(c.glow, 0.0f, 1.0f));
@@ -91,17 +91,17 @@ public:
 
 private:
     // Key light from the upper left and in front; a cool back light from the right.
-    const V3 key_ = normalised({-0.55f, -0.7f, 0.6f});
-    const V3 half_ = normalised({key_.x, key_.y, key_.z + 1.0f});
-    const V3 back_ = normalised({0.85f, 0.15f, 0.35f});
+    const TV3 key_ = normalised({-0.55f, -0.7f, 0.6f});
+    const TV3 half_ = normalised({key_.x, key_.y, key_.z + 1.0f});
+    const TV3 back_ = normalised({0.85f, 0.15f, 0.35f});
 
-    float occlusionAt(int sx, int sy, const Look& look) const
+    float occlusionAt(int sx, int sy, const TLook& look) const
     {
         const float crevice = mean_[static_cast<std::size_t>(sy) * relief_.samplesWide() + sx] - relief_.at(sx, sy).height;
         return std::clamp(1.0f - look.occlusion * 0.12f * std::max(0.0f, crevice), 0.25f, 1.0f);
     }
 
-    float brightness(V3 n, const Look& look) const
+    float brightness(TV3 n, const TLook& look) const
     {
         const float diffuse = look.ambient + look.diffuse * std::max(0.0f, dot3(n, key_));
         // The reflected view ray: upward means bright sky, just below the
@@ -112,7 +112,7 @@ private:
         return diffuse * (1 - look.chrome) + env * look.chrome;
     }
 
-    Rgb withHighlights(Rgb col, V3 n, const Look& look, float occlusion) const
+    TRgb withHighlights(TRgb col, TV3 n, const TLook& look, float occlusion) const
     {
         const float specular = look.specular * std::pow(std::max(0.0f, dot3(n, half_)), look.specPower) * occlusion;
         const float rim = look.rim * std::pow(1.0f - std::max(0.0f, n.z), 1.5f) * std::max(0.0f, dot3(n, back_));
@@ -124,11 +124,11 @@ private:
     {
         if (sx < 0 || sy < 0 || sx >= relief_.samplesWide() || sy >= relief_.samplesHigh())
             return fallback;
-        const Cell& c = relief_.at(sx, sy);
-        return c.mat == Mat::None ? fallback : c.height;
+        const TCell& c = relief_.at(sx, sy);
+        return c.mat == TMat::None ? fallback : c.height;
     }
 
-    V3 normal(int sx, int sy) const
+    TV3 normal(int sx, int sy) const
     {
         const float h = relief_.at(sx, sy).height;
         const float step = 2.0f / static_cast<float>(relief_.supersample());
@@ -138,8 +138,8 @@ private:
         return normalised({-gx * k, -gy * k, 1.0f});
     }
 
-    const Relief& relief_;
-    const Lighting& lighting_;
+    const TRelief& relief_;
+    const TLighting& lighting_;
     std::vector<float> mean_;
 };
 
@@ -147,18 +147,18 @@ int channel(float v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 25
 
 // Coverage decides in or out; the colour is the mean of the inside samples
 // only, so nothing blends toward the key.
-std::optional<QRgb> resolvePixel(const Relief& relief, const Shader& shader, int x, int y, QRgb darkest)
+std::optional<QRgb> resolvePixel(const TRelief& relief, const TShader& shader, int x, int y, QRgb darkest)
 {
     const int ss = relief.supersample();
-    Rgb sum;
+    TRgb sum;
     int inside = 0;
     for (int j = 0; j < ss; ++j)
         for (int i = 0; i < ss; ++i) {
             const int sx = x * ss + i;
             const int sy = y * ss + j;
-            if (relief.at(sx, sy).mat == Mat::None)
+            if (relief.at(sx, sy).mat == TMat::None)
                 continue;
-            const Rgb c = shader.sample(sx, sy);
+            const TRgb c = shader.sample(sx, sy);
             sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
             ++inside;
         }
@@ -187,9 +187,9 @@ void drawOutline(QImage& image, const std::vector<bool>& figure, QRgb outline)
 
 }  // namespace
 
-QImage render(const Relief& relief, const Lighting& lighting, const Finish& finish)
+QImage render(const TRelief& relief, const TLighting& lighting, const TFinish& finish)
 {
-    const Shader shader(relief, lighting);
+    const TShader shader(relief, lighting);
     QImage image(relief.width(), relief.height(), QImage::Format_RGB32);
     image.fill(finish.key);
     std::vector<bool> figure(static_cast<std::size_t>(relief.width()) * relief.height(), false);

@@ -10,17 +10,17 @@
 #include <map>
 
 namespace tavrix::art::monsters {
-struct Rgb {
+struct TRgb {
     float r = 0;
     float g = 0;
     float b = 0;
 };
 
-Rgb mix(Rgb a, Rgb b, float t);
-Rgb rgb(int r, int g, int b);
+TRgb mix(TRgb a, TRgb b, float t);
+TRgb rgb(int r, int g, int b);
 
-struct Look {
-    std::array<Rgb, 4> ramp;  // from deep shadow to full light
+struct TLook {
+    std::array<TRgb, 4> ramp;  // from deep shadow to full light
     float ambient = 0.2f;
     float diffuse = 0.8f;
     float chrome = 0;         // share of a sky-and-ground reflection
@@ -30,19 +30,19 @@ struct Look {
     float occlusion = 1;      // how much crevices darken
 };
 
-struct Lighting {
-    std::map<Mat, Look> looks;
-    Rgb glowColour = rgb(255, 255, 255);
-    Rgb rimColour = rgb(190, 215, 255);
+struct TLighting {
+    std::map<TMat, TLook> looks;
+    TRgb glowColour = rgb(255, 255, 255);
+    TRgb rimColour = rgb(190, 215, 255);
     float bumpScale = 1;      // steepness of the relief for lighting
 };
 
-struct Finish {
+struct TFinish {
     QRgb key = qRgb(0, 0, 0);
     QRgb outline = qRgb(10, 10, 12);
     QRgb darkest = qRgb(10, 10, 12);  // figure pixels never fall to the key
 };
 
-QImage render(const Relief& relief, const Lighting& lighting, const Finish& finish);
+QImage render(const TRelief& relief, const TLighting& lighting, const TFinish& finish);
 
 } // namespace tavrix::art::monsters

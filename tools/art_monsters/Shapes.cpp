@@ -5,23 +5,23 @@
 #include <numbers>
 
 namespace tavrix::art::monsters {
-float dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
-float length(V2 a) { return std::sqrt(dot(a, a)); }
-V2 lerp(V2 a, V2 b, float t) { return a + (b - a) * t; }
+float dot(TV2 a, TV2 b) { return a.x * b.x + a.y * b.y; }
+float length(TV2 a) { return std::sqrt(dot(a, a)); }
+TV2 lerp(TV2 a, TV2 b, float t) { return a + (b - a) * t; }
 
-Sdf circle(V2 centre, float radius)
+TSdf circle(TV2 centre, float radius)
 {
-    return [=](V2 p) { return length(p - centre) - radius; };
+    return [=](TV2 p) { return length(p - centre) - radius; };
 }
 
-Sdf ellipse(V2 centre, float rx, float ry, float angleDeg)
+TSdf ellipse(TV2 centre, float rx, float ry, float angleDeg)
 {
     const float a = angleDeg * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(a);
     const float s = std::sin(a);
-    return [=](V2 p) {
-        const V2 d = p - centre;
-        const V2 q{c * d.x + s * d.y, -s * d.x + c * d.y};
+    return [=](TV2 p) {
+        const TV2 d = p - centre;
+        const TV2 q{c * d.x + s * d.y, -s * d.x + c * d.y};
         // Distance estimate that stays usable far from the rim.
         const float k0 = length({q.x / rx, q.y / ry});
         const float k1 = length({q.x / (rx * rx), q.y / (ry * ry)});
@@ -33,9 +33,9 @@ Sdf ellipse(V2 centre, float rx, float ry, float angleDeg)
 
 namespace {
 
-float segmentParam(V2 p, V2 a, V2 b)
+float segmentParam(TV2 p, TV2 a, TV2 b)
 {
-    const V2 ab = b - a;
+    const TV2 ab = b - a;
     const float len2 = dot(ab, ab);
     if (len2 == 0)
         return 0;
@@ -44,22 +44,22 @@ float segmentParam(V2 p, V2 a, V2 b)
 
 }  // namespace
 
-Sdf capsule(V2 a, V2 b, float radius)
+TSdf capsule(TV2 a, TV2 b, float radius)
 {
-    return [=](V2 p) { return length(p - lerp(a, b, segmentParam(p, a, b))) - radius; };
+    return [=](TV2 p) { return length(p - lerp(a, b, segmentParam(p, a, b))) - radius; };
 }
 
-Sdf polygon(std::vector<V2> pts)
+TSdf polygon(std::vector<TV2> pts)
 {
-    return [pts = std::move(pts)](V2 p) {
+    return [pts = std::move(pts)](TV2 p) {
         float best = dot(p - pts[0], p - pts[0]);
         bool inside = false;
         for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            const V2 a = pts[j];
-            const V2 b = pts[i];
-            const V2 e = b - a;
-            const V2 w = p - a;
-            const V2 q = w - e * std::clamp(dot(w, e) / dot(e, e), 0.0f, 1.0f);
+            const TV2 a = pts[j];
+            const TV2 b = pts[i];
+            const TV2 e = b - a;
+            const TV2 w = p - a;
+            const TV2 q = w - e * std::clamp(dot(w, e) / dot(e, e), 0.0f, 1.0f);
             best = std::min(best, dot(q, q));
             if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * e.x / e.y)
                 inside = !inside;
@@ -69,14 +69,14 @@ Sdf polygon(std::vector<V2> pts)
     };
 }
 
-Sdf unite(Sdf a, Sdf b)
+TSdf unite(TSdf a, TSdf b)
 {
-    return [=](V2 p) { return std::min(a(p), b(p)); };
+    return [=](TV2 p) { return std::min(a(p), b(p)); };
 }
 
-Sdf smoothUnite(Sdf a, Sdf b, float k)
+TSdf smoothUnite(TSdf a, TSdf b, float k)
 {
-    return [=](V2 p) {
+    return [=](TV2 p) {
         const float da = a(p);
         const float db = b(p);
         const float h = std::clamp(0.5f + 0.5f * (db - da) / k, 0.0f, 1.0f);
@@ -84,34 +84,34 @@ Sdf smoothUnite(Sdf a, Sdf b, float k)
     };
 }
 
-Sdf subtract(Sdf from, Sdf cut)
+TSdf subtract(TSdf from, TSdf cut)
 {
-    return [=](V2 p) { return std::max(from(p), -cut(p)); };
+    return [=](TV2 p) { return std::max(from(p), -cut(p)); };
 }
 
-Sdf intersect(Sdf a, Sdf b)
+TSdf intersect(TSdf a, TSdf b)
 {
-    return [=](V2 p) { return std::max(a(p), b(p)); };
+    return [=](TV2 p) { return std::max(a(p), b(p)); };
 }
 
-Sdf mirrorX(Sdf s, float axisX)
+TSdf mirrorX(TSdf s, float axisX)
 {
-    return [=](V2 p) { return s({2 * axisX - p.x, p.y}); };
+    return [=](TV2 p) { return s({2 * axisX - p.x, p.y}); };
 }
 
-Sdf grow(Sdf s, float by)
+TSdf grow(TSdf s, float by)
 {
-    return [=](V2 p) { return s(p) - by; };
+    return [=](TV2 p) { return s(p) - by; };
 }
 
-Sdf moved(Sdf s, V2 offset)
+TSdf moved(TSdf s, TV2 offset)
 {
-    return [=](V2 p) { return s(p - offset); };
+    return [=](TV2 p) { return s(p - offset); };
 }
 
-TubeHit nearestOnTube(const Tube& tube, V2 p)
+TTubeHit nearestOnTube(const TTube& tube, TV2 p)
 {
-    TubeHit best{1e9f, 0, 0};
+    TTubeHit best{1e9f, 0, 0};
     float bestEdge = 1e9f;
     const std::size_t n = tube.points.size();
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -128,17 +128,17 @@ TubeHit nearestOnTube(const Tube& tube, V2 p)
     return best;
 }
 
-Sdf tubeShape(Tube tube)
+TSdf tubeShape(TTube tube)
 {
-    return [tube = std::move(tube)](V2 p) {
-        const TubeHit hit = nearestOnTube(tube, p);
+    return [tube = std::move(tube)](TV2 p) {
+        const TTubeHit hit = nearestOnTube(tube, p);
         return hit.distance - hit.radius;
     };
 }
 
-Tube bezierTube(V2 p0, V2 p1, V2 p2, V2 p3, float r0, float r1, float power, int segments)
+TTube bezierTube(TV2 p0, TV2 p1, TV2 p2, TV2 p3, float r0, float r1, float power, int segments)
 {
-    Tube tube;
+    TTube tube;
     for (int i = 0; i <= segments; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(segments);
         const float u = 1 - t;
@@ -148,10 +148,10 @@ Tube bezierTube(V2 p0, V2 p1, V2 p2, V2 p3, float r0, float r1, float power, int
     return tube;
 }
 
-Tube mirroredTube(const Tube& tube, float axisX)
+TTube mirroredTube(const TTube& tube, float axisX)
 {
-    Tube out = tube;
-    for (V2& p : out.points)
+    TTube out = tube;
+    for (TV2& p : out.points)
         p.x = 2 * axisX - p.x;
     return out;
 }

@@ -5,52 +5,52 @@
 #include <vector>
 
 namespace tavrix::art::monsters {
-struct V2 {
+struct TV2 {
     float x = 0;
     float y = 0;
 };
 
-inline V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
-inline V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
-inline V2 operator*(V2 a, float s) { return {a.x * s, a.y * s}; }
-float dot(V2 a, V2 b);
-float length(V2 a);
-V2 lerp(V2 a, V2 b, float t);
+inline TV2 operator+(TV2 a, TV2 b) { return {a.x + b.x, a.y + b.y}; }
+inline TV2 operator-(TV2 a, TV2 b) { return {a.x - b.x, a.y - b.y}; }
+inline TV2 operator*(TV2 a, float s) { return {a.x * s, a.y * s}; }
+float dot(TV2 a, TV2 b);
+float length(TV2 a);
+TV2 lerp(TV2 a, TV2 b, float t);
 
-using Sdf = std::function<float(V2)>;
+using TSdf = std::function<float(TV2)>;
 
-Sdf circle(V2 centre, float radius);
+TSdf circle(TV2 centre, float radius);
 // Ellipse turned by angleDeg (clockwise on screen, y pointing down).
-Sdf ellipse(V2 centre, float rx, float ry, float angleDeg = 0);
-Sdf capsule(V2 a, V2 b, float radius);
-Sdf polygon(std::vector<V2> points);
+TSdf ellipse(TV2 centre, float rx, float ry, float angleDeg = 0);
+TSdf capsule(TV2 a, TV2 b, float radius);
+TSdf polygon(std::vector<TV2> points);
 
-Sdf unite(Sdf a, Sdf b);
-Sdf smoothUnite(Sdf a, Sdf b, float k);
-Sdf subtract(Sdf from, Sdf cut);
-Sdf intersect(Sdf a, Sdf b);
-Sdf mirrorX(Sdf s, float axisX);
-Sdf grow(Sdf s, float by);
-Sdf moved(Sdf s, V2 offset);
+TSdf unite(TSdf a, TSdf b);
+TSdf smoothUnite(TSdf a, TSdf b, float k);
+TSdf subtract(TSdf from, TSdf cut);
+TSdf intersect(TSdf a, TSdf b);
+TSdf mirrorX(TSdf s, float axisX);
+TSdf grow(TSdf s, float by);
+TSdf moved(TSdf s, TV2 offset);
 
 // A tapering tube along a polyline, for horns, spikes and fangs.
-struct Tube {
-    std::vector<V2> points;
+struct TTube {
+    std::vector<TV2> points;
     std::vector<float> radii;
 };
 
-struct TubeHit {
+struct TTubeHit {
     float distance;  // from the centre line
     float radius;    // of the tube at the nearest point
     float along;     // 0 at the first point, 1 at the last
 };
 
-TubeHit nearestOnTube(const Tube& tube, V2 p);
-Sdf tubeShape(Tube tube);
+TTubeHit nearestOnTube(const TTube& tube, TV2 p);
+TSdf tubeShape(TTube tube);
 
 // Cubic Bezier centre line; the radius goes from r0 to r1 with the given
 // power, so power > 1 keeps the root thick and sharpens the tip late.
-Tube bezierTube(V2 p0, V2 p1, V2 p2, V2 p3, float r0, float r1, float power = 1, int segments = 24);
-Tube mirroredTube(const Tube& tube, float axisX);
+TTube bezierTube(TV2 p0, TV2 p1, TV2 p2, TV2 p3, float r0, float r1, float power = 1, int segments = 24);
+TTube mirroredTube(const TTube& tube, float axisX);
 
 } // namespace tavrix::art::monsters

@@ -7,12 +7,12 @@ namespace tavrix::art::sprites {
 
 namespace {
 
-const Palette kPalette{{'Y', colours::Yellow}, {'#', colours::Black}, {'s', colours::GreyOlive}};
+const TPalette kPalette{{'Y', colours::Yellow}, {'#', colours::Black}, {'s', colours::GreyOlive}};
 
 // Two strands twisting round each other: a plain twist at the ends of the piece, a knot in its
 // middle. The strand running down to the right lies on top; the shading marks where the other
 // passes under it. Both strands cross the ends on rows 3 and 4, so pieces join end to end.
-const Grid kCord{
+const TGrid kCord{
     "YYYYYYYYYYYYYYYY",
     "YY####YYYY####YY",
     "Y#YYYY#sY#YYYY#s",

@@ -7,13 +7,13 @@ namespace tavrix::art::sprites {
 
 namespace {
 
-const Palette kPalette{{'A', colours::Azure}, {'R', colours::Red},        {'m', colours::MediumBlue},
+const TPalette kPalette{{'A', colours::Azure}, {'R', colours::Red},        {'m', colours::MediumBlue},
                        {'c', colours::Cyan},  {'g', colours::Green},      {'b', colours::Blue}};
 
 // The upper arm: from the top of the hub it sweeps clockwise out to the right, down the right side
 // and curls in under it, thinning to a wisp. With its three quarter turns it reads as a whirl; each
 // arm winds further round than a quarter, so no arm keeps to a quadrant of its own like a bent bar.
-const Grid kUpperArm{
+const TGrid kUpperArm{
     "................",
     "................",
     "................",
@@ -32,7 +32,7 @@ const Grid kUpperArm{
 };
 
 // The same arm an eighth of a turn further round: it leaves the upper right of the hub.
-const Grid kDiagonalArm{
+const TGrid kDiagonalArm{
     "................",
     "................",
     "................",
@@ -51,11 +51,11 @@ const Grid kDiagonalArm{
 };
 
 // Two by two, on the middle of the cell.
-const Grid kHub{"RR", "RR"};
+const TGrid kHub{"RR", "RR"};
 constexpr QPoint kHubAt{7, 7};
 
 // Sparks of each frame, flung off round the rim; the channels between the arms have no room.
-const std::array<Grid, 4> kSparks{{
+const std::array<TGrid, 4> kSparks{{
     {
         ".......c........",
         "................",
@@ -130,7 +130,7 @@ const std::array<Grid, 4> kSparks{{
     },
 }};
 
-QImage wheel(const Grid& arm) {
+QImage wheel(const TGrid& arm) {
     QImage oneArm = blankImage(16, 16, colours::Black);
     paintGrid(oneArm, {0, 0}, arm, kPalette);
     QImage frame = blankImage(16, 16, colours::Black);

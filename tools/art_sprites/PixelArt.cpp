@@ -7,9 +7,9 @@
 
 namespace tavrix::art::sprites {
 
-Palette::Palette(std::initializer_list<std::pair<char, QRgb>> entries) : entries_(entries) {}
+TPalette::TPalette(std::initializer_list<std::pair<char, QRgb>> entries) : entries_(entries) {}
 
-QRgb Palette::colourOf(char c) const {
+QRgb TPalette::colourOf(char c) const {
     if (c == '.')
         return colours::Black;
     for (const auto& [key, colour] : entries_)
@@ -24,7 +24,7 @@ QImage blankImage(int width, int height, QRgb fill) {
     return image;
 }
 
-void paintGrid(QImage& target, QPoint at, const Grid& rows, const Palette& palette) {
+void paintGrid(QImage& target, QPoint at, const TGrid& rows, const TPalette& palette) {
     for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
         const std::string_view row = rows[y];
         for (int x = 0; x < static_cast<int>(row.size()); ++x) {

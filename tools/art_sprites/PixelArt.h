@@ -12,22 +12,22 @@
 namespace tavrix::art::sprites {
 
 // Maps the characters of a grid to colours; '.' is always black.
-class Palette {
+class TPalette {
 public:
-    Palette(std::initializer_list<std::pair<char, QRgb>> entries);
+    TPalette(std::initializer_list<std::pair<char, QRgb>> entries);
     QRgb colourOf(char c) const;
 
 private:
     std::vector<std::pair<char, QRgb>> entries_;
 };
 
-using Grid = std::vector<std::string_view>;
+using TGrid = std::vector<std::string_view>;
 
 // An opaque picture of the given size, filled with one colour.
 QImage blankImage(int width, int height, QRgb fill);
 
 // Paints every character of the grid except ' ' (left untouched) at `at`.
-void paintGrid(QImage& target, QPoint at, const Grid& rows, const Palette& palette);
+void paintGrid(QImage& target, QPoint at, const TGrid& rows, const TPalette& palette);
 
 // Copies the whole of `piece` onto `target` at `at`.
 void paste(QImage& target, QPoint at, const QImage& piece);

@@ -10,10 +10,10 @@ namespace {
 // Bone in shadow along the lower rim of the skull, so it reads round rather than flat.
 constexpr QRgb kBoneShade = 0xffc0c0c0;
 
-const Palette kPalette{{'W', colours::White}, {'w', kBoneShade}, {'R', colours::Red}};
+const TPalette kPalette{{'W', colours::White}, {'w', kBoneShade}, {'R', colours::Red}};
 
 // Horns, cranium, eye sockets and nose hole, with the skull at the top of its cell.
-const Grid kHead{
+const TGrid kHead{
     "W..............W",
     "WW............WW",
     ".W....WWWW....W.",
@@ -28,7 +28,7 @@ const Grid kHead{
 };
 
 // The eye sockets of the head (rows 6 to 8), lit.
-const Grid kGlowingEyes{
+const TGrid kGlowingEyes{
     "   RRR    RRR   ",
     "   RRRR  RRRR   ",
     "    RRR  RRR    ",
@@ -37,21 +37,21 @@ const Grid kGlowingEyes{
 constexpr QPoint kEyesAt{0, 6};
 
 // Rows 11 to 14 under the head: the jaw in its three poses, all with the same outline.
-const Grid kClosedJaw{
+const TGrid kClosedJaw{
     "...wWWWWWWWWw...",
     "...WW.W.W.W.W...",
     "....wWWWWWWw....",
     ".....wwwwww.....",
 };
 
-const Grid kHollowJaw{
+const TGrid kHollowJaw{
     "...wWWWWWWWWw...",
     "...W........W...",
     "....W......W....",
     ".....wwwwww.....",
 };
 
-const Grid kChatteringJaw{
+const TGrid kChatteringJaw{
     "...WW.W.W.W.W...",
     "...W........W...",
     "....WW.W.W.W....",
@@ -60,7 +60,7 @@ const Grid kChatteringJaw{
 
 constexpr QPoint kJawAt{0, 11};
 
-QImage skull(const Grid& jaw, bool glowing) {
+QImage skull(const TGrid& jaw, bool glowing) {
     QImage frame = blankImage(16, 16, colours::Black);
     paintGrid(frame, {0, 0}, kHead, kPalette);
     paintGrid(frame, kJawAt, jaw, kPalette);

@@ -14,10 +14,10 @@ namespace {
 
 constexpr int kCell = 16;
 
-enum Band { PlayerBand = 0, GuardBand = 1, TileBand = 2, InvulnerableBand = 3 };
+enum TBand { PlayerBand = 0, GuardBand = 1, TileBand = 2, InvulnerableBand = 3 };
 
 // Frame k's image goes to slot 2k and its mask to slot 2k + 1.
-void placeAnimation(QImage& sheet, Band band, const std::array<QImage, 4>& frames) {
+void placeAnimation(QImage& sheet, TBand band, const std::array<QImage, 4>& frames) {
     for (int k = 0; k < 4; ++k) {
         const int x = 2 * k * kCell;
         const int y = band * kCell;

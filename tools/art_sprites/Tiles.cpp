@@ -11,11 +11,11 @@ namespace {
 constexpr QRgb kBagShade = 0xffc89600;
 constexpr QRgb kBagDeep = 0xff8c6400;
 
-const Palette kPalette{{'Y', colours::Yellow}, {'R', colours::Red},        {'H', colours::TokenBlue},
+const TPalette kPalette{{'Y', colours::Yellow}, {'R', colours::Red},        {'H', colours::TokenBlue},
                        {'B', colours::Blue},   {'S', colours::DarkGreen}, {'o', kBagShade},
                        {'d', kBagDeep}};
 
-QImage fromGrid(const Grid& rows) {
+QImage fromGrid(const TGrid& rows) {
     QImage tile = blankImage(16, 16, colours::Black);
     paintGrid(tile, {0, 0}, rows, kPalette);
     return tile;

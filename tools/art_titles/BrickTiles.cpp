@@ -7,13 +7,13 @@ namespace tavrix::art::titles {
 
 namespace {
 
-struct Course {
+struct TCourse {
     int firstRow, lastRow;
     std::initializer_list<int> joints;  // columns of the vertical mortar
 };
 
 QImage bricks(int size, QRgb brick, std::initializer_list<int> bedJoints,
-              std::initializer_list<Course> courses)
+              std::initializer_list<TCourse> courses)
 {
     const QRgb mortar = qRgb(0, 0, 0);
     QImage img(size, size, QImage::Format_RGB32);
@@ -21,7 +21,7 @@ QImage bricks(int size, QRgb brick, std::initializer_list<int> bedJoints,
     for (int row : bedJoints)
         for (int x = 0; x < size; ++x)
             img.setPixel(x, row, mortar);
-    for (const Course &c : courses)
+    for (const TCourse &c : courses)
         for (int y = c.firstRow; y <= c.lastRow; ++y)
             for (int col : c.joints)
                 img.setPixel(col, y, mortar);

@@ -5,14 +5,14 @@
 
 namespace tavrix::art::titles {
 
-Rgb mix(Rgb a, Rgb b, double t)
+TRgb mix(TRgb a, TRgb b, double t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
 namespace {
 
-Rgb scaled(Rgb c, double f)
+TRgb scaled(TRgb c, double f)
 {
     return {c.r * f, c.g * f, c.b * f};
 }
@@ -24,14 +24,14 @@ int channel(double v)
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, int scale)
+TCanvas::TCanvas(int width, int height, int scale)
     : w_(width), h_(height), s_(scale),
-      colour_(static_cast<std::size_t>(width) * height * scale * scale, Rgb{0, 0, 0}),
+      colour_(static_cast<std::size_t>(width) * height * scale * scale, TRgb{0, 0, 0}),
       layer_(colour_.size(), 0)
 {
 }
 
-void Canvas::paint(const Mask &where, const Shader &colour)
+void TCanvas::paint(const TMask &where, const TShader &colour)
 {
     ++layers_;
     const int gw = gridWidth();
@@ -45,12 +45,12 @@ void Canvas::paint(const Mask &where, const Shader &colour)
         }
 }
 
-void Canvas::paint(const Mask &where, Rgb colour)
+void TCanvas::paint(const TMask &where, TRgb colour)
 {
     paint(where, [colour](double, double) { return colour; });
 }
 
-Rgb Canvas::cellAverage(int px, int py, Inside inside, double &coverage) const
+TRgb TCanvas::cellAverage(int px, int py, TInside inside, double &coverage) const
 {
     const int gw = gridWidth();
     auto cell = [&](int sx, int sy) { return static_cast<std::size_t>(py * s_ + sy) * gw + px * s_ + sx; };
@@ -60,9 +60,9 @@ Rgb Canvas::cellAverage(int px, int py, Inside inside, double &coverage) const
             ++perLayer[layer_[cell(sx, sy)]];
     coverage = 1.0 - perLayer[0] / (static_cast<double>(s_) * s_);
     int keep = -1;  // every painted layer counts
-    if (inside == Inside::Crisp && layers_ > 0)
+    if (inside == TInside::Crisp && layers_ > 0)
         keep = static_cast<int>(std::max_element(perLayer.begin() + 1, perLayer.end()) - perLayer.begin());
-    Rgb sum{0, 0, 0};
+    TRgb sum{0, 0, 0};
     int n = 0;
     for (int sy = 0; sy < s_; ++sy)
         for (int sx = 0; sx < s_; ++sx) {
@@ -72,17 +72,17 @@ Rgb Canvas::cellAverage(int px, int py, Inside inside, double &coverage) const
             sum = {sum.r + colour_[i].r, sum.g + colour_[i].g, sum.b + colour_[i].b};
             ++n;
         }
-    return n > 0 ? scaled(sum, 1.0 / n) : Rgb{0, 0, 0};
+    return n > 0 ? scaled(sum, 1.0 / n) : TRgb{0, 0, 0};
 }
 
-QImage Canvas::resolve(Rgb backdrop, Rgb empty, double minCoverage, Inside inside) const
+QImage TCanvas::resolve(TRgb backdrop, TRgb empty, double minCoverage, TInside inside) const
 {
     QImage img(w_, h_, QImage::Format_RGB32);
     for (int py = 0; py < h_; ++py)
         for (int px = 0; px < w_; ++px) {
             double coverage = 0;
-            const Rgb colour = cellAverage(px, py, inside, coverage);
-            const Rgb out = (coverage > 0 && coverage >= minCoverage) ? mix(backdrop, colour, coverage) : empty;
+            const TRgb colour = cellAverage(px, py, inside, coverage);
+            const TRgb out = (coverage > 0 && coverage >= minCoverage) ? mix(backdrop, colour, coverage) : empty;
             img.setPixel(px, py, qRgb(channel(out.r), channel(out.g), channel(out.b)));
         }
     return img;

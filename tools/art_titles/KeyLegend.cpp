@@ -15,23 +15,23 @@ namespace {
 constexpr int kWidth = 734, kHeight = 27, kScale = 6;
 constexpr double kMargin = 3;  // clear pixels kept at both ends of the strip
 constexpr double kFontSize = 23;
-constexpr Rgb kYellow{255, 255, 0};
-constexpr Rgb kBlack{0, 0, 0};
+constexpr TRgb kYellow{255, 255, 0};
+constexpr TRgb kBlack{0, 0, 0};
 
-enum class Way { None, Left, Right, Up, Down };
+enum class TWay { None, Left, Right, Up, Down };
 
 // The strip reads as text pieces, each after an arrow pictogram (or none).
-struct Piece {
-    Way arrow;
+struct TPiece {
+    TWay arrow;
     const char *text;
 };
 
-constexpr Piece kPieces[] = {
-    {Way::None, "ESC-выход, HOME-меню, P-пауза, "},
-    {Way::Left, "влево, "},
-    {Way::Right, "вправо, "},
-    {Way::Up, "вверх, "},
-    {Way::Down, "вниз."},
+constexpr TPiece kPieces[] = {
+    {TWay::None, "ESC-выход, HOME-меню, P-пауза, "},
+    {TWay::Left, "влево, "},
+    {TWay::Right, "вправо, "},
+    {TWay::Up, "вверх, "},
+    {TWay::Down, "вниз."},
 };
 
 // Arrow size in picture pixels: length along the shaft and width of the head.
@@ -56,29 +56,29 @@ QPainterPath rightArrow()
     return p;
 }
 
-double arrowAdvance(Way w)
+double arrowAdvance(TWay w)
 {
     switch (w) {
-    case Way::None: return 0;
-    case Way::Left:
-    case Way::Right: return kArrowLength + kArrowGap;
-    case Way::Up:
-    case Way::Down: return kArrowHead + kArrowGap;
+    case TWay::None: return 0;
+    case TWay::Left:
+    case TWay::Right: return kArrowLength + kArrowGap;
+    case TWay::Up:
+    case TWay::Down: return kArrowHead + kArrowGap;
     }
     return 0;
 }
 
 // The arrow for `w`, its box starting at x = left, on a baseline at y = 0.
-QPainterPath arrowAt(Way w, double left)
+QPainterPath arrowAt(TWay w, double left)
 {
-    const double mid = (w == Way::Up || w == Way::Down) ? kUprightMid : kFlatMid;
+    const double mid = (w == TWay::Up || w == TWay::Down) ? kUprightMid : kFlatMid;
     QTransform t;
     switch (w) {
-    case Way::None: return {};
-    case Way::Right: t.translate(left, mid); break;
-    case Way::Left: t.translate(left + kArrowLength, mid); t.rotate(180); break;
-    case Way::Up: t.translate(left + kArrowHead / 2, mid + kArrowLength / 2); t.rotate(-90); break;
-    case Way::Down: t.translate(left + kArrowHead / 2, mid - kArrowLength / 2); t.rotate(90); break;
+    case TWay::None: return {};
+    case TWay::Right: t.translate(left, mid); break;
+    case TWay::Left: t.translate(left + kArrowLength, mid); t.rotate(180); break;
+    case TWay::Up: t.translate(left + kArrowHead / 2, mid + kArrowLength / 2); t.rotate(-90); break;
+    case TWay::Down: t.translate(left + kArrowHead / 2, mid - kArrowLength / 2); t.rotate(90); break;
     }
     return t.map(rightArrow());
 }
@@ -89,7 +89,7 @@ QPainterPath legendLine(const QRawFont &font)
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
     double x = 0;
-    for (const Piece &piece : kPieces) {
+    for (const TPiece &piece : kPieces) {
         all.addPath(arrowAt(piece.arrow, x));
         x += arrowAdvance(piece.arrow);
         const std::vector<QPainterPath> glyphs = glyphPaths(font, QString::fromUtf8(piece.text));
@@ -118,7 +118,7 @@ QImage drawKeyLegend()
     t.translate(kMargin, baseline);
     t.scale(sx, 1);
     t.translate(-bounds.left(), 0);
-    Canvas canvas(kWidth, kHeight, kScale);
+    TCanvas canvas(kWidth, kHeight, kScale);
     canvas.paint(maskFromPath(t.map(line), canvas.gridWidth(), canvas.gridHeight()), kYellow);
     return canvas.resolve(kBlack, kBlack, 0);
 }

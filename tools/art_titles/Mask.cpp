@@ -9,23 +9,23 @@
 
 namespace tavrix::art::titles {
 
-Mask::Mask(int w, int h) : width(w), height(h), bits(static_cast<std::size_t>(w) * h, 0) {}
+TMask::TMask(int w, int h) : width(w), height(h), bits(static_cast<std::size_t>(w) * h, 0) {}
 
-bool Mask::at(int x, int y) const
+bool TMask::at(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return false;
     return bits[static_cast<std::size_t>(y) * width + x] != 0;
 }
 
-void Mask::set(int x, int y, bool on)
+void TMask::set(int x, int y, bool on)
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
     bits[static_cast<std::size_t>(y) * width + x] = on ? 1 : 0;
 }
 
-Mask maskFromPath(const QPainterPath &path, int w, int h)
+TMask maskFromPath(const QPainterPath &path, int w, int h)
 {
     QImage img(w, h, QImage::Format_Grayscale8);
     img.fill(0);
@@ -36,7 +36,7 @@ Mask maskFromPath(const QPainterPath &path, int w, int h)
         p.setBrush(Qt::white);
         p.drawPath(path);
     }
-    Mask m(w, h);
+    TMask m(w, h);
     for (int y = 0; y < h; ++y) {
         const uchar *row = img.constScanLine(y);
         for (int x = 0; x < w; ++x)
@@ -47,7 +47,7 @@ Mask maskFromPath(const QPainterPath &path, int w, int h)
 
 namespace {
 
-bool onBoundary(const Mask &m, int x, int y)
+bool onBoundary(const TMask &m, int x, int y)
 {
     return !m.at(x - 1, y) || !m.at(x + 1, y) || !m.at(x, y - 1) || !m.at(x, y + 1);
 }
@@ -76,7 +76,7 @@ std::vector<double> boxBlur(const std::vector<double> &src, int w, int h, int r)
 
 }  // namespace
 
-Mask dilated(const Mask &m, double radius)
+TMask dilated(const TMask &m, double radius)
 {
     const int r = static_cast<int>(std::ceil(radius));
     std::vector<std::pair<int, int>> disc;
@@ -84,7 +84,7 @@ Mask dilated(const Mask &m, double radius)
         for (int dx = -r; dx <= r; ++dx)
             if (dx * dx + dy * dy <= radius * radius)
                 disc.emplace_back(dx, dy);
-    Mask out = m;
+    TMask out = m;
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x) {
             if (!m.at(x, y) || !onBoundary(m, x, y))
@@ -95,7 +95,7 @@ Mask dilated(const Mask &m, double radius)
     return out;
 }
 
-std::vector<double> blurred(const Mask &m, double radius)
+std::vector<double> blurred(const TMask &m, double radius)
 {
     std::vector<double> v(m.bits.begin(), m.bits.end());
     // Three box passes come close to a Gaussian.
@@ -105,18 +105,18 @@ std::vector<double> blurred(const Mask &m, double radius)
     return v;
 }
 
-Mask softened(const Mask &m, double radius)
+TMask softened(const TMask &m, double radius)
 {
     const std::vector<double> v = blurred(m, radius);
-    Mask out(m.width, m.height);
+    TMask out(m.width, m.height);
     for (std::size_t i = 0; i < v.size(); ++i)
         out.bits[i] = v[i] >= 0.5 ? 1 : 0;
     return out;
 }
 
-Mask shifted(const Mask &m, int dx, int dy)
+TMask shifted(const TMask &m, int dx, int dy)
 {
-    Mask out(m.width, m.height);
+    TMask out(m.width, m.height);
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x)
             if (m.at(x, y))
@@ -124,17 +124,17 @@ Mask shifted(const Mask &m, int dx, int dy)
     return out;
 }
 
-Mask united(const Mask &a, const Mask &b)
+TMask united(const TMask &a, const TMask &b)
 {
-    Mask out = a;
+    TMask out = a;
     for (std::size_t i = 0; i < out.bits.size(); ++i)
         out.bits[i] |= b.bits[i];
     return out;
 }
 
-Extrusion extruded(const Mask &face, double dx, double dy, int steps)
+TExtrusion extruded(const TMask &face, double dx, double dy, int steps)
 {
-    Extrusion e(face);
+    TExtrusion e(face);
     // Deepest first, so that each cell ends with the nearest step.
     for (int k = steps; k >= 1; --k) {
         const int ox = static_cast<int>(std::lround(k * dx));

@@ -24,32 +24,32 @@ constexpr double kRim = 0.7;        // dark line round each face
 constexpr double kOutline = 1.0;    // dark line round the whole figure
 constexpr double kMargin = 0.5;
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kStone{107, 107, 107};  // the menu's stone, for soft edges
-constexpr Rgb kOutlineColour{14, 18, 52};
-constexpr Rgb kRimColour{26, 34, 104};
+constexpr TRgb kWhite{255, 255, 255};
+constexpr TRgb kStone{107, 107, 107};  // the menu's stone, for soft edges
+constexpr TRgb kOutlineColour{14, 18, 52};
+constexpr TRgb kRimColour{26, 34, 104};
 
 // Cream at the top of a letter to pink at its foot; v is 0 at the cap line, 1 at the baseline.
-Rgb faceColour(double v)
+TRgb faceColour(double v)
 {
-    constexpr Rgb cream{252, 240, 196}, pink{240, 132, 168};
+    constexpr TRgb cream{252, 240, 196}, pink{240, 132, 168};
     return mix(cream, pink, std::clamp(v, 0.0, 1.0));
 }
 
 // Dark blue sides, lighter next to the face.
-Rgb sideColour(double depthFraction)
+TRgb sideColour(double depthFraction)
 {
-    constexpr Rgb nearFace{44, 62, 176}, farBack{10, 14, 72};
+    constexpr TRgb nearFace{44, 62, 176}, farBack{10, 14, 72};
     return mix(nearFace, farBack, std::clamp(depthFraction, 0.0, 1.0));
 }
 
-struct Letter {
+struct TLetter {
     QPainterPath outline;  // in grid cells
     QTransform fromGlyph;  // glyph units to grid cells
 };
 
 // Each glyph turned to follow an arch whose top is the middle of the word.
-std::vector<Letter> archedLetters(double &capHeight)
+std::vector<TLetter> archedLetters(double &capHeight)
 {
     const QRawFont font = openFont(kSansBoldFile, kFontSize);
     capHeight = font.capHeight();
@@ -81,7 +81,7 @@ std::vector<Letter> archedLetters(double &capHeight)
     fit.scale(s, s);
     fit.translate(-b.center().x(), -b.center().y());
 
-    std::vector<Letter> letters;
+    std::vector<TLetter> letters;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const QTransform t = bend[i] * fit;
         letters.push_back({t.map(glyphs[i]), t});
@@ -94,19 +94,19 @@ std::vector<Letter> archedLetters(double &capHeight)
 QImage drawMenuTitle()
 {
     double capHeight = 0;
-    const std::vector<Letter> letters = archedLetters(capHeight);
-    Canvas canvas(kWidth, kHeight, kScale);
+    const std::vector<TLetter> letters = archedLetters(capHeight);
+    TCanvas canvas(kWidth, kHeight, kScale);
     const int gw = canvas.gridWidth(), gh = canvas.gridHeight();
 
-    std::vector<Mask> faces;
-    Mask allFaces(gw, gh);
-    for (const Letter &l : letters) {
+    std::vector<TMask> faces;
+    TMask allFaces(gw, gh);
+    for (const TLetter &l : letters) {
         faces.push_back(dilated(maskFromPath(l.outline, gw, gh), kThicken * kScale));
         allFaces = united(allFaces, faces.back());
     }
     const double len = std::hypot(kDepthX, kDepthY);
     const int steps = static_cast<int>(kDepth * len * kScale);
-    const Extrusion ext = extruded(allFaces, kDepthX / len, kDepthY / len, steps);
+    const TExtrusion ext = extruded(allFaces, kDepthX / len, kDepthY / len, steps);
 
     canvas.paint(dilated(united(allFaces, ext.sides), kOutline * kScale), kOutlineColour);
     canvas.paint(ext.sides, [&](double x, double y) {

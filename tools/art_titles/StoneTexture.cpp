@@ -15,20 +15,20 @@ constexpr double kSpread = 7.0;  // standard deviation in grey levels
 constexpr int kFlatten = 6;      // radius of the local mean that is taken out
 constexpr double kDarkest = 87, kLightest = 127;
 
-struct Octave {
+struct TOctave {
     int cell;  // pixels per lattice step; divides kSize so the tile wraps
     double weight;
     std::uint32_t seed;
 };
 
-constexpr Octave kOctaves[] = {
+constexpr TOctave kOctaves[] = {
     {5, 0.22, 12}, {2, 0.60, 13}, {1, 0.32, 14},
 };
 
 double grain(int x, int y)
 {
     double v = 0;
-    for (const Octave &o : kOctaves)
+    for (const TOctave &o : kOctaves)
         v += o.weight * noise::value(double(x) / o.cell, double(y) / o.cell, kSize / o.cell, o.seed);
     // Scattered dark pits and bright crystals, as in a granular stone.
     const double pick = noise::lattice(x, y, 15);

@@ -22,15 +22,15 @@ constexpr double kDepthX = 0.45, kDepthY = 1.0;  // extrusion direction per step
 constexpr double kDepth = 9;        // extrusion length, picture pixels
 constexpr double kRim = 0.6;        // dark edge around each face
 
-constexpr Rgb kBlack{0, 0, 0};
+constexpr TRgb kBlack{0, 0, 0};
 
 // Pale blue ice, clouded, with faint veins and a few glints.
-Rgb ice(double x, double y)
+TRgb ice(double x, double y)
 {
-    constexpr Rgb deep{132, 182, 230}, pale{212, 235, 252}, glint{240, 250, 255};
+    constexpr TRgb deep{132, 182, 230}, pale{212, 235, 252}, glint{240, 250, 255};
     const double cloud = 0.7 * noise::value(x / 6.0, y / 6.0, noise::kNoWrap, 31) +
                          0.3 * noise::value(x / 2.0, y / 2.0, noise::kNoWrap, 32);
-    Rgb c = mix(deep, pale, std::clamp((cloud - 0.25) / 0.5, 0.0, 1.0));
+    TRgb c = mix(deep, pale, std::clamp((cloud - 0.25) / 0.5, 0.0, 1.0));
     const double vein = std::abs(noise::value(x / 8.0, y / 3.0, noise::kNoWrap, 33) - 0.5);
     if (vein < 0.025)
         c = mix(c, deep, 0.5);
@@ -41,9 +41,9 @@ Rgb ice(double x, double y)
 
 // Green sides: bright where they leave the face, dark far behind it, and a
 // little brighter where they face right, toward the light.
-Rgb side(double depthFraction, double facingRight)
+TRgb side(double depthFraction, double facingRight)
 {
-    constexpr Rgb bright{140, 255, 100}, dark{0, 52, 8};
+    constexpr TRgb bright{140, 255, 100}, dark{0, 52, 8};
     const double t = 0.7 * depthFraction + 0.5 * (1.0 - facingRight) - 0.1;
     return mix(bright, dark, std::clamp(t, 0.0, 1.0));
 }
@@ -88,15 +88,15 @@ QImage drawTitleLogo()
 {
     QTransform toGrid;
     toGrid.scale(kScale, kScale);
-    Canvas canvas(kWidth, kHeight, kScale);
+    TCanvas canvas(kWidth, kHeight, kScale);
     const int gw = canvas.gridWidth(), gh = canvas.gridHeight();
-    const Mask face = dilated(maskFromPath(toGrid.map(wordPath()), gw, gh), kThicken * kScale);
+    const TMask face = dilated(maskFromPath(toGrid.map(wordPath()), gw, gh), kThicken * kScale);
     const std::vector<double> field = blurred(face, kScale);
 
     const double len = std::hypot(kDepthX, kDepthY);
     const double ux = kDepthX / len, uy = kDepthY / len;
     const int steps = static_cast<int>(kDepth * len * kScale);
-    const Extrusion ext = extruded(face, ux, uy, steps);
+    const TExtrusion ext = extruded(face, ux, uy, steps);
     canvas.paint(ext.sides, [&](double x, double y) {
         const double gx = x * kScale, gy = y * kScale;
         const int k = ext.depthAt(gx, gy);
@@ -104,7 +104,7 @@ QImage drawTitleLogo()
         const int ox = static_cast<int>(gx - k * ux), oy = static_cast<int>(gy - k * uy);
         return side(double(k - 1) / (steps - 1), facingRight(field, gw, gh, ox, oy));
     });
-    canvas.paint(dilated(face, kRim * kScale), Rgb{30, 70, 120});
+    canvas.paint(dilated(face, kRim * kScale), TRgb{30, 70, 120});
     canvas.paint(face, ice);
     return canvas.resolve(kBlack, kBlack, 0);
 }

@@ -12,12 +12,12 @@ namespace tavrix::art::titles {
 
 namespace {
 
-struct Output {
+struct TOutput {
     const char *file;
     QImage (*draw)();
 };
 
-constexpr Output kOutputs[] = {
+constexpr TOutput kOutputs[] = {
     {"menu/Im_Kir.png", drawBrickTile},     {"icon/tavrix.png", drawIcon},
     {"menu/Im_texture.png", drawStoneTexture}, {"game/Image1.png", drawLevelWord},
     {"game/Image2.png", drawKeyLegend},     {"game/Image3.png", drawTitleLogo},
@@ -46,7 +46,7 @@ int Run(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     try {
-        for (const Output &o : kOutputs) {
+        for (const TOutput &o : kOutputs) {
             const QImage img = o.draw().convertToFormat(QImage::Format_RGB888);
             if (!save(img, out.filePath(QString::fromUtf8(o.file)), "PNG"))
                 return 1;

@@ -18,10 +18,10 @@ namespace {
 constexpr std::chrono::seconds StartPatience{5};
 
 struct TWindow {
-    TTickLog::Clock::time_point Wall;
+    TTickLog::TClock::time_point Wall;
     std::chrono::nanoseconds Cpu{0};
 
-    static TWindow Now() { return {TTickLog::Clock::now(), ProcessCpuTime()}; }
+    static TWindow Now() { return {TTickLog::TClock::now(), ProcessCpuTime()}; }
 };
 
 // The menu's "старт" once the splash has gone; the new-game timer does the rest.

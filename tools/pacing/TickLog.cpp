@@ -2,7 +2,7 @@
 
 namespace tavrix::pacing {
 
-void TTickLog::Tick(Clock::time_point at, bool newRun)
+void TTickLog::Tick(TClock::time_point at, bool newRun)
 {
     ++TickCount;
     if (newRun || !Last)

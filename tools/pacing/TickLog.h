@@ -11,19 +11,19 @@ namespace tavrix::pacing {
 
 class TTickLog {
 public:
-    using Clock = std::chrono::steady_clock;
+    using TClock = std::chrono::steady_clock;
 
     // A tick presented at `at`; `newRun` when the timer was restarted since the last one.
-    void Tick(Clock::time_point at, bool newRun);
+    void Tick(TClock::time_point at, bool newRun);
     void Clear();
 
-    const std::vector<Clock::duration>& Intervals() const { return IntervalList; }
+    const std::vector<TClock::duration>& Intervals() const { return IntervalList; }
     int64_t Ticks() const { return TickCount; }
     int64_t Runs() const { return RunCount; }
 
 private:
-    std::optional<Clock::time_point> Last;
-    std::vector<Clock::duration> IntervalList;
+    std::optional<TClock::time_point> Last;
+    std::vector<TClock::duration> IntervalList;
     int64_t TickCount = 0;
     int64_t RunCount = 0;
 };

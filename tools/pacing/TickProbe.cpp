@@ -26,7 +26,7 @@ bool TTickProbe::eventFilter(QObject* watched, QEvent* event)
 
 void TTickProbe::OnPaint()
 {
-    const auto now = TTickLog::Clock::now();
+    const auto now = TTickLog::TClock::now();
     // Repaints of a picture already shown (an expose, a pause) are not ticks.
     const qint64 picture = Game.GameBox->Shown().cacheKey();
     if (!Game.TimerGame.IsActive() || Game.GameBox->Shown().isNull() || picture == LastPicture)

@@ -13,20 +13,20 @@ constexpr int ControllerVolume = 7;
 constexpr int ControllerPan = 10;
 constexpr int ControllerReverb = 91;
 
-const Section& sectionNamed(const Tune& tune, std::string_view name)
+const TSection& sectionNamed(const TTune& tune, std::string_view name)
 {
-    for (const Section& section : tune.sections)
+    for (const TSection& section : tune.sections)
         if (section.name == name)
             return section;
     throw std::invalid_argument("the form names an unknown section " + std::string(name));
 }
 
 // The voice's bars through the whole form, rests where it has no part.
-Bars voiceBars(const Tune& tune, const Voice& voice)
+TBars voiceBars(const TTune& tune, const TVoice& voice)
 {
-    Bars all;
+    TBars all;
     for (std::string_view name : tune.form) {
-        const Section& section = sectionNamed(tune, name);
+        const TSection& section = sectionNamed(tune, name);
         const auto own = voice.sections.find(name);
         if (own == voice.sections.end()) {
             all.insert(all.end(), section.bars, "r/1");
@@ -40,9 +40,9 @@ Bars voiceBars(const Tune& tune, const Voice& voice)
     return all;
 }
 
-std::vector<smf::Event> channelSetup(int channel, int program, int volume, int pan, int reverb)
+std::vector<smf::TEvent> channelSetup(int channel, int program, int volume, int pan, int reverb)
 {
-    std::vector<smf::Event> events;
+    std::vector<smf::TEvent> events;
     if (program >= 0)
         events.push_back(smf::programChange(0, channel, program));
     events.push_back(smf::controlChange(0, channel, ControllerVolume, volume));
@@ -51,7 +51,7 @@ std::vector<smf::Event> channelSetup(int channel, int program, int volume, int p
     return events;
 }
 
-std::vector<smf::Event> conductorTrack(const Tune& tune)
+std::vector<smf::TEvent> conductorTrack(const TTune& tune)
 {
     return {
         smf::trackName(tune.title),
@@ -61,15 +61,15 @@ std::vector<smf::Event> conductorTrack(const Tune& tune)
     };
 }
 
-std::vector<smf::Event> voiceTrack(const Tune& tune, const Voice& voice)
+std::vector<smf::TEvent> voiceTrack(const TTune& tune, const TVoice& voice)
 {
     if (voice.channel == DrumChannel)
         throw std::invalid_argument(std::string(voice.name) + " is on the drum channel");
-    std::vector<smf::Event> events{smf::trackName(voice.name)};
+    std::vector<smf::TEvent> events{smf::trackName(voice.name)};
     const auto setup = channelSetup(voice.channel, voice.program, voice.volume, voice.pan, voice.reverb);
     events.insert(events.end(), setup.begin(), setup.end());
 
-    for (const Note& note : readBars(voiceBars(tune, voice))) {
+    for (const TNote& note : readBars(voiceBars(tune, voice))) {
         const int sounding = std::max(1, note.length * voice.gatePercent / 100);
         events.push_back(smf::noteOn(note.start, voice.channel, note.key, note.velocity));
         events.push_back(smf::noteOff(note.start + sounding, voice.channel, note.key));
@@ -78,27 +78,27 @@ std::vector<smf::Event> voiceTrack(const Tune& tune, const Voice& voice)
 }
 
 // The hits of one bar of drums, starting at barStart.
-void appendDrumBar(std::vector<smf::Event>& events, const std::vector<DrumRow>& rows, int barStart)
+void appendDrumBar(std::vector<smf::TEvent>& events, const std::vector<TDrumRow>& rows, int barStart)
 {
-    for (const DrumRow& row : rows)
-        for (const Hit& hit : readDrumRow(row.steps)) {
+    for (const TDrumRow& row : rows)
+        for (const THit& hit : readDrumRow(row.steps)) {
             const int at = barStart + hit.step * TicksPerStep;
             events.push_back(smf::noteOn(at, DrumChannel, row.key, hit.velocity));
             events.push_back(smf::noteOff(at + TicksPerStep, DrumChannel, row.key));
         }
 }
 
-std::vector<smf::Event> drumTrack(const Tune& tune)
+std::vector<smf::TEvent> drumTrack(const TTune& tune)
 {
-    const Drums& drums = tune.drums;
+    const TDrums& drums = tune.drums;
     // The drum channel has no program: the kit is the channel.
-    std::vector<smf::Event> events{smf::trackName(drums.name)};
+    std::vector<smf::TEvent> events{smf::trackName(drums.name)};
     const auto setup = channelSetup(DrumChannel, -1, drums.volume, 64, drums.reverb);
     events.insert(events.end(), setup.begin(), setup.end());
 
     int barStart = 0;
     for (std::string_view name : tune.form) {
-        const Section& section = sectionNamed(tune, name);
+        const TSection& section = sectionNamed(tune, name);
         const auto bars = drums.sections.find(name);
         if (bars != drums.sections.end() && static_cast<int>(bars->second.size()) != section.bars)
             throw std::invalid_argument("the drums have the wrong number of bars in " + std::string(name));
@@ -116,7 +116,7 @@ std::vector<smf::Event> drumTrack(const Tune& tune)
 
 }  // namespace
 
-int formTicks(const Tune& tune)
+int formTicks(const TTune& tune)
 {
     int bars = 0;
     for (std::string_view name : tune.form)
@@ -124,10 +124,10 @@ int formTicks(const Tune& tune)
     return bars * TicksPerBar;
 }
 
-std::vector<std::vector<smf::Event>> arrange(const Tune& tune)
+std::vector<std::vector<smf::TEvent>> arrange(const TTune& tune)
 {
-    std::vector<std::vector<smf::Event>> tracks{conductorTrack(tune)};
-    for (const Voice& voice : tune.voices)
+    std::vector<std::vector<smf::TEvent>> tracks{conductorTrack(tune)};
+    for (const TVoice& voice : tune.voices)
         tracks.push_back(voiceTrack(tune, voice));
     tracks.push_back(drumTrack(tune));
     return tracks;

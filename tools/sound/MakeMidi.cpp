@@ -16,8 +16,8 @@ int Run(int argc, char** argv)
         return 2;
     }
     try {
-        const Tune music = milodiy();
-        const smf::Bytes bytes = smf::formatOneFile(
+        const TTune music = milodiy();
+        const smf::TBytes bytes = smf::formatOneFile(
             arrange(music), static_cast<std::uint32_t>(formTicks(music)),
             TicksPerQuarter);
         std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);

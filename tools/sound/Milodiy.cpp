@@ -46,22 +46,22 @@ constexpr std::string_view ThemeOpening[] = {
     "A4/8 C#5/8 E5/8 G5/8 F5/8 E5/8 C#5/4",
 };
 
-Bars theme(std::initializer_list<std::string_view> answer)
+TBars theme(std::initializer_list<std::string_view> answer)
 {
-    Bars bars(std::begin(ThemeOpening), std::end(ThemeOpening));
+    TBars bars(std::begin(ThemeOpening), std::end(ThemeOpening));
     bars.insert(bars.end(), answer);
     return bars;
 }
 
-Voice harpsichord()
+TVoice harpsichord()
 {
-    const Bars themeA = theme({
+    const TBars themeA = theme({
         "D5/8 F5/8 A5/8 D6/8 C6/8 A5/8 F5/8 A5/8",
         "Bb5/4 A5/8 G5/8 F5/4 D5/4",
         "E5/8 G5/8 Bb5/8 G5/8 E5/8 C#5/8 Bb4/8 G4/8",
         "A4/4 E5/4 C#5/4 A4/4",
     });
-    const Bars brokenChords = {
+    const TBars brokenChords = {
         "p Bb3/8 D4/8 F4/8 D4/8 Bb3/8 D4/8 F4/8 D4/8",
         "A3/8 C4/8 F4/8 C4/8 A3/8 C4/8 F4/8 C4/8",
         "G3/8 Bb3/8 D4/8 Bb3/8 G3/8 Bb3/8 D4/8 Bb3/8",
@@ -109,9 +109,9 @@ Voice harpsichord()
     };
 }
 
-Voice organ()
+TVoice organ()
 {
-    const Bars song = {
+    const TBars song = {
         "mf F5/4. G5/8 F5/4 D5/4",
         "C5/2 A4/2",
         "Bb4/4. C5/8 D5/4 G5/4",
@@ -157,9 +157,9 @@ Voice organ()
     };
 }
 
-Voice choir()
+TVoice choir()
 {
-    const Bars pad = {
+    const TBars pad = {
         "p Bb3+D4+F4/1", "A3+C4+F4/1", "G3+Bb3+D4/1", "A3+D4+F4/1",
         "G3+Bb3+Eb4/1", "F3+Bb3+D4/1", "G3+Bb3+E4/1", "G3+C#4+E4/1",
     };
@@ -175,9 +175,9 @@ Voice choir()
     };
 }
 
-Voice bass()
+TVoice bass()
 {
-    const Bars walkA = {
+    const TBars walkA = {
         "mf D2/4 F2/4 A2/4 F2/4",
         "D2/4 A2/4 F2/4 F#2/4",
         "G2/4 Bb2/4 D3/4 G#2/4",
@@ -187,7 +187,7 @@ Voice bass()
         "E2/4 G2/4 Bb2/4 G#2/4",
         "A2/4 E2/4 G2/4 C#2/4",
     };
-    const Bars walkB = {
+    const TBars walkB = {
         "Bb1/4 F2/4 D2/4 Bb1/4",
         "A1/4 C2/4 F2/4 A2/4",
         "G2/4 D2/4 Bb1/4 C#2/4",
@@ -196,7 +196,7 @@ Voice bass()
         "Bb1/4 D2/4 F2/4 D#2/4",
         "E2/4 G2/4 Bb2/4 G#2/4",
     };
-    auto withLastBar = [](Bars bars, std::string_view last) {
+    auto withLastBar = [](TBars bars, std::string_view last) {
         bars.push_back(last);
         return bars;
     };
@@ -238,10 +238,10 @@ Voice bass()
 }
 
 // A toll at the head of the theme and of the song.
-Voice bells()
+TVoice bells()
 {
-    const Bars toll = {"mp D5/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1"};
-    const Bars songToll = {"mp F5/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1"};
+    const TBars toll = {"mp D5/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1"};
+    const TBars songToll = {"mp F5/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1"};
     return {
         .name = "Bells",
         .channel = 4,
@@ -254,25 +254,25 @@ Voice bells()
     };
 }
 
-Drums drums()
+TDrums drums()
 {
-    using Rows = std::vector<DrumRow>;
-    const Rows march = {
+    using TRows = std::vector<TDrumRow>;
+    const TRows march = {
         {Kick,      "X.......x.x....."},
         {Snare,     "....x.......x..o"},
         {ClosedHat, "x.o.x.o.x.o.x.o."},
     };
-    Rows marchCrash = march;
+    TRows marchCrash = march;
     marchCrash.push_back({Crash, "X..............."});
-    const Rows creep = {
+    const TRows creep = {
         {Kick,      "X.........x....."},
         {SideStick, "....x.......x..."},
         {Ride,      "x...o...x...o..."},
         {PedalHat,  "..x...x...x...x."},
     };
-    Rows creepCrash = creep;
+    TRows creepCrash = creep;
     creepCrash.push_back({Crash, "x..............."});
-    const Rows fill = {
+    const TRows fill = {
         {Kick,      "X.......x......."},
         {Snare,     "....x..........."},
         {ClosedHat, "x.o.x.o........."},
@@ -302,7 +302,7 @@ Drums drums()
 
 }  // namespace
 
-Tune milodiy()
+TTune milodiy()
 {
     return {
         .title = "Milodiy",

@@ -95,9 +95,9 @@ int keyNumber(std::string_view name)
     return key;
 }
 
-std::vector<Note> readBars(const std::vector<std::string_view>& bars)
+std::vector<TNote> readBars(const std::vector<std::string_view>& bars)
 {
-    std::vector<Note> notes;
+    std::vector<TNote> notes;
     int velocity = dynamicVelocity("mf");
     int barStart = 0;
     for (std::size_t bar = 0; bar < bars.size(); ++bar) {
@@ -128,11 +128,11 @@ std::vector<Note> readBars(const std::vector<std::string_view>& bars)
     return notes;
 }
 
-std::vector<Hit> readDrumRow(std::string_view steps)
+std::vector<THit> readDrumRow(std::string_view steps)
 {
     if (steps.size() != StepsPerBar)
         fail("a drum row needs sixteen steps:", steps);
-    std::vector<Hit> hits;
+    std::vector<THit> hits;
     for (int step = 0; step < StepsPerBar; ++step) {
         switch (steps[step]) {
         case 'X': hits.push_back({step, 112}); break;

@@ -21,14 +21,14 @@ constexpr int TicksPerBar = 4 * TicksPerQuarter;
 constexpr int StepsPerBar = 16;
 constexpr int TicksPerStep = TicksPerBar / StepsPerBar;
 
-struct Note {
+struct TNote {
     int key = 0;       // MIDI key number, C4 = 60
     int start = 0;     // ticks from the start of the part
     int length = 0;    // ticks
     int velocity = 0;  // 1..127
 };
 
-struct Hit {
+struct THit {
     int step = 0;      // 0..15
     int velocity = 0;
 };
@@ -40,9 +40,9 @@ int keyNumber(std::string_view name);
 // loudness starts at mf and carries over from bar to bar. Throws
 // std::invalid_argument, naming the bar, on a bad token or a bar that does
 // not hold four quarters.
-std::vector<Note> readBars(const std::vector<std::string_view>& bars);
+std::vector<TNote> readBars(const std::vector<std::string_view>& bars);
 
 // The hits of one drum row; throws std::invalid_argument.
-std::vector<Hit> readDrumRow(std::string_view steps);
+std::vector<THit> readDrumRow(std::string_view steps);
 
 } // namespace tavrix::sound

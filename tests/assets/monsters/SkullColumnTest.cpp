@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kHalf = 30;
 
-class SkullSheets : public testing::Test {
+class TSkullSheets : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -24,7 +24,7 @@ protected:
     QImage right;
 };
 
-TEST_F(SkullSheets, MaskIsTheExactComplementOfTheSkull)
+TEST_F(TSkullSheets, MaskIsTheExactComplementOfTheSkull)
 {
     for (int y = 0; y < left.height(); ++y)
         for (int x = 0; x < kHalf; ++x) {
@@ -33,14 +33,14 @@ TEST_F(SkullSheets, MaskIsTheExactComplementOfTheSkull)
         }
 }
 
-TEST_F(SkullSheets, SecondSheetIsTheExactMirrorOfTheFirst)
+TEST_F(TSkullSheets, SecondSheetIsTheExactMirrorOfTheFirst)
 {
     for (int y = 0; y < left.height(); ++y)
         for (int x = 0; x < left.width(); ++x)
             ASSERT_EQ(right.pixel(left.width() - 1 - x, y), left.pixel(x, y)) << "at " << x << "," << y;
 }
 
-TEST_F(SkullSheets, SkullIsSilverGreyOnBlack)
+TEST_F(TSkullSheets, SkullIsSilverGreyOnBlack)
 {
     const QRect skull(0, 0, kHalf, left.height());
     const int notGrey = countPixels(left, [](QRgb p) { return !isBlack(p) && !isNeutralGrey(p, 8); }, skull);
@@ -52,7 +52,7 @@ TEST_F(SkullSheets, SkullIsSilverGreyOnBlack)
         << "sockets and outline";
 }
 
-TEST_F(SkullSheets, SkullFacesAwayFromItsMirror)
+TEST_F(TSkullSheets, SkullFacesAwayFromItsMirror)
 {
     // The two columns must not be the same picture: the skull is turned.
     QImage skull = left.copy(0, 0, kHalf, left.height());

@@ -11,24 +11,24 @@ namespace tavrix::assets {
 
 namespace {
 
-struct PictureCase {
+struct TPictureCase {
     const char* path;
     int width;
     int height;
 };
 
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const TPictureCase& c, std::ostream* os) { *os << c.path; }
 
-const PictureCase kAllPictures[] = {
+const TPictureCase kAllPictures[] = {
     {"splash/Image1.png", 80, 106},
     {"splash/Image2.png", 76, 94},
     {"menu/Im_cherepok.png", 60, 34},
     {"menu/Im_cherepok2.png", 60, 34},
 };
 
-class EveryPicture : public testing::TestWithParam<PictureCase> {};
+class TEveryPicture : public testing::TestWithParam<TPictureCase> {};
 
-TEST_P(EveryPicture, HasItsSizeAndIsOpaque)
+TEST_P(TEveryPicture, HasItsSizeAndIsOpaque)
 {
     const QImage image = loadAsset(GetParam().path);
     ASSERT_FALSE(image.isNull()) << "cannot load " << GetParam().path;
@@ -37,9 +37,9 @@ TEST_P(EveryPicture, HasItsSizeAndIsOpaque)
     EXPECT_FALSE(image.hasAlphaChannel());
 }
 
-INSTANTIATE_TEST_SUITE_P(Monsters, EveryPicture, testing::ValuesIn(kAllPictures));
+INSTANTIATE_TEST_SUITE_P(Monsters, TEveryPicture, testing::ValuesIn(kAllPictures));
 
-class SplashPicture : public testing::TestWithParam<PictureCase> {
+class TSplashPicture : public testing::TestWithParam<TPictureCase> {
 protected:
     void SetUp() override
     {
@@ -49,17 +49,17 @@ protected:
     QImage image;
 };
 
-TEST_P(SplashPicture, BottomLeftPixelIsTheBlackKey)
+TEST_P(TSplashPicture, BottomLeftPixelIsTheBlackKey)
 {
     EXPECT_TRUE(isBlack(image.pixel(0, image.height() - 1)));
 }
 
-TEST_P(SplashPicture, HasNoSeeThroughHolesInsideTheFigure)
+TEST_P(TSplashPicture, HasNoSeeThroughHolesInsideTheFigure)
 {
     EXPECT_EQ(enclosedKeyPixels(image, qRgb(0, 0, 0)), 0);
 }
 
-TEST_P(SplashPicture, HasNoDarkFringeBlendedTowardTheKey)
+TEST_P(TSplashPicture, HasNoDarkFringeBlendedTowardTheKey)
 {
     // The darkest colour a figure uses is a deliberate near-black; anything
     // darker but not black would be a blend toward the key.
@@ -67,7 +67,7 @@ TEST_P(SplashPicture, HasNoDarkFringeBlendedTowardTheKey)
     EXPECT_EQ(fringe, 0);
 }
 
-TEST_P(SplashPicture, FigureFillsAReasonableShare)
+TEST_P(TSplashPicture, FigureFillsAReasonableShare)
 {
     const int figure = countPixels(image, [](QRgb p) { return !isBlack(p); });
     const int all = image.width() * image.height();
@@ -75,7 +75,7 @@ TEST_P(SplashPicture, FigureFillsAReasonableShare)
     EXPECT_LT(figure, all * 85 / 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Splash, SplashPicture, testing::Values(kAllPictures[0], kAllPictures[1]));
+INSTANTIATE_TEST_SUITE_P(Splash, TSplashPicture, testing::Values(kAllPictures[0], kAllPictures[1]));
 
 bool isNearWhite(QRgb p) { return qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235; }
 

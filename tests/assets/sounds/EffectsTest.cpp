@@ -16,7 +16,7 @@ namespace {
 
 constexpr double FullScale = 32767.0;
 
-struct Effect {
+struct TEffect {
     const char* stem;
     double maxSeconds;
 };
@@ -24,34 +24,34 @@ struct Effect {
 // The blocking effects hold the whole game while they sound: none is allowed
 // over 2 s, and the two heard at every level start or death about a second.
 // money plays on every coin and is cut off by the next one.
-constexpr Effect Effects[] = {
+constexpr TEffect Effects[] = {
     {"money", 0.25},    {"meschok", 1.0},   {"hehe", 1.0},     {"live", 2.0},  {"oklevel", 2.0},
     {"newlevel", 1.2},  {"ai", 1.2},        {"smeh", 2.0},     {"hana", 2.0},  {"hana1", 2.0},
 };
 
-void PrintTo(const Effect& effect, std::ostream* out) { *out << effect.stem; }
+void PrintTo(const TEffect& effect, std::ostream* out) { *out << effect.stem; }
 
-Wav loadEffect(const char* stem)
+TWav loadEffect(const char* stem)
 {
     return parseWav(readFile(std::string(TAVRIX_MUZIK_DIR) + "/" + stem + ".wav"));
 }
 
 // Frame index of the first (or last) frame with any channel at or above the level.
-std::ptrdiff_t firstFrameAbove(const Wav& wav, double level)
+std::ptrdiff_t firstFrameAbove(const TWav& wav, double level)
 {
     const auto it = std::find_if(wav.samples.begin(), wav.samples.end(),
                                  [&](std::int16_t s) { return std::abs(s) >= level; });
     return it == wav.samples.end() ? -1 : (it - wav.samples.begin()) / wav.channels;
 }
 
-std::ptrdiff_t lastFrameAbove(const Wav& wav, double level)
+std::ptrdiff_t lastFrameAbove(const TWav& wav, double level)
 {
     const auto it = std::find_if(wav.samples.rbegin(), wav.samples.rend(),
                                  [&](std::int16_t s) { return std::abs(s) >= level; });
     return it == wav.samples.rend() ? -1 : (wav.samples.rend() - it - 1) / wav.channels;
 }
 
-int peak(const Wav& wav)
+int peak(const TWav& wav)
 {
     int top = 0;
     for (std::int16_t s : wav.samples)
@@ -59,7 +59,7 @@ int peak(const Wav& wav)
     return top;
 }
 
-double rms(const Wav& wav)
+double rms(const TWav& wav)
 {
     double sum = 0;
     for (std::int16_t s : wav.samples)
@@ -68,7 +68,7 @@ double rms(const Wav& wav)
 }
 
 // The longest run of samples of one channel stuck at full scale.
-int longestFullScaleRun(const Wav& wav)
+int longestFullScaleRun(const TWav& wav)
 {
     int longest = 0;
     for (int channel = 0; channel < wav.channels; ++channel) {
@@ -84,32 +84,32 @@ int longestFullScaleRun(const Wav& wav)
 
 double decibels(double level) { return 20 * std::log10(level / FullScale); }
 
-class EffectFile : public ::testing::TestWithParam<Effect> {
+class TEffectFile : public ::testing::TestWithParam<TEffect> {
 protected:
     void SetUp() override { wav = loadEffect(GetParam().stem); }
-    Wav wav;
+    TWav wav;
 };
 
-TEST_P(EffectFile, IsMonoOrStereoSixteenBitAtAStandardRate)
+TEST_P(TEffectFile, IsMonoOrStereoSixteenBitAtAStandardRate)
 {
     EXPECT_TRUE(wav.channels == 1 || wav.channels == 2) << wav.channels;
     EXPECT_TRUE(wav.sampleRate == 44100 || wav.sampleRate == 22050) << wav.sampleRate;
     EXPECT_EQ(wav.bitsPerSample, 16);
 }
 
-TEST_P(EffectFile, LastsAPlausibleTime)
+TEST_P(TEffectFile, LastsAPlausibleTime)
 {
     EXPECT_GE(wav.seconds(), 0.05);
     EXPECT_LE(wav.seconds(), GetParam().maxSeconds);
 }
 
-TEST_P(EffectFile, PeaksNearMinusOneDecibelWithoutClipping)
+TEST_P(TEffectFile, PeaksNearMinusOneDecibelWithoutClipping)
 {
     EXPECT_GT(decibels(peak(wav)), -3.0);
     EXPECT_LE(longestFullScaleRun(wav), 1) << "flat tops at full scale: clipped";
 }
 
-TEST_P(EffectFile, IsNotSilentAndHasNoOffset)
+TEST_P(TEffectFile, IsNotSilentAndHasNoOffset)
 {
     EXPECT_GT(decibels(rms(wav)), -30.0);
     double sum = 0;
@@ -118,7 +118,7 @@ TEST_P(EffectFile, IsNotSilentAndHasNoOffset)
     EXPECT_LT(std::abs(sum / static_cast<double>(wav.samples.size())), 0.005 * FullScale);
 }
 
-TEST_P(EffectFile, SoundsFromItsFirstMillisecondsAndEndsWithoutATail)
+TEST_P(TEffectFile, SoundsFromItsFirstMillisecondsAndEndsWithoutATail)
 {
     const double hundredth = 0.01 * FullScale;  // -40 dBFS: a voice's first breath is above it
     const double thousandth = 0.001 * FullScale;
@@ -130,7 +130,7 @@ TEST_P(EffectFile, SoundsFromItsFirstMillisecondsAndEndsWithoutATail)
     EXPECT_LT(millis(frames - 1 - lastFrameAbove(wav, thousandth)), 50.0) << "a silent tail";
 }
 
-TEST_P(EffectFile, FadesOutSoTheEndDoesNotClick)
+TEST_P(TEffectFile, FadesOutSoTheEndDoesNotClick)
 {
     const std::size_t lastMillisecond = static_cast<std::size_t>(wav.sampleRate / 1000 * wav.channels);
     ASSERT_GT(wav.samples.size(), lastMillisecond);
@@ -140,14 +140,14 @@ TEST_P(EffectFile, FadesOutSoTheEndDoesNotClick)
     EXPECT_LT(decibels(tail), -40.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Muzik, EffectFile, ::testing::ValuesIn(Effects),
-                         [](const ::testing::TestParamInfo<Effect>& info) { return std::string(info.param.stem); });
+INSTANTIATE_TEST_SUITE_P(Muzik, TEffectFile, ::testing::ValuesIn(Effects),
+                         [](const ::testing::TestParamInfo<TEffect>& info) { return std::string(info.param.stem); });
 
 // A coin comes every few ticks and cuts the last chime off: its strike has
 // to come first, not after a swell.
 TEST(CoinEffect, IsLoudestInItsFirstTenMilliseconds)
 {
-    const Wav wav = loadEffect("money");
+    const TWav wav = loadEffect("money");
     const double top = peak(wav);
     EXPECT_LT(1000.0 * static_cast<double>(firstFrameAbove(wav, top)) / wav.sampleRate, 10.0);
 }

@@ -17,32 +17,32 @@ namespace {
 
 constexpr int PercussionChannel = 9;  // channel 10 to musicians
 
-class Music : public ::testing::Test {
+class TMusic : public ::testing::Test {
 protected:
     // Every event of every track, in order of time.
-    std::vector<MidiEvent> allEvents() const
+    std::vector<TMidiEvent> allEvents() const
     {
-        std::vector<MidiEvent> events;
+        std::vector<TMidiEvent> events;
         for (const auto& track : file.tracks)
             events.insert(events.end(), track.begin(), track.end());
         std::stable_sort(events.begin(), events.end(),
-                         [](const MidiEvent& a, const MidiEvent& b) { return a.tick < b.tick; });
+                         [](const TMidiEvent& a, const TMidiEvent& b) { return a.tick < b.tick; });
         return events;
     }
 
-    const MidiFile file = parseSmf(readFile(TAVRIX_MUZIK_DIR "/milodiy.mid"));
+    const TMidiFile file = parseSmf(readFile(TAVRIX_MUZIK_DIR "/milodiy.mid"));
 };
 
-TEST_F(Music, IsAFormatOneFileOfSeveralTracksWithATempo)
+TEST_F(TMusic, IsAFormatOneFileOfSeveralTracksWithATempo)
 {
     EXPECT_EQ(file.format, 1);
     EXPECT_GE(file.tracks.size(), 3u);
     const auto events = allEvents();
     EXPECT_TRUE(std::any_of(events.begin(), events.end(),
-                            [](const MidiEvent& e) { return e.isMeta(MetaTempo); }));
+                            [](const TMidiEvent& e) { return e.isMeta(MetaTempo); }));
 }
 
-TEST_F(Music, LastsBetweenOneAndTwoMinutes)
+TEST_F(TMusic, LastsBetweenOneAndTwoMinutes)
 {
     const double seconds = secondsAt(file, endTick(file));
     EXPECT_GE(seconds, 60.0);
@@ -50,11 +50,11 @@ TEST_F(Music, LastsBetweenOneAndTwoMinutes)
 }
 
 // Without a program change a channel plays the piano, whatever was meant.
-TEST_F(Music, EveryPitchedChannelChoosesItsInstrumentBeforeItsFirstNote)
+TEST_F(TMusic, EveryPitchedChannelChoosesItsInstrumentBeforeItsFirstNote)
 {
     std::set<int> programmed;
     std::set<int> playing;
-    for (const MidiEvent& e : allEvents()) {
+    for (const TMidiEvent& e : allEvents()) {
         if (e.kind() == 0xC0)
             programmed.insert(e.channel());
         if (e.isNoteOn() && e.channel() != PercussionChannel) {
@@ -65,11 +65,11 @@ TEST_F(Music, EveryPitchedChannelChoosesItsInstrumentBeforeItsFirstNote)
     EXPECT_GE(playing.size(), 2u) << "a melody and a bass at least";
 }
 
-TEST_F(Music, HasAMelodyABassLineAndDrums)
+TEST_F(TMusic, HasAMelodyABassLineAndDrums)
 {
     std::map<int, std::pair<int, int>> range;  // channel -> lowest, highest key
     std::set<int> drumKeys;
-    for (const MidiEvent& e : allEvents()) {
+    for (const TMidiEvent& e : allEvents()) {
         if (!e.isNoteOn())
             continue;
         if (e.channel() == PercussionChannel) {
@@ -89,11 +89,11 @@ TEST_F(Music, HasAMelodyABassLineAndDrums)
 }
 
 // A note left on would drone through the loop; one past the end is cut off.
-TEST_F(Music, EveryNoteEndsBeforeTheEndOfItsTrack)
+TEST_F(TMusic, EveryNoteEndsBeforeTheEndOfItsTrack)
 {
     for (const auto& track : file.tracks) {
         std::map<std::pair<int, int>, int> sounding;  // (channel, key) -> notes on
-        for (const MidiEvent& e : track) {
+        for (const TMidiEvent& e : track) {
             const std::pair<int, int> note{e.channel(), e.data.empty() ? 0 : e.data[0]};
             if (e.isNoteOn())
                 ++sounding[note];
@@ -106,15 +106,15 @@ TEST_F(Music, EveryNoteEndsBeforeTheEndOfItsTrack)
 }
 
 // The game starts the tune again as soon as it ends: no silence at either edge.
-TEST_F(Music, LoopsWithoutSilenceAtEitherEnd)
+TEST_F(TMusic, LoopsWithoutSilenceAtEitherEnd)
 {
     const auto events = allEvents();
-    const auto firstNote = std::find_if(events.begin(), events.end(), [](const MidiEvent& e) { return e.isNoteOn(); });
+    const auto firstNote = std::find_if(events.begin(), events.end(), [](const TMidiEvent& e) { return e.isNoteOn(); });
     ASSERT_NE(firstNote, events.end());
     EXPECT_EQ(firstNote->tick, 0u);
 
     std::uint32_t lastNoteEnd = 0;
-    for (const MidiEvent& e : events)
+    for (const TMidiEvent& e : events)
         if (e.isNoteOff())
             lastNoteEnd = std::max(lastNoteEnd, e.tick);
     EXPECT_GE(lastNoteEnd + static_cast<std::uint32_t>(file.division), endTick(file));

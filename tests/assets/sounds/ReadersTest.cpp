@@ -17,22 +17,22 @@ namespace tavrix::assets {
 namespace {
 
 
-void appendLittle(Bytes& out, std::uint32_t value, int size)
+void appendLittle(TBytes& out, std::uint32_t value, int size)
 {
     for (int i = 0; i < size; ++i)
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void appendTag(Bytes& out, std::string_view tag)
+void appendTag(TBytes& out, std::string_view tag)
 {
     for (char c : tag)
         out.push_back(static_cast<std::uint8_t>(c));
 }
 
 // A mono 16-bit 22050 Hz file holding the given samples.
-Bytes tinyWav(const std::vector<std::int16_t>& samples)
+TBytes tinyWav(const std::vector<std::int16_t>& samples)
 {
-    Bytes out;
+    TBytes out;
     appendTag(out, "RIFF");
     appendLittle(out, static_cast<std::uint32_t>(36 + 2 * samples.size()), 4);
     appendTag(out, "WAVE");
@@ -61,18 +61,18 @@ TEST(WavReader, ReadsTheSamplesOfAWellFormedFile)
 
 TEST(WavReader, RejectsBrokenFiles)
 {
-    const std::vector<std::pair<const char*, std::function<void(Bytes&)>>> breakages = {
-        {"not RIFF", [](Bytes& b) { b[0] = 'X'; }},
-        {"not WAVE", [](Bytes& b) { b[8] = 'X'; }},
-        {"float samples", [](Bytes& b) { b[20] = 3; }},
-        {"8-bit samples", [](Bytes& b) { b[34] = 8; }},
-        {"wrong byte rate", [](Bytes& b) { b[28] = 0; }},
-        {"data runs past the end", [](Bytes& b) { b[40] = 200; }},
-        {"riff size wrong", [](Bytes& b) { b.push_back(0); }},
-        {"no data chunk", [](Bytes& b) { b[36] = 'X'; }},
+    const std::vector<std::pair<const char*, std::function<void(TBytes&)>>> breakages = {
+        {"not RIFF", [](TBytes& b) { b[0] = 'X'; }},
+        {"not WAVE", [](TBytes& b) { b[8] = 'X'; }},
+        {"float samples", [](TBytes& b) { b[20] = 3; }},
+        {"8-bit samples", [](TBytes& b) { b[34] = 8; }},
+        {"wrong byte rate", [](TBytes& b) { b[28] = 0; }},
+        {"data runs past the end", [](TBytes& b) { b[40] = 200; }},
+        {"riff size wrong", [](TBytes& b) { b.push_back(0); }},
+        {"no data chunk", [](TBytes& b) { b[36] = 'X'; }},
     };
     for (const auto& [what, breakIt] : breakages) {
-        Bytes bytes = tinyWav({1, 2, 3, 4});
+        TBytes bytes = tinyWav({1, 2, 3, 4});
         breakIt(bytes);
         EXPECT_THROW(parseWav(bytes), std::runtime_error) << what;
     }
@@ -80,7 +80,7 @@ TEST(WavReader, RejectsBrokenFiles)
 
 // Format 1, 96 ticks a quarter: a conductor track with two tempos and a
 // track whose second note-on uses running status.
-Bytes tinySmf()
+TBytes tinySmf()
 {
     return {
         'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 96,
@@ -114,16 +114,16 @@ TEST(SmfReader, ReadsTicksRunningStatusAndTheTempoMap)
 
 TEST(SmfReader, RejectsBrokenFiles)
 {
-    const std::vector<std::pair<const char*, std::function<void(Bytes&)>>> breakages = {
-        {"not MThd", [](Bytes& b) { b[0] = 'X'; }},
-        {"SMPTE division", [](Bytes& b) { b[12] = 0xE7; }},
-        {"track count wrong", [](Bytes& b) { b[11] = 3; }},
-        {"track runs past the end", [](Bytes& b) { b[21] = 200; }},
-        {"no End of Track", [](Bytes& b) { b[b.size() - 2] = 0x01; }},
-        {"data byte without status", [](Bytes& b) { b[49] = 0x40; }},
+    const std::vector<std::pair<const char*, std::function<void(TBytes&)>>> breakages = {
+        {"not MThd", [](TBytes& b) { b[0] = 'X'; }},
+        {"SMPTE division", [](TBytes& b) { b[12] = 0xE7; }},
+        {"track count wrong", [](TBytes& b) { b[11] = 3; }},
+        {"track runs past the end", [](TBytes& b) { b[21] = 200; }},
+        {"no End of Track", [](TBytes& b) { b[b.size() - 2] = 0x01; }},
+        {"data byte without status", [](TBytes& b) { b[49] = 0x40; }},
     };
     for (const auto& [what, breakIt] : breakages) {
-        Bytes bytes = tinySmf();
+        TBytes bytes = tinySmf();
         breakIt(bytes);
         EXPECT_THROW(parseSmf(bytes), std::runtime_error) << what;
     }

@@ -81,7 +81,7 @@ TEST(SmfWriter, EncodesVariableLengthQuantities)
 {
     const struct {
         std::uint32_t value;
-        sound::smf::Bytes bytes;
+        sound::smf::TBytes bytes;
     } cases[] = {
         {0, {0x00}},
         {0x7F, {0x7F}},
@@ -92,19 +92,19 @@ TEST(SmfWriter, EncodesVariableLengthQuantities)
         {0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}},
     };
     for (const auto& c : cases) {
-        sound::smf::Bytes out;
+        sound::smf::TBytes out;
         sound::smf::appendVarLen(out, c.value);
         EXPECT_EQ(out, c.bytes) << c.value;
     }
-    sound::smf::Bytes out;
+    sound::smf::TBytes out;
     EXPECT_THROW(sound::smf::appendVarLen(out, 0x10000000), std::out_of_range);
 }
 
 TEST(SmfWriter, WritesDeltasInTimeOrderWithNoteOffsBeforeNoteOnsOfTheSameTick)
 {
-    const sound::smf::Bytes chunk = sound::smf::trackChunk(
+    const sound::smf::TBytes chunk = sound::smf::trackChunk(
         {sound::smf::noteOn(96, 0, 60, 80), sound::smf::noteOff(96, 0, 60), sound::smf::noteOn(0, 0, 60, 80)}, 200);
-    const sound::smf::Bytes expected = {
+    const sound::smf::TBytes expected = {
         'M', 'T', 'r', 'k', 0, 0, 0, 16,
         0x00, 0x90, 60, 80,
         0x60, 0x80, 60, 64,

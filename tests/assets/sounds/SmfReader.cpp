@@ -17,9 +17,9 @@ namespace {
 }
 
 // Walks the bytes of one chunk, failing on any read past its end.
-class Cursor {
+class TCursor {
 public:
-    Cursor(const Bytes& bytes, std::size_t begin, std::size_t end) : bytes_(bytes), at_(begin), end_(end) {}
+    TCursor(const TBytes& bytes, std::size_t begin, std::size_t end) : bytes_(bytes), at_(begin), end_(end) {}
 
     bool done() const { return at_ >= end_; }
 
@@ -49,21 +49,21 @@ public:
         fail("variable-length quantity longer than four bytes");
     }
 
-    Bytes take(std::uint32_t count)
+    TBytes take(std::uint32_t count)
     {
-        Bytes out;
+        TBytes out;
         for (std::uint32_t i = 0; i < count; ++i)
             out.push_back(byte());
         return out;
     }
 
 private:
-    const Bytes& bytes_;
+    const TBytes& bytes_;
     std::size_t at_;
     std::size_t end_;
 };
 
-std::uint32_t bigEndian(const Bytes& bytes, std::size_t at, int size)
+std::uint32_t bigEndian(const TBytes& bytes, std::size_t at, int size)
 {
     if (at + static_cast<std::size_t>(size) > bytes.size())
         fail("file ends inside a chunk header");
@@ -73,7 +73,7 @@ std::uint32_t bigEndian(const Bytes& bytes, std::size_t at, int size)
     return value;
 }
 
-bool tagAt(const Bytes& bytes, std::size_t at, std::string_view tag)
+bool tagAt(const TBytes& bytes, std::size_t at, std::string_view tag)
 {
     return at + 4 <= bytes.size() && std::equal(tag.begin(), tag.end(), bytes.begin() + static_cast<long>(at));
 }
@@ -84,14 +84,14 @@ int channelDataBytes(std::uint8_t status)
     return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
 
-std::vector<MidiEvent> readTrack(Cursor cursor)
+std::vector<TMidiEvent> readTrack(TCursor cursor)
 {
-    std::vector<MidiEvent> events;
+    std::vector<TMidiEvent> events;
     std::uint32_t tick = 0;
     std::uint8_t running = 0;
     while (!cursor.done()) {
         tick += cursor.varLen();
-        MidiEvent event{tick, cursor.peek(), 0, {}};
+        TMidiEvent event{tick, cursor.peek(), 0, {}};
         if (event.status & 0x80) {
             cursor.byte();
         } else if (running != 0) {
@@ -127,11 +127,11 @@ std::vector<MidiEvent> readTrack(Cursor cursor)
 
 }  // namespace
 
-MidiFile parseSmf(const Bytes& bytes)
+TMidiFile parseSmf(const TBytes& bytes)
 {
     if (!tagAt(bytes, 0, "MThd") || bigEndian(bytes, 4, 4) != 6)
         fail("no MThd header of six bytes");
-    MidiFile file;
+    TMidiFile file;
     file.format = static_cast<int>(bigEndian(bytes, 8, 2));
     const std::uint32_t trackCount = bigEndian(bytes, 10, 2);
     file.division = static_cast<int>(bigEndian(bytes, 12, 2));
@@ -147,7 +147,7 @@ MidiFile parseSmf(const Bytes& bytes)
         if (body + size > bytes.size())
             fail("a chunk runs past the end of the file");
         if (tagAt(bytes, at, "MTrk"))
-            file.tracks.push_back(readTrack(Cursor(bytes, body, body + size)));
+            file.tracks.push_back(readTrack(TCursor(bytes, body, body + size)));
         at = body + size;
     }
     if (file.tracks.size() != trackCount)
@@ -158,11 +158,11 @@ MidiFile parseSmf(const Bytes& bytes)
     return file;
 }
 
-double secondsAt(const MidiFile& file, std::uint32_t tick)
+double secondsAt(const TMidiFile& file, std::uint32_t tick)
 {
     std::map<std::uint32_t, std::uint32_t> tempoAt{{0, 500'000}};
     for (const auto& track : file.tracks)
-        for (const MidiEvent& e : track)
+        for (const TMidiEvent& e : track)
             if (e.isMeta(MetaTempo) && e.data.size() == 3)
                 tempoAt[e.tick] = static_cast<std::uint32_t>(e.data[0] << 16 | e.data[1] << 8 | e.data[2]);
 
@@ -175,7 +175,7 @@ double secondsAt(const MidiFile& file, std::uint32_t tick)
     return micros / 1e6;
 }
 
-std::uint32_t endTick(const MidiFile& file)
+std::uint32_t endTick(const TMidiFile& file)
 {
     std::uint32_t end = 0;
     for (const auto& track : file.tracks)

@@ -7,11 +7,11 @@
 #include "WavReader.h"
 
 namespace tavrix::assets {
-struct MidiEvent {
+struct TMidiEvent {
     std::uint32_t tick = 0;
     std::uint8_t status = 0;    // 0xFF for meta events, 0xF0/0xF7 for sysex
     std::uint8_t metaType = 0;  // meta events only
-    Bytes data;                 // channel data bytes, or the meta/sysex payload
+    TBytes data;                 // channel data bytes, or the meta/sysex payload
 
     int channel() const { return status & 0x0F; }
     int kind() const { return status & 0xF0; }
@@ -20,10 +20,10 @@ struct MidiEvent {
     bool isMeta(std::uint8_t type) const { return status == 0xFF && metaType == type; }
 };
 
-struct MidiFile {
+struct TMidiFile {
     int format = 0;
     int division = 0;  // ticks per quarter note
-    std::vector<std::vector<MidiEvent>> tracks;
+    std::vector<std::vector<TMidiEvent>> tracks;
 };
 
 constexpr std::uint8_t MetaEndOfTrack = 0x2F;
@@ -32,13 +32,13 @@ constexpr std::uint8_t MetaTempo = 0x51;
 // Throws std::runtime_error saying what is wrong when the bytes are not a
 // well-formed SMF with a ticks-per-quarter division whose every track ends
 // with End of Track. Running status is understood.
-MidiFile parseSmf(const Bytes& bytes);
+TMidiFile parseSmf(const TBytes& bytes);
 
 // Seconds from the start to the tick, following the tempo events of all
 // tracks (120 beats a minute until the first).
-double secondsAt(const MidiFile& file, std::uint32_t tick);
+double secondsAt(const TMidiFile& file, std::uint32_t tick);
 
 // The tick of the latest End of Track.
-std::uint32_t endTick(const MidiFile& file);
+std::uint32_t endTick(const TMidiFile& file);
 
 } // namespace tavrix::assets

@@ -17,7 +17,7 @@ constexpr int FormatPcm = 1;
     throw std::runtime_error("WAVE: " + what);
 }
 
-std::uint32_t littleEndian(const Bytes& bytes, std::size_t at, int size)
+std::uint32_t littleEndian(const TBytes& bytes, std::size_t at, int size)
 {
     if (at + static_cast<std::size_t>(size) > bytes.size())
         fail("file ends inside a field");
@@ -27,24 +27,24 @@ std::uint32_t littleEndian(const Bytes& bytes, std::size_t at, int size)
     return value;
 }
 
-bool tagAt(const Bytes& bytes, std::size_t at, std::string_view tag)
+bool tagAt(const TBytes& bytes, std::size_t at, std::string_view tag)
 {
     return at + 4 <= bytes.size() && std::equal(tag.begin(), tag.end(), bytes.begin() + static_cast<long>(at));
 }
 
-struct Format {
+struct TFormat {
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
 };
 
-Format readFormat(const Bytes& bytes, std::size_t at, std::uint32_t size)
+TFormat readFormat(const TBytes& bytes, std::size_t at, std::uint32_t size)
 {
     if (size < 16)
         fail("fmt chunk too short");
     if (littleEndian(bytes, at, 2) != FormatPcm)
         fail("not uncompressed PCM");
-    Format format{static_cast<int>(littleEndian(bytes, at + 2, 2)),
+    TFormat format{static_cast<int>(littleEndian(bytes, at + 2, 2)),
                   static_cast<int>(littleEndian(bytes, at + 4, 4)),
                   static_cast<int>(littleEndian(bytes, at + 14, 2))};
     const std::uint32_t byteRate = littleEndian(bytes, at + 8, 4);
@@ -59,23 +59,23 @@ Format readFormat(const Bytes& bytes, std::size_t at, std::uint32_t size)
 
 }  // namespace
 
-Bytes readFile(const std::string& path)
+TBytes readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot open " + path);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return TBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-Wav parseWav(const Bytes& bytes)
+TWav parseWav(const TBytes& bytes)
 {
     if (!tagAt(bytes, 0, "RIFF") || !tagAt(bytes, 8, "WAVE"))
         fail("no RIFF WAVE header");
     if (littleEndian(bytes, 4, 4) != bytes.size() - 8)
         fail("RIFF size does not match the file size");
 
-    std::optional<Format> format;
-    std::optional<Wav> wav;
+    std::optional<TFormat> format;
+    std::optional<TWav> wav;
     std::size_t at = 12;
     while (at < bytes.size()) {
         const std::uint32_t size = littleEndian(bytes, at + 4, 4);
@@ -89,7 +89,7 @@ Wav parseWav(const Bytes& bytes)
                 fail("data before fmt");
             if (size % static_cast<std::uint32_t>(2 * format->channels) != 0)
                 fail("data does not hold whole frames");
-            wav = Wav{format->channels, format->sampleRate, format->bitsPerSample, {}};
+            wav = TWav{format->channels, format->sampleRate, format->bitsPerSample, {}};
             for (std::size_t i = 0; i < size; i += 2)
                 wav->samples.push_back(static_cast<std::int16_t>(littleEndian(bytes, body + i, 2)));
         }

@@ -6,9 +6,9 @@
 #include <vector>
 
 namespace tavrix::assets {
-using Bytes = std::vector<std::uint8_t>;
+using TBytes = std::vector<std::uint8_t>;
 
-struct Wav {
+struct TWav {
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
@@ -19,10 +19,10 @@ struct Wav {
 };
 
 // The whole file; throws std::runtime_error if it cannot be read.
-Bytes readFile(const std::string& path);
+TBytes readFile(const std::string& path);
 
 // Throws std::runtime_error saying what is wrong when the bytes are not a
 // well-formed WAVE file of uncompressed 16-bit PCM.
-Wav parseWav(const Bytes& bytes);
+TWav parseWav(const TBytes& bytes);
 
 } // namespace tavrix::assets

@@ -11,16 +11,16 @@ QImage load(const QString& name) {
     return loadRaw(name).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage sheetCell(Band band, int slot) {
+QImage sheetCell(TBand band, int slot) {
     static const QImage sheet = load(QStringLiteral("ImBit.png"));
     return sheet.copy(slot * 16, band * 16, 16, 16);
 }
 
-QImage frameImage(Band band, int frame) {
+QImage frameImage(TBand band, int frame) {
     return sheetCell(band, 2 * frame);
 }
 
-QImage frameMask(Band band, int frame) {
+QImage frameMask(TBand band, int frame) {
     return sheetCell(band, 2 * frame + 1);
 }
 

@@ -22,16 +22,16 @@ inline constexpr QRgb TokenBlue = 0xff2020ff;
 inline constexpr QRgb DarkGreen = 0xff006000;
 inline constexpr QRgb GreyOlive = 0xffa0a080;
 
-enum Band { PlayerBand = 0, GuardBand = 1, TileBand = 2, InvulnerableBand = 3 };
+enum TBand { PlayerBand = 0, GuardBand = 1, TileBand = 2, InvulnerableBand = 3 };
 
 // The file as stored, unconverted (a null image if it cannot be read).
 QImage loadRaw(const QString& name);
 // The file in 32-bit RGB for comparing pixels.
 QImage load(const QString& name);
 
-QImage sheetCell(Band band, int slot);
-QImage frameImage(Band band, int frame);
-QImage frameMask(Band band, int frame);
+QImage sheetCell(TBand band, int slot);
+QImage frameImage(TBand band, int frame);
+QImage frameMask(TBand band, int frame);
 
 std::set<QRgb> coloursOf(const QImage& image);
 std::vector<QPoint> pixelsOf(const QImage& image, QRgb colour);

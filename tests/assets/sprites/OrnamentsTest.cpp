@@ -38,36 +38,36 @@ bool everyCordPixelTouches(const QImage& strip, int from, int to) {
     return true;
 }
 
-struct Piece {
+struct TPiece {
     const char* name;
     QImage (*asHorizontal)();
 };
 
-void PrintTo(const Piece& p, std::ostream* os) {
+void PrintTo(const TPiece& p, std::ostream* os) {
     *os << p.name;
 }
 
-class OrnamentPiece : public testing::TestWithParam<Piece> {};
+class TOrnamentPiece : public testing::TestWithParam<TPiece> {};
 
-TEST_P(OrnamentPiece, UsesOnlyYellowBlackAndGreyOlive) {
+TEST_P(TOrnamentPiece, UsesOnlyYellowBlackAndGreyOlive) {
     const std::set<QRgb> colours = coloursOf(GetParam().asHorizontal());
     EXPECT_EQ(colours, (std::set<QRgb>{Yellow, Black, GreyOlive}));
 }
 
-TEST_P(OrnamentPiece, CordRunsThroughEveryColumn) {
+TEST_P(TOrnamentPiece, CordRunsThroughEveryColumn) {
     const QImage strip = GetParam().asHorizontal();
     for (int x = 0; x < strip.width(); ++x)
         EXPECT_FALSE(pixelsOf(strip.copy(x, 0, 1, strip.height()), Black).empty()) << "column " << x;
 }
 
-TEST_P(OrnamentPiece, CordJoinsItsNextCopyAcrossTheSeam) {
+TEST_P(TOrnamentPiece, CordJoinsItsNextCopyAcrossTheSeam) {
     const QImage strip = GetParam().asHorizontal();
     const int last = strip.width() - 1;
     EXPECT_TRUE(everyCordPixelTouches(strip, last, 0));
     EXPECT_TRUE(everyCordPixelTouches(strip, 0, last));
 }
 
-TEST_P(OrnamentPiece, ShadingLiesBesideTheCord) {
+TEST_P(TOrnamentPiece, ShadingLiesBesideTheCord) {
     const QImage strip = GetParam().asHorizontal();
     const int w = strip.width();
     for (QPoint p : pixelsOf(strip, GreyOlive)) {
@@ -79,8 +79,8 @@ TEST_P(OrnamentPiece, ShadingLiesBesideTheCord) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Border, OrnamentPiece,
-                         testing::Values(Piece{"Horizontal", alongX}, Piece{"Vertical", alongYTurnedToX}),
+INSTANTIATE_TEST_SUITE_P(Border, TOrnamentPiece,
+                         testing::Values(TPiece{"Horizontal", alongX}, TPiece{"Vertical", alongYTurnedToX}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ornaments, VerticalPieceIsTheHorizontalOneTurnedOnItsDiagonal) {

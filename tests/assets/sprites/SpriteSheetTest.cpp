@@ -12,19 +12,19 @@ namespace tavrix::assets {
 
 namespace {
 
-struct PictureSize {
+struct TPictureSize {
     const char* name;
     int width;
     int height;
 };
 
-void PrintTo(const PictureSize& p, std::ostream* os) {
+void PrintTo(const TPictureSize& p, std::ostream* os) {
     *os << p.name;
 }
 
-class PictureFile : public testing::TestWithParam<PictureSize> {};
+class TPictureFile : public testing::TestWithParam<TPictureSize> {};
 
-TEST_P(PictureFile, IsOpaqueRgbOfItsSize) {
+TEST_P(TPictureFile, IsOpaqueRgbOfItsSize) {
     const QImage image = loadRaw(QString::fromLatin1(GetParam().name));
     ASSERT_FALSE(image.isNull()) << GetParam().name;
     EXPECT_EQ(image.width(), GetParam().width);
@@ -32,28 +32,28 @@ TEST_P(PictureFile, IsOpaqueRgbOfItsSize) {
     EXPECT_FALSE(image.hasAlphaChannel());
 }
 
-INSTANTIATE_TEST_SUITE_P(GamePictures, PictureFile,
-                         testing::Values(PictureSize{"ImBit.png", 128, 64},
-                                         PictureSize{"Im_orn_v.png", 16, 8},
-                                         PictureSize{"Im_orn_b.png", 8, 16}));
+INSTANTIATE_TEST_SUITE_P(GamePictures, TPictureFile,
+                         testing::Values(TPictureSize{"ImBit.png", 128, 64},
+                                         TPictureSize{"Im_orn_v.png", 16, 8},
+                                         TPictureSize{"Im_orn_b.png", 8, 16}));
 
-struct AnimationFrame {
-    Band band;
+struct TAnimationFrame {
+    TBand band;
     int frame;
 };
 
-void PrintTo(const AnimationFrame& f, std::ostream* os) {
+void PrintTo(const TAnimationFrame& f, std::ostream* os) {
     *os << "band " << f.band << " frame " << f.frame;
 }
 
-std::string frameName(const testing::TestParamInfo<AnimationFrame>& info) {
+std::string frameName(const testing::TestParamInfo<TAnimationFrame>& info) {
     static const char* const bands[] = {"Player", "Guard", "Tiles", "Invulnerable"};
     return std::string(bands[info.param.band]) + std::to_string(info.param.frame);
 }
 
-class MaskedFrame : public testing::TestWithParam<AnimationFrame> {};
+class TMaskedFrame : public testing::TestWithParam<TAnimationFrame> {};
 
-TEST_P(MaskedFrame, MaskIsTheComplementOfTheImage) {
+TEST_P(TMaskedFrame, MaskIsTheComplementOfTheImage) {
     const QImage image = frameImage(GetParam().band, GetParam().frame);
     const QImage mask = frameMask(GetParam().band, GetParam().frame);
     for (int y = 0; y < 16; ++y)
@@ -63,18 +63,18 @@ TEST_P(MaskedFrame, MaskIsTheComplementOfTheImage) {
         }
 }
 
-TEST_P(MaskedFrame, ImageIsNotEmpty) {
+TEST_P(TMaskedFrame, ImageIsNotEmpty) {
     EXPECT_GT(coloursOf(frameImage(GetParam().band, GetParam().frame)).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sheet, MaskedFrame,
-    testing::Values(AnimationFrame{PlayerBand, 0}, AnimationFrame{PlayerBand, 1},
-                    AnimationFrame{PlayerBand, 2}, AnimationFrame{PlayerBand, 3},
-                    AnimationFrame{GuardBand, 0}, AnimationFrame{GuardBand, 1},
-                    AnimationFrame{GuardBand, 2}, AnimationFrame{GuardBand, 3},
-                    AnimationFrame{InvulnerableBand, 0}, AnimationFrame{InvulnerableBand, 1},
-                    AnimationFrame{InvulnerableBand, 2}, AnimationFrame{InvulnerableBand, 3}),
+    Sheet, TMaskedFrame,
+    testing::Values(TAnimationFrame{PlayerBand, 0}, TAnimationFrame{PlayerBand, 1},
+                    TAnimationFrame{PlayerBand, 2}, TAnimationFrame{PlayerBand, 3},
+                    TAnimationFrame{GuardBand, 0}, TAnimationFrame{GuardBand, 1},
+                    TAnimationFrame{GuardBand, 2}, TAnimationFrame{GuardBand, 3},
+                    TAnimationFrame{InvulnerableBand, 0}, TAnimationFrame{InvulnerableBand, 1},
+                    TAnimationFrame{InvulnerableBand, 2}, TAnimationFrame{InvulnerableBand, 3}),
     frameName);
 
 TEST(InvulnerableLook, SharesTheNormalLooksMasks) {

@@ -97,38 +97,38 @@ double turnFromRoot(const std::vector<QPoint>& arm, QPoint p) {
     return std::remainder(bearing(p) - bearing(root), 360.0);
 }
 
-struct SparkColours {
+struct TSparkColours {
     int frame;
     std::set<QRgb> sparks;
 };
 
-void PrintTo(const SparkColours& c, std::ostream* os) {
+void PrintTo(const TSparkColours& c, std::ostream* os) {
     *os << "frame " << c.frame;
 }
 
-class PinwheelFrame : public testing::TestWithParam<SparkColours> {};
+class TPinwheelFrame : public testing::TestWithParam<TSparkColours> {};
 
-TEST_P(PinwheelFrame, UsesArmsHubAndThatFramesSparkColours) {
+TEST_P(TPinwheelFrame, UsesArmsHubAndThatFramesSparkColours) {
     std::set<QRgb> expected = GetParam().sparks;
     expected.insert({Black, Azure, Red});
     EXPECT_EQ(coloursOf(frameImage(PlayerBand, GetParam().frame)), expected);
 }
 
-TEST_P(PinwheelFrame, HasATwoByTwoRedHubInTheMiddle) {
-    for (Band band : {PlayerBand, InvulnerableBand}) {
+TEST_P(TPinwheelFrame, HasATwoByTwoRedHubInTheMiddle) {
+    for (TBand band : {PlayerBand, InvulnerableBand}) {
         const std::vector<QPoint> hub = pixelsOf(frameImage(band, GetParam().frame), Red);
         EXPECT_EQ(sorted(hub), (std::vector<QPoint>{{7, 7}, {8, 7}, {7, 8}, {8, 8}}));
     }
 }
 
-TEST_P(PinwheelFrame, ArmsLookTheSameAfterAQuarterTurn) {
+TEST_P(TPinwheelFrame, ArmsLookTheSameAfterAQuarterTurn) {
     std::vector<QPoint> turned;
     for (QPoint p : arms(GetParam().frame))
         turned.push_back(quarterTurned(p));
     EXPECT_EQ(sorted(turned), sorted(arms(GetParam().frame)));
 }
 
-TEST_P(PinwheelFrame, IsAboutFourteenPixelsAcrossAroundTheHub) {
+TEST_P(TPinwheelFrame, IsAboutFourteenPixelsAcrossAroundTheHub) {
     const QRect wheel = boundsOf(frameImage(PlayerBand, GetParam().frame), Azure);
     EXPECT_GE(wheel.width(), 13);
     EXPECT_LE(wheel.width(), 15);
@@ -136,7 +136,7 @@ TEST_P(PinwheelFrame, IsAboutFourteenPixelsAcrossAroundTheHub) {
     EXPECT_EQ(wheel.top() + wheel.bottom(), 15);
 }
 
-TEST_P(PinwheelFrame, IsOneFigureWhoseFourArmsStandApartAwayFromTheHub) {
+TEST_P(TPinwheelFrame, IsOneFigureWhoseFourArmsStandApartAwayFromTheHub) {
     std::vector<QPoint> wheel = arms(GetParam().frame);
     for (QPoint p : pixelsOf(frameImage(PlayerBand, GetParam().frame), Red))
         wheel.push_back(p);
@@ -144,7 +144,7 @@ TEST_P(PinwheelFrame, IsOneFigureWhoseFourArmsStandApartAwayFromTheHub) {
     EXPECT_EQ(armsAwayFromHub(GetParam().frame).size(), 4u);
 }
 
-TEST_P(PinwheelFrame, EachArmLiesFurtherRoundClockwiseTheFurtherOutItReaches) {
+TEST_P(TPinwheelFrame, EachArmLiesFurtherRoundClockwiseTheFurtherOutItReaches) {
     // A spiral arm: no straight stem running out from the hub before it bends.
     for (const std::vector<QPoint>& arm : armsAwayFromHub(GetParam().frame)) {
         std::map<int, std::pair<double, int>> rings;  // ring -> sum of turns, pixel count
@@ -166,7 +166,7 @@ TEST_P(PinwheelFrame, EachArmLiesFurtherRoundClockwiseTheFurtherOutItReaches) {
     }
 }
 
-TEST_P(PinwheelFrame, EachArmWindsMoreThanAQuarterTurnRoundTheHub) {
+TEST_P(TPinwheelFrame, EachArmWindsMoreThanAQuarterTurnRoundTheHub) {
     // So neighbouring arms overlap like a whirl's instead of each keeping to its own quadrant.
     for (const std::vector<QPoint>& arm : armsAwayFromHub(GetParam().frame)) {
         double least = 0.0;
@@ -179,11 +179,11 @@ TEST_P(PinwheelFrame, EachArmWindsMoreThanAQuarterTurnRoundTheHub) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Player, PinwheelFrame,
-                         testing::Values(SparkColours{0, {MediumBlue, Cyan}},
-                                         SparkColours{1, {Green, Cyan, MediumBlue}},
-                                         SparkColours{2, {Blue}},
-                                         SparkColours{3, {Green, Blue}}));
+INSTANTIATE_TEST_SUITE_P(Player, TPinwheelFrame,
+                         testing::Values(TSparkColours{0, {MediumBlue, Cyan}},
+                                         TSparkColours{1, {Green, Cyan, MediumBlue}},
+                                         TSparkColours{2, {Blue}},
+                                         TSparkColours{3, {Green, Blue}}));
 
 TEST(Pinwheel, TurnsAnEighthBetweenFramesAndBackEveryOther) {
     EXPECT_EQ(arms(0), arms(2));

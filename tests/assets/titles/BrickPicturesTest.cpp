@@ -33,23 +33,23 @@ bool iconMortar(int x, int y)
     return course % 2 == 0 ? (x == 4 || x == 20) : (x == 11 || x == 27);
 }
 
-struct BrickCase {
+struct TBrickCase {
     const char *file;
     int size;
     QRgb brick;
     std::function<bool(int, int)> mortar;
 };
 
-void PrintTo(const BrickCase &c, std::ostream *os)
+void PrintTo(const TBrickCase &c, std::ostream *os)
 {
     *os << c.file;
 }
 
-class BrickPicture : public ::testing::TestWithParam<BrickCase> {};
+class TBrickPicture : public ::testing::TestWithParam<TBrickCase> {};
 
-TEST_P(BrickPicture, MatchesItsDefinitionPixelForPixel)
+TEST_P(TBrickPicture, MatchesItsDefinitionPixelForPixel)
 {
-    const BrickCase &c = GetParam();
+    const TBrickCase &c = GetParam();
     const QImage img = loadAsset(QString::fromUtf8(c.file));
     ASSERT_FALSE(img.isNull()) << c.file;
     ASSERT_EQ(img.size(), QSize(c.size, c.size));
@@ -61,9 +61,9 @@ TEST_P(BrickPicture, MatchesItsDefinitionPixelForPixel)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiles, BrickPicture,
-                         ::testing::Values(BrickCase{"menu/Im_Kir.png", 14, qRgb(160, 0, 0), tileMortar},
-                                           BrickCase{"icon/tavrix.png", 32, qRgb(255, 0, 0), iconMortar}),
+INSTANTIATE_TEST_SUITE_P(Tiles, TBrickPicture,
+                         ::testing::Values(TBrickCase{"menu/Im_Kir.png", 14, qRgb(160, 0, 0), tileMortar},
+                                           TBrickCase{"icon/tavrix.png", 32, qRgb(255, 0, 0), iconMortar}),
                          [](const auto &info) { return caseName(info.param.file); });
 
 TEST(IconFile, IcoHoldsTheSameOpaquePicture)

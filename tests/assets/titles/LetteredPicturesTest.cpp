@@ -10,31 +10,31 @@ namespace tavrix::assets {
 
 namespace {
 
-struct SizeCase {
+struct TSizeCase {
     const char *file;
     int width, height;
 };
 
-void PrintTo(const SizeCase &c, std::ostream *os)
+void PrintTo(const TSizeCase &c, std::ostream *os)
 {
     *os << c.file;
 }
 
-class LetteredPictureSize : public ::testing::TestWithParam<SizeCase> {};
+class TLetteredPictureSize : public ::testing::TestWithParam<TSizeCase> {};
 
-TEST_P(LetteredPictureSize, IsOpaqueAtItsSize)
+TEST_P(TLetteredPictureSize, IsOpaqueAtItsSize)
 {
-    const SizeCase &c = GetParam();
+    const TSizeCase &c = GetParam();
     const QImage img = loadAsset(QString::fromUtf8(c.file));
     ASSERT_FALSE(img.isNull()) << c.file;
     EXPECT_EQ(img.size(), QSize(c.width, c.height)) << c.file;
     EXPECT_FALSE(img.hasAlphaChannel()) << c.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LetteredPictureSize,
-                         ::testing::Values(SizeCase{"game/Image1.png", 136, 27}, SizeCase{"game/Image2.png", 734, 27},
-                                           SizeCase{"game/Image3.png", 181, 122},
-                                           SizeCase{"menu/Image3.png", 182, 59}),
+INSTANTIATE_TEST_SUITE_P(All, TLetteredPictureSize,
+                         ::testing::Values(TSizeCase{"game/Image1.png", 136, 27}, TSizeCase{"game/Image2.png", 734, 27},
+                                           TSizeCase{"game/Image3.png", 181, 122},
+                                           TSizeCase{"menu/Image3.png", 182, 59}),
                          [](const auto &info) { return caseName(info.param.file); });
 
 int countPixels(const QImage &img, const std::function<bool(QRgb)> &pred)
@@ -61,9 +61,9 @@ bool borderIs(const QImage &img, QRgb colour)
 
 // Pictures whose white is see-through: white must be the key, the figure must
 // not be cut off, and no pale pixel may be left to show as a halo.
-class KeyedPicture : public ::testing::TestWithParam<const char *> {};
+class TKeyedPicture : public ::testing::TestWithParam<const char *> {};
 
-TEST_P(KeyedPicture, WhiteIsTheKeyAndTheFigureHasNoPaleFringe)
+TEST_P(TKeyedPicture, WhiteIsTheKeyAndTheFigureHasNoPaleFringe)
 {
     const QImage img = loadAsset(QString::fromUtf8(GetParam()));
     ASSERT_FALSE(img.isNull());
@@ -77,7 +77,7 @@ TEST_P(KeyedPicture, WhiteIsTheKeyAndTheFigureHasNoPaleFringe)
     EXPECT_GT(figure, img.width() * img.height() / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, KeyedPicture, ::testing::Values("game/Image1.png", "menu/Image3.png"),
+INSTANTIATE_TEST_SUITE_P(Titles, TKeyedPicture, ::testing::Values("game/Image1.png", "menu/Image3.png"),
                          [](const auto &info) { return caseName(info.param); });
 
 TEST(LevelWord, UsesTheExactRimAndShadowColours)

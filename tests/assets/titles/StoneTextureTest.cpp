@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSize = 50;
 
-class StoneTexture : public ::testing::Test {
+class TStoneTexture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -40,7 +40,7 @@ protected:
     QImage img;
 };
 
-TEST_F(StoneTexture, IsPureGreyWithinItsRangeAndAverage)
+TEST_F(TStoneTexture, IsPureGreyWithinItsRangeAndAverage)
 {
     double sum = 0;
     for (int y = 0; y < kSize; ++y)
@@ -57,7 +57,7 @@ TEST_F(StoneTexture, IsPureGreyWithinItsRangeAndAverage)
 // Where tiles meet, the last row and column step to the first no more than
 // neighbours step inside. Rows and columns are pooled: the grain is fine, and
 // one row pair alone varies too much to tell a seam from chance.
-TEST_F(StoneTexture, TilesWithoutSeams)
+TEST_F(TStoneTexture, TilesWithoutSeams)
 {
     double inside = 0;
     for (int i = 0; i + 1 < kSize; ++i)
@@ -68,7 +68,7 @@ TEST_F(StoneTexture, TilesWithoutSeams)
 
 // Fine grain: neighbours differ visibly, yet no 10 x 10 patch is much darker or
 // lighter than the whole, which would repeat as a blotch across the menu.
-TEST_F(StoneTexture, IsFineGrainedWithoutBlotches)
+TEST_F(TStoneTexture, IsFineGrainedWithoutBlotches)
 {
     double step = 0;
     for (int i = 0; i + 1 < kSize; ++i)
