@@ -12,24 +12,24 @@ constexpr int BufferFrames = 1024;
 TAudioDevice::TAudioDevice()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error_ = SDL_GetError();
+        ErrorText = SDL_GetError();
         return;
     }
-    subsystem_ = true;
+    Subsystem = true;
     // No format changes allowed: SDL converts, so every hold asks for the same format
     // and SDL_mixer shares the open device instead of reopening it.
     if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, Channels, BufferFrames, nullptr, 0) != 0) {
-        error_ = Mix_GetError();
+        ErrorText = Mix_GetError();
         return;
     }
-    open_ = true;
+    Open = true;
 }
 
 TAudioDevice::~TAudioDevice()
 {
-    if (open_)
+    if (Open)
         Mix_CloseAudio();
-    if (subsystem_)
+    if (Subsystem)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

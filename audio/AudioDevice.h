@@ -16,14 +16,14 @@ public:
     TAudioDevice(const TAudioDevice&) = delete;
     TAudioDevice& operator=(const TAudioDevice&) = delete;
 
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const { return Open; }
     // SDL's own words for why the device could not be opened.
-    const std::string& Error() const { return error_; }
+    const std::string& Error() const { return ErrorText; }
 
 private:
-    bool subsystem_ = false;
-    bool open_ = false;
-    std::string error_;
+    bool Subsystem = false;
+    bool Open = false;
+    std::string ErrorText;
 };
 
 } // namespace tavrix::audio

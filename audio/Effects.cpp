@@ -7,19 +7,19 @@ namespace tavrix::audio {
 bool SoundOn = true;
 
 namespace {
-TEffectOutput* installedOutput = nullptr;
+TEffectOutput* InstalledOutput = nullptr;
 }
 
 TEffectOutput* InstallEffectOutput(TEffectOutput* output)
 {
-    return std::exchange(installedOutput, output);
+    return std::exchange(InstalledOutput, output);
 }
 
 void PlayEffect(std::string_view stem, TSoundMode mode)
 {
-    if (!SoundOn || installedOutput == nullptr)
+    if (!SoundOn || InstalledOutput == nullptr)
         return;
-    installedOutput->Play(stem, mode);
+    InstalledOutput->Play(stem, mode);
 }
 
 } // namespace tavrix::audio

@@ -26,13 +26,13 @@ void PlayEffect(std::string_view stem, TSoundMode mode);
 // Installs an output for the life of a scope and puts the previous one back.
 class TEffectOutputScope {
 public:
-    explicit TEffectOutputScope(TEffectOutput& output) : previous_(InstallEffectOutput(&output)) {}
-    ~TEffectOutputScope() { InstallEffectOutput(previous_); }
+    explicit TEffectOutputScope(TEffectOutput& output) : Previous(InstallEffectOutput(&output)) {}
+    ~TEffectOutputScope() { InstallEffectOutput(Previous); }
     TEffectOutputScope(const TEffectOutputScope&) = delete;
     TEffectOutputScope& operator=(const TEffectOutputScope&) = delete;
 
 private:
-    TEffectOutput* previous_;
+    TEffectOutput* Previous;
 };
 
 } // namespace tavrix::audio

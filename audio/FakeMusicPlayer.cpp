@@ -6,7 +6,7 @@
 
 namespace tavrix::audio {
 
-TFakeMusicPlayer::TFakeMusicPlayer(int length, QObject* parent) : TMusicPlayer(parent), length_(std::max(length, 1)) {}
+TFakeMusicPlayer::TFakeMusicPlayer(int length, QObject* parent) : TMusicPlayer(parent), LengthSteps(std::max(length, 1)) {}
 
 TFakeMusicPlayer::~TFakeMusicPlayer()
 {
@@ -15,37 +15,37 @@ TFakeMusicPlayer::~TFakeMusicPlayer()
 
 void TFakeMusicPlayer::Advance(int steps)
 {
-    if (!sounding_ || steps <= 0)
+    if (!IsSounding || steps <= 0)
         return;
-    position_ = std::min(position_ + steps, length_);
-    if (position_ < length_)
+    PositionStep = std::min(PositionStep + steps, LengthSteps);
+    if (PositionStep < LengthSteps)
         return;
-    sounding_ = false;
-    ReportRunEnded(run_);
+    IsSounding = false;
+    ReportRunEnded(Run);
 }
 
 void TFakeMusicPlayer::DoOpen(const QString& fileName)
 {
-    if (!openError_.isEmpty())
-        throw TMusicError(openError_.toStdString());
-    ++opens_;
-    openedFile_ = fileName;
-    position_ = 0;
-    sounding_ = false;
+    if (!OpenError.isEmpty())
+        throw TMusicError(OpenError.toStdString());
+    ++Opens;
+    OpenedFileName = fileName;
+    PositionStep = 0;
+    IsSounding = false;
 }
 
 void TFakeMusicPlayer::DoClose()
 {
-    ++closes_;
-    sounding_ = false;
+    ++Closes;
+    IsSounding = false;
 }
 
 bool TFakeMusicPlayer::DoStartFromBeginning(int run)
 {
-    ++starts_;
-    run_ = run;
-    position_ = 0;
-    sounding_ = true;
+    ++Starts;
+    Run = run;
+    PositionStep = 0;
+    IsSounding = true;
     return true;
 }
 

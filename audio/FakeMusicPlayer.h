@@ -15,39 +15,39 @@ public:
     ~TFakeMusicPlayer() override;
 
     // Every later Open fails with this text; an empty text lets Open succeed again.
-    void FailOpenWith(const QString& text) { openError_ = text; }
+    void FailOpenWith(const QString& text) { OpenError = text; }
 
     // Moves a sounding tune on by `steps`; reaching its length ends the run.
     void Advance(int steps);
     // Runs a sounding tune to its end.
-    void FinishRun() { Advance(length_ - position_); }
+    void FinishRun() { Advance(LengthSteps - PositionStep); }
 
-    int Length() const { return length_; }
-    int Position() const { return position_; }
-    bool Sounding() const { return sounding_; }
-    int OpenCount() const { return opens_; }
-    int CloseCount() const { return closes_; }
-    int StartCount() const { return starts_; }
-    QString OpenedFile() const { return openedFile_; }
+    int Length() const { return LengthSteps; }
+    int Position() const { return PositionStep; }
+    bool Sounding() const { return IsSounding; }
+    int OpenCount() const { return Opens; }
+    int CloseCount() const { return Closes; }
+    int StartCount() const { return Starts; }
+    QString OpenedFile() const { return OpenedFileName; }
 
 protected:
     void DoOpen(const QString& fileName) override;
     void DoClose() override;
     bool DoStartFromBeginning(int run) override;
-    void DoResume() override { sounding_ = true; }
-    void DoPause() override { sounding_ = false; }
-    bool RunFinished(int run) const override { return run == run_ && position_ >= length_; }
+    void DoResume() override { IsSounding = true; }
+    void DoPause() override { IsSounding = false; }
+    bool RunFinished(int run) const override { return run == Run && PositionStep >= LengthSteps; }
 
 private:
-    int length_;
-    int position_ = 0;
-    int run_ = 0;
-    bool sounding_ = false;
-    int opens_ = 0;
-    int closes_ = 0;
-    int starts_ = 0;
-    QString openError_;
-    QString openedFile_;
+    int LengthSteps;
+    int PositionStep = 0;
+    int Run = 0;
+    bool IsSounding = false;
+    int Opens = 0;
+    int Closes = 0;
+    int Starts = 0;
+    QString OpenError;
+    QString OpenedFileName;
 };
 
 } // namespace tavrix::audio

@@ -4,26 +4,26 @@ namespace tavrix::audio {
 
 TMusicControl::TMusicControl(TMusicPlayer& player) : Muzik(player)
 {
-    notifyLink_ = QObject::connect(&Muzik, &TMusicPlayer::Notify, [this] { MuzikNotify(); });
+    NotifyLink = QObject::connect(&Muzik, &TMusicPlayer::Notify, [this] { MuzikNotify(); });
 }
 
 TMusicControl::~TMusicControl()
 {
-    QObject::disconnect(notifyLink_);
+    QObject::disconnect(NotifyLink);
 }
 
 void TMusicControl::FormCreate()
 {
-    Muzik.setFileName(MusicFile);
+    Muzik.SetFileName(MusicFile);
     Muzik.Open();
     Muzik.Play();
-    skipNextNotify_ = false;
+    SkipNextNotify = false;
 }
 
 void TMusicControl::MuzikNotify()
 {
-    if (skipNextNotify_) {
-        skipNextNotify_ = false;
+    if (SkipNextNotify) {
+        SkipNextNotify = false;
         return;
     }
     Muzik.Play();
@@ -37,13 +37,13 @@ void TMusicControl::CheckMuzClick(bool ticked)
         return;
     }
     Muzik.Stop();
-    skipNextNotify_ = true;
+    SkipNextNotify = true;
 }
 
 void TMusicControl::FormDestroy()
 {
     // A tune that never opened gets no second error box at exit.
-    if (!Muzik.isOpen())
+    if (!Muzik.IsOpen())
         return;
     Muzik.Stop();
     Muzik.Close();

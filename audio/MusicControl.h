@@ -28,12 +28,12 @@ public:
     // Stops and closes the tune, if one is open.
     void FormDestroy();
 
-    bool SkipNextNotify() const { return skipNextNotify_; }
+    bool SkipsNextNotify() const { return SkipNextNotify; }
 
 private:
     TMusicPlayer& Muzik;
-    bool skipNextNotify_ = false;
-    QMetaObject::Connection notifyLink_;
+    bool SkipNextNotify = false;
+    QMetaObject::Connection NotifyLink;
 };
 
 } // namespace tavrix::audio

@@ -11,53 +11,53 @@ TMusicPlayer::TMusicPlayer(QObject* parent) : QObject(parent) {}
 void TMusicPlayer::Open()
 {
     Close();
-    DoOpen(fileName_);
-    open_ = true;
+    DoOpen(MediaFile);
+    Opened = true;
 }
 
 void TMusicPlayer::Play()
 {
     RequireOpen();
-    if (playing_) {
-        if (!RunFinished(run_)) {
+    if (Playing) {
+        if (!RunFinished(Run)) {
             // Superseded: the old play is told, the tune goes on as the new play.
             PostNotify();
             return;
         }
         // Ended, but its report has not come through yet: tell it now, the report is then stale.
-        playing_ = false;
+        Playing = false;
         PostNotify();
     }
-    if (started_ && !RunFinished(run_)) {
+    if (Started && !RunFinished(Run)) {
         DoResume();
-        playing_ = true;
+        Playing = true;
         return;
     }
-    ++run_;
-    started_ = DoStartFromBeginning(run_);
-    playing_ = started_;
+    ++Run;
+    Started = DoStartFromBeginning(Run);
+    Playing = Started;
 }
 
 void TMusicPlayer::Stop()
 {
     RequireOpen();
-    if (!playing_)
+    if (!Playing)
         return;
-    playing_ = false;
-    if (!RunFinished(run_))
+    Playing = false;
+    if (!RunFinished(Run))
         DoPause();
     PostNotify();
 }
 
 void TMusicPlayer::Close()
 {
-    if (!open_)
+    if (!Opened)
         return;
     DoClose();
-    open_ = false;
-    started_ = false;
-    playing_ = false;
-    ++session_;
+    Opened = false;
+    Started = false;
+    Playing = false;
+    ++Session;
 }
 
 void TMusicPlayer::ReportRunEnded(int run)
@@ -67,17 +67,17 @@ void TMusicPlayer::ReportRunEnded(int run)
 
 void TMusicPlayer::RequireOpen() const
 {
-    if (!open_)
+    if (!Opened)
         throw TMusicError(NoDeviceOpenText);
 }
 
 void TMusicPlayer::PostNotify()
 {
-    const int session = session_;
+    const int session = Session;
     QMetaObject::invokeMethod(
         this,
         [this, session] {
-            if (session == session_)
+            if (session == Session)
                 emit Notify();
         },
         Qt::QueuedConnection);
@@ -86,9 +86,9 @@ void TMusicPlayer::PostNotify()
 void TMusicPlayer::OnRunEnded(int run)
 {
     // A play already told by Stop or Play, or a run of an earlier tune, is not told twice.
-    if (run != run_ || !playing_)
+    if (run != Run || !Playing)
         return;
-    playing_ = false;
+    Playing = false;
     emit Notify();
 }
 

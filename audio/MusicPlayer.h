@@ -16,8 +16,8 @@ class TMusicPlayer : public QObject {
 public:
     explicit TMusicPlayer(QObject* parent = nullptr);
 
-    void setFileName(const QString& fileName) { fileName_ = fileName; }
-    QString fileName() const { return fileName_; }
+    void SetFileName(const QString& fileName) { MediaFile = fileName; }
+    QString FileName() const { return MediaFile; }
 
     // Opens the file, closing whatever was open; on failure throws TMusicError with the
     // sound library's own text and stays closed.
@@ -31,9 +31,9 @@ public:
     // Lets go of the tune; notifications not yet delivered are dropped.
     void Close();
 
-    bool isOpen() const { return open_; }
+    bool IsOpen() const { return Opened; }
     // A play has been started and has not yet ended or been cut short.
-    bool isPlaying() const { return playing_; }
+    bool IsPlaying() const { return Playing; }
 
 signals:
     // One for each play, always from the event loop, never inside the call behind it.
@@ -57,12 +57,12 @@ private:
     void PostNotify();
     void OnRunEnded(int run);
 
-    QString fileName_;
-    bool open_ = false;
-    bool started_ = false;
-    bool playing_ = false;
-    int run_ = 0;
-    int session_ = 0;
+    QString MediaFile;
+    bool Opened = false;
+    bool Started = false;
+    bool Playing = false;
+    int Run = 0;
+    int Session = 0;
 };
 
 } // namespace tavrix::audio

@@ -9,20 +9,20 @@
 namespace tavrix::audio {
 
 struct TPlayedEffect {
-    std::string stem;
-    TSoundMode mode;
+    std::string Stem;
+    TSoundMode Mode;
     bool operator==(const TPlayedEffect&) const = default;
 };
 
 class TRecordingEffectOutput final : public TEffectOutput {
 public:
-    void Play(std::string_view stem, TSoundMode mode) override { played_.push_back({std::string(stem), mode}); }
+    void Play(std::string_view stem, TSoundMode mode) override { PlayedEffects.push_back({std::string(stem), mode}); }
 
-    const std::vector<TPlayedEffect>& Played() const { return played_; }
-    void Clear() { played_.clear(); }
+    const std::vector<TPlayedEffect>& Played() const { return PlayedEffects; }
+    void Clear() { PlayedEffects.clear(); }
 
 private:
-    std::vector<TPlayedEffect> played_;
+    std::vector<TPlayedEffect> PlayedEffects;
 };
 
 } // namespace tavrix::audio

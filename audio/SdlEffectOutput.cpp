@@ -50,17 +50,17 @@ void WaitUntilQuiet(const Mix_Chunk& chunk)
 
 // Members are freed in reverse: the chunks before the beep's samples, all before the device.
 struct TSdlEffectOutput::TImpl {
-    explicit TImpl(std::string folderName) : folder(std::move(folderName)) {}
+    explicit TImpl(std::string folderName) : Folder(std::move(folderName)) {}
 
     Mix_Chunk* ChunkFor(std::string_view stem);
     void MakeBeep();
 
-    std::string folder;
-    TAudioDevice device;
-    std::vector<int16_t> beepSamples;
-    TChunkPtr beep;
+    std::string Folder;
+    TAudioDevice Device;
+    std::vector<int16_t> BeepSamples;
+    TChunkPtr Beep;
     // A stem whose file could not be loaded keeps a null entry and plays the beep.
-    std::map<std::string, TChunkPtr, std::less<>> chunks;
+    std::map<std::string, TChunkPtr, std::less<>> Chunks;
 };
 
 void TSdlEffectOutput::TImpl::MakeBeep()
@@ -69,41 +69,41 @@ void TSdlEffectOutput::TImpl::MakeBeep()
     int channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    beepSamples = MakeDefaultBeep(frequency, channels);
-    beep.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(beepSamples.data()),
-                                 static_cast<Uint32>(beepSamples.size() * sizeof(int16_t))));
+    BeepSamples = MakeDefaultBeep(frequency, channels);
+    Beep.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(BeepSamples.data()),
+                                 static_cast<Uint32>(BeepSamples.size() * sizeof(int16_t))));
 }
 
 Mix_Chunk* TSdlEffectOutput::TImpl::ChunkFor(std::string_view stem)
 {
-    auto found = chunks.find(stem);
-    if (found == chunks.end()) {
-        const std::string path = folder + "/" + std::string(stem) + ".wav";
-        found = chunks.emplace(std::string(stem), TChunkPtr(Mix_LoadWAV(path.c_str()))).first;
+    auto found = Chunks.find(stem);
+    if (found == Chunks.end()) {
+        const std::string path = Folder + "/" + std::string(stem) + ".wav";
+        found = Chunks.emplace(std::string(stem), TChunkPtr(Mix_LoadWAV(path.c_str()))).first;
     }
-    return found->second ? found->second.get() : beep.get();
+    return found->second ? found->second.get() : Beep.get();
 }
 
-TSdlEffectOutput::TSdlEffectOutput(std::string folder) : impl_(std::make_unique<TImpl>(std::move(folder)))
+TSdlEffectOutput::TSdlEffectOutput(std::string folder) : Impl(std::make_unique<TImpl>(std::move(folder)))
 {
-    if (!impl_->device.IsOpen())
+    if (!Impl->Device.IsOpen())
         return;
     Mix_ReserveChannels(EffectChannel + 1);
-    impl_->MakeBeep();
+    Impl->MakeBeep();
 }
 
 TSdlEffectOutput::~TSdlEffectOutput() = default;
 
 bool TSdlEffectOutput::IsOpen() const
 {
-    return impl_->device.IsOpen();
+    return Impl->Device.IsOpen();
 }
 
 void TSdlEffectOutput::Play(std::string_view stem, TSoundMode mode)
 {
     if (!IsOpen())
         return;
-    Mix_Chunk* chunk = impl_->ChunkFor(stem);
+    Mix_Chunk* chunk = Impl->ChunkFor(stem);
     if (chunk == nullptr || Mix_PlayChannel(EffectChannel, chunk, 0) < 0)
         return;
     if (mode == TSoundMode::Sync)

@@ -26,7 +26,7 @@ public:
 
 private:
     struct TImpl;
-    std::unique_ptr<TImpl> impl_;
+    std::unique_ptr<TImpl> Impl;
 };
 
 } // namespace tavrix::audio

@@ -12,22 +12,22 @@ namespace tavrix::audio {
 namespace {
 // The player that SDL_mixer's music-finished hook reports to. The hook runs under the
 // mixer's lock, and the owner changes only while the hook is unset.
-std::atomic<TSdlMusicPlayer*> hookOwner{nullptr};
+std::atomic<TSdlMusicPlayer*> HookOwner{nullptr};
 
 void ClaimHook(TSdlMusicPlayer* player)
 {
     TSdlMusicPlayer* expected = nullptr;
-    if (!hookOwner.compare_exchange_strong(expected, player) && expected != player)
+    if (!HookOwner.compare_exchange_strong(expected, player) && expected != player)
         throw TMusicError("The music stream is in use by another player");
 }
 }
 
 struct TSdlMusicPlayer::TImpl {
-    std::unique_ptr<TAudioDevice> device;
-    Mix_Music* music = nullptr;
+    std::unique_ptr<TAudioDevice> Device;
+    Mix_Music* Music = nullptr;
 };
 
-TSdlMusicPlayer::TSdlMusicPlayer(QObject* parent) : TMusicPlayer(parent), impl_(std::make_unique<TImpl>()) {}
+TSdlMusicPlayer::TSdlMusicPlayer(QObject* parent) : TMusicPlayer(parent), Impl(std::make_unique<TImpl>()) {}
 
 TSdlMusicPlayer::~TSdlMusicPlayer()
 {
@@ -45,11 +45,11 @@ void TSdlMusicPlayer::DoOpen(const QString& fileName)
     Mix_Music* music = Mix_LoadMUS(QFile::encodeName(fileName).constData());
     if (music == nullptr) {
         const std::string error = Mix_GetError();
-        hookOwner.store(nullptr);
+        HookOwner.store(nullptr);
         throw TMusicError(error);
     }
-    impl_->device = std::move(device);
-    impl_->music = music;
+    Impl->Device = std::move(device);
+    Impl->Music = music;
     Mix_HookMusicFinished(&TSdlMusicPlayer::OnMusicFinished);
 }
 
@@ -57,16 +57,16 @@ void TSdlMusicPlayer::DoClose()
 {
     // Unhooking takes the mixer's lock, so no hook is running or can run after it.
     Mix_HookMusicFinished(nullptr);
-    hookOwner.store(nullptr);
-    Mix_FreeMusic(impl_->music);
-    impl_->music = nullptr;
-    impl_->device.reset();
+    HookOwner.store(nullptr);
+    Mix_FreeMusic(Impl->Music);
+    Impl->Music = nullptr;
+    Impl->Device.reset();
 }
 
 bool TSdlMusicPlayer::DoStartFromBeginning(int run)
 {
-    activeRun_.store(run);
-    return Mix_PlayMusic(impl_->music, 0) == 0;
+    ActiveRun.store(run);
+    return Mix_PlayMusic(Impl->Music, 0) == 0;
 }
 
 void TSdlMusicPlayer::DoResume()
@@ -81,17 +81,17 @@ void TSdlMusicPlayer::DoPause()
 
 bool TSdlMusicPlayer::RunFinished(int run) const
 {
-    return endedRun_.load() == run;
+    return EndedRun.load() == run;
 }
 
 // Runs on SDL_mixer's audio thread: it only records and posts, never calls SDL_mixer.
 void TSdlMusicPlayer::OnMusicFinished()
 {
-    TSdlMusicPlayer* owner = hookOwner.load();
+    TSdlMusicPlayer* owner = HookOwner.load();
     if (owner == nullptr)
         return;
-    const int run = owner->activeRun_.load();
-    owner->endedRun_.store(run);
+    const int run = owner->ActiveRun.load();
+    owner->EndedRun.store(run);
     owner->ReportRunEnded(run);
 }
 

@@ -30,10 +30,10 @@ private:
     static void OnMusicFinished();
 
     struct TImpl;
-    std::unique_ptr<TImpl> impl_;
+    std::unique_ptr<TImpl> Impl;
     // Written by SDL_mixer's audio thread when a run ends; read on the GUI thread.
-    std::atomic<int> activeRun_{0};
-    std::atomic<int> endedRun_{0};
+    std::atomic<int> ActiveRun{0};
+    std::atomic<int> EndedRun{0};
 };
 
 } // namespace tavrix::audio

@@ -14,7 +14,7 @@ int CentredLeft(int screenWidth, QSize size)
 
 TGameLayout ComputeGameLayout(int w, int h)
 {
-    using namespace GameSizes;
+    using namespace game_sizes;
     TGameLayout l;
     l.GameBox = {w / 2 - 400, h / 2 - 300};
     const int boxLeft = l.GameBox.x();

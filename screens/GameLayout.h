@@ -10,7 +10,7 @@ struct TGameLayout {
     QPoint GameBox, PPause, Info, PLevel, PSchet, PLive, PInfa, PRis, PRek;
 };
 
-namespace GameSizes {
+namespace game_sizes {
 inline constexpr QSize GameBox(800, 600);
 inline constexpr QSize PPause(225, 65);
 inline constexpr QSize Info(496, 23);

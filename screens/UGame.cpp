@@ -85,7 +85,7 @@ TForm3::TForm3()
     storage::LoadRecords(Records, QString::fromLatin1(storage::RecordsFileName));
     Game.Random.Seed(core::ClockSeed());
     Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height());
-    GameBox->setGeometry(QRect(Layout.GameBox, GameSizes::GameBox));
+    GameBox->setGeometry(QRect(Layout.GameBox, game_sizes::GameBox));
     PPause->move(Layout.PPause);
     Field.Prepare();
     PlacePanels();
@@ -106,32 +106,32 @@ void TForm3::CreatePanels()
     PImage->hide();
 
     PPause = new TPanel(this, {Qt::black, TBevel::Raised, TBevel::None, 4}, QStringLiteral("П А У З А"));
-    PPause->resize(GameSizes::PPause);
+    PPause->resize(game_sizes::PPause);
     PPause->setFont(GameFont(TTypeface::ComicSansMs, 32, Bold));
     QPalette red = PPause->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     PPause->setPalette(red);
     PPause->hide();
 
-    Info = BlackPanel(this, GameSizes::Info);
+    Info = BlackPanel(this, game_sizes::Info);
     MakeLabel(Info, QStringLiteral("Разработчик: %1, Апрель 2003г").arg(QString::fromUtf8(DeveloperName)), Info->rect(),
               {GameFont(TTypeface::ComicSansMs, 16, Bold), Yellow, Qt::AlignLeft | Qt::AlignTop, Qt::black});
 
-    PLevel = BlackPanel(this, GameSizes::PLevel);
+    PLevel = BlackPanel(this, game_sizes::PLevel);
     MakePicture(PLevel, KeyedPixmap(ResourcePicture(QStringLiteral(":/game/Image1.png"))), {29, 16, 136, 27});
     LLevel = MakeLabel(PLevel, QString(), {168, 3, 89, 55},
                        {GameFont(TTypeface::ComicSansMs, 37, Bold), White, Qt::AlignCenter, Qt::black});
 
-    PSchet = BlackPanel(this, GameSizes::PSchet);
+    PSchet = BlackPanel(this, game_sizes::PSchet);
     LSchet = HeadedNumber(PSchet, QStringLiteral("СЧЕТ"));
-    PLive = BlackPanel(this, GameSizes::PLive);
+    PLive = BlackPanel(this, game_sizes::PLive);
     LLive = HeadedNumber(PLive, QStringLiteral("ЖИЗНИ"));
 
-    PInfa = BlackPanel(this, GameSizes::PInfa);
+    PInfa = BlackPanel(this, game_sizes::PInfa);
     MakePicture(PInfa, QPixmap(QStringLiteral(":/game/Image2.png")), PInfa->rect());
-    PRis = BlackPanel(this, GameSizes::PRis);
+    PRis = BlackPanel(this, game_sizes::PRis);
     const QImage logo = ResourcePicture(QStringLiteral(":/game/Image3.png"));
-    MakePicture(PRis, QPixmap::fromImage(logo.scaled(GameSizes::PRis, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+    MakePicture(PRis, QPixmap::fromImage(logo.scaled(game_sizes::PRis, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
                 PRis->rect());
 
     CreateRecordPanel();
@@ -140,7 +140,7 @@ void TForm3::CreatePanels()
 void TForm3::CreateRecordPanel()
 {
     PRek = new TPanel(this, {QColor(128, 128, 0), TBevel::Raised, TBevel::Lowered, 2});
-    PRek->resize(GameSizes::PRek);
+    PRek->resize(game_sizes::PRek);
     MakeLabel(PRek, QStringLiteral("Новый рекорд!!!"), {4, 4, 281, 45},
               {GameFont(TTypeface::ComicSansMs, 32, Bold), Qt::black, Qt::AlignHCenter | Qt::AlignTop});
     MakeLabel(PRek, QStringLiteral("  Введите Ваше имя:"), {4, 49, 281, 23},

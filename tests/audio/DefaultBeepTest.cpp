@@ -10,11 +10,11 @@ namespace tavrix::audio {
 
 namespace {
 struct TFormat {
-    int frequency;
-    int channels;
+    int Frequency;
+    int Channels;
 };
 
-void PrintTo(const TFormat& f, std::ostream* out) { *out << f.frequency << " Hz x" << f.channels; }
+void PrintTo(const TFormat& f, std::ostream* out) { *out << f.Frequency << " Hz x" << f.Channels; }
 
 class TDefaultBeepTest : public testing::TestWithParam<TFormat> {};
 
@@ -31,13 +31,13 @@ int Crossings(const std::vector<int16_t>& samples, int channels, int begin, int 
 TEST_P(TDefaultBeepTest, IsAShortSoftFallingTwoTone)
 {
     const TFormat format = GetParam();
-    const std::vector<int16_t> beep = MakeDefaultBeep(format.frequency, format.channels);
-    const int frames = static_cast<int>(std::lround(DefaultBeepSeconds * format.frequency));
-    ASSERT_EQ(beep.size(), static_cast<size_t>(frames) * format.channels);
+    const std::vector<int16_t> beep = MakeDefaultBeep(format.Frequency, format.Channels);
+    const int frames = static_cast<int>(std::lround(DefaultBeepSeconds * format.Frequency));
+    ASSERT_EQ(beep.size(), static_cast<size_t>(frames) * format.Channels);
 
     for (int i = 0; i < frames; ++i)
-        for (int c = 1; c < format.channels; ++c)
-            ASSERT_EQ(beep[static_cast<size_t>(i) * format.channels + c], beep[static_cast<size_t>(i) * format.channels]);
+        for (int c = 1; c < format.Channels; ++c)
+            ASSERT_EQ(beep[static_cast<size_t>(i) * format.Channels + c], beep[static_cast<size_t>(i) * format.Channels]);
 
     const int peak = std::abs(*std::max_element(beep.begin(), beep.end(),
                                                 [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }));
@@ -47,9 +47,9 @@ TEST_P(TDefaultBeepTest, IsAShortSoftFallingTwoTone)
     EXPECT_LT(std::abs(beep.back()), 300) << "no click at the end";
 
     const int half = frames / 2;
-    const double seconds = static_cast<double>(half) / format.frequency;
-    const double first = Crossings(beep, format.channels, 0, half) / (2.0 * seconds);
-    const double second = Crossings(beep, format.channels, half, frames) / (2.0 * seconds);
+    const double seconds = static_cast<double>(half) / format.Frequency;
+    const double first = Crossings(beep, format.Channels, 0, half) / (2.0 * seconds);
+    const double second = Crossings(beep, format.Channels, half, frames) / (2.0 * seconds);
     EXPECT_NEAR(first, 880.0, 40.0);
     EXPECT_NEAR(second, 660.0, 40.0);
 }

@@ -12,18 +12,18 @@
 namespace tavrix::audio {
 
 namespace {
-QTemporaryDir* temp = nullptr;
+QTemporaryDir* Temp = nullptr;
 }
 
 std::filesystem::path DiskOutputPath()
 {
-    return std::filesystem::path(temp->path().toStdString()) / "output.raw";
+    return std::filesystem::path(Temp->path().toStdString()) / "output.raw";
 }
 
 std::filesystem::path TestFolder()
 {
     static int made = 0;
-    const auto folder = std::filesystem::path(temp->path().toStdString()) / ("case" + std::to_string(++made));
+    const auto folder = std::filesystem::path(Temp->path().toStdString()) / ("case" + std::to_string(++made));
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -32,7 +32,7 @@ int Run(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    temp = &dir;
+    Temp = &dir;
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", DiskOutputPath().c_str(), 1);
     testing::InitGoogleTest(&argc, argv);

@@ -9,7 +9,7 @@ namespace tavrix::audio {
 
 void PrintTo(const TPlayedEffect& effect, std::ostream* out)
 {
-    *out << effect.stem << (effect.mode == TSoundMode::Sync ? " sync" : " async");
+    *out << effect.Stem << (effect.Mode == TSoundMode::Sync ? " sync" : " async");
 }
 
 namespace {
@@ -17,8 +17,8 @@ class TPlayEffectTest : public testing::Test {
 protected:
     void TearDown() override { SoundOn = true; }
 
-    TRecordingEffectOutput recorder;
-    TEffectOutputScope scope{recorder};
+    TRecordingEffectOutput Recorder;
+    TEffectOutputScope Scope{Recorder};
 };
 
 const std::vector<TPlayedEffect> ArrivalAndDeath = {
@@ -29,20 +29,20 @@ const std::vector<TPlayedEffect> ArrivalAndDeath = {
 TEST_F(TPlayEffectTest, PassesStemAndModeToTheOutputInOrder)
 {
     for (const TPlayedEffect& effect : ArrivalAndDeath)
-        PlayEffect(effect.stem, effect.mode);
-    EXPECT_EQ(recorder.Played(), ArrivalAndDeath);
+        PlayEffect(effect.Stem, effect.Mode);
+    EXPECT_EQ(Recorder.Played(), ArrivalAndDeath);
 }
 
 TEST_F(TPlayEffectTest, PlaysNothingWhileSoundIsOff)
 {
     SoundOn = false;
     for (const TPlayedEffect& effect : ArrivalAndDeath)
-        PlayEffect(effect.stem, effect.mode);
-    EXPECT_TRUE(recorder.Played().empty());
+        PlayEffect(effect.Stem, effect.Mode);
+    EXPECT_TRUE(Recorder.Played().empty());
 
     SoundOn = true;
     PlayEffect("live", TSoundMode::Sync);
-    EXPECT_EQ(recorder.Played(), (std::vector<TPlayedEffect>{{"live", TSoundMode::Sync}}));
+    EXPECT_EQ(Recorder.Played(), (std::vector<TPlayedEffect>{{"live", TSoundMode::Sync}}));
 }
 
 TEST_F(TPlayEffectTest, ScopeRestoresTheOutputItReplaced)
@@ -54,7 +54,7 @@ TEST_F(TPlayEffectTest, ScopeRestoresTheOutputItReplaced)
         EXPECT_EQ(inner.Played().size(), 1u);
     }
     PlayEffect("hana", TSoundMode::Sync);
-    EXPECT_EQ(recorder.Played(), (std::vector<TPlayedEffect>{{"hana", TSoundMode::Sync}}));
+    EXPECT_EQ(Recorder.Played(), (std::vector<TPlayedEffect>{{"hana", TSoundMode::Sync}}));
 }
 
 TEST(PlayEffectWithoutOutput, IsSilent)

@@ -18,19 +18,19 @@ namespace {
 enum class TAct { Create, Advance, Finish, Tick, Untick, Deliver, Destroy };
 
 struct TStep {
-    TAct act;
-    int steps;      // for Advance
-    bool sounding;  // then: whether the tune sounds,
-    int position;   // where it is,
-    bool skip;      // and SkipNextNotify
+    TAct Act;
+    int Steps;      // for Advance
+    bool Sounding;  // then: whether the tune sounds,
+    int Position;   // where it is,
+    bool Skip;      // and SkipNextNotify
 };
 
 struct TScenario {
-    const char* name;
-    std::vector<TStep> steps;
+    const char* Name;
+    std::vector<TStep> Steps;
 };
 
-void PrintTo(const TScenario& s, std::ostream* out) { *out << s.name; }
+void PrintTo(const TScenario& s, std::ostream* out) { *out << s.Name; }
 
 const char* ActName(TAct act)
 {
@@ -69,12 +69,12 @@ TEST_P(TMusicControlTest, FollowsTheDialog)
     TFakeMusicPlayer player(100);
     TMusicControl control(player);
     int index = 0;
-    for (const TStep& step : GetParam().steps) {
-        SCOPED_TRACE(std::to_string(index++) + ": " + ActName(step.act));
-        ASSERT_NO_THROW(Apply(step.act, step.steps, player, control));
-        EXPECT_EQ(player.Sounding(), step.sounding);
-        EXPECT_EQ(player.Position(), step.position);
-        EXPECT_EQ(control.SkipNextNotify(), step.skip);
+    for (const TStep& step : GetParam().Steps) {
+        SCOPED_TRACE(std::to_string(index++) + ": " + ActName(step.Act));
+        ASSERT_NO_THROW(Apply(step.Act, step.Steps, player, control));
+        EXPECT_EQ(player.Sounding(), step.Sounding);
+        EXPECT_EQ(player.Position(), step.Position);
+        EXPECT_EQ(control.SkipsNextNotify(), step.Skip);
     }
 }
 
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {TAct::Advance, 10, On, 10, false},
                    {TAct::Destroy, 0, Off, 10, false},
                    {TAct::Deliver, 0, Off, 10, false}}}),
-    [](const testing::TestParamInfo<TScenario>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TScenario>& info) { return std::string(info.param.Name); });
 
 TEST(MusicControl, OpensTheTuneOfTheMuzikFolder)
 {
@@ -140,7 +140,7 @@ TEST(MusicControl, OpensTheTuneOfTheMuzikFolder)
     control.FormCreate();
     EXPECT_EQ(player.OpenedFile(), "Muzik/milodiy.mid");
     control.FormDestroy();
-    EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(player.IsOpen());
     EXPECT_EQ(player.CloseCount(), 1);
 }
 
@@ -165,7 +165,7 @@ TEST(MusicControl, UnopenedTuneFailsOnClicksButNotAtExit)
         } catch (const TMusicError& error) {
             EXPECT_STREQ(error.what(), "No MCI device open");
         }
-        EXPECT_FALSE(control.SkipNextNotify());
+        EXPECT_FALSE(control.SkipsNextNotify());
     }
 
     EXPECT_NO_THROW(control.FormDestroy());

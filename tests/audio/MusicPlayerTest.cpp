@@ -18,167 +18,167 @@ class TMusicPlayerTest : public testing::Test {
 protected:
     TMusicPlayerTest()
     {
-        QObject::connect(&player, &TMusicPlayer::Notify, [this] { ++notifications; });
-        player.setFileName("tune.mid");
+        QObject::connect(&Player, &TMusicPlayer::Notify, [this] { ++Notifications; });
+        Player.SetFileName("tune.mid");
     }
 
     void Deliver() { QCoreApplication::sendPostedEvents(); }
 
-    TFakeMusicPlayer player{100};
-    int notifications = 0;
+    TFakeMusicPlayer Player{100};
+    int Notifications = 0;
 };
 
 TEST_F(TMusicPlayerTest, NotifiesOnlyFromTheEventLoop)
 {
-    player.Open();
-    player.Play();
-    player.Stop();
-    EXPECT_EQ(notifications, 0);
+    Player.Open();
+    Player.Play();
+    Player.Stop();
+    EXPECT_EQ(Notifications, 0);
     Deliver();
-    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(Notifications, 1);
 }
 
 TEST_F(TMusicPlayerTest, ResumesWhereItWasStopped)
 {
-    player.Open();
-    player.Play();
-    player.Advance(30);
-    player.Stop();
-    player.Advance(20);
-    EXPECT_FALSE(player.Sounding());
-    EXPECT_EQ(player.Position(), 30);
+    Player.Open();
+    Player.Play();
+    Player.Advance(30);
+    Player.Stop();
+    Player.Advance(20);
+    EXPECT_FALSE(Player.Sounding());
+    EXPECT_EQ(Player.Position(), 30);
 
-    player.Play();
-    EXPECT_TRUE(player.Sounding());
-    EXPECT_EQ(player.Position(), 30);
-    EXPECT_EQ(player.StartCount(), 1);
+    Player.Play();
+    EXPECT_TRUE(Player.Sounding());
+    EXPECT_EQ(Player.Position(), 30);
+    EXPECT_EQ(Player.StartCount(), 1);
 }
 
 TEST_F(TMusicPlayerTest, StartsFromTheBeginningAfterTheEnd)
 {
-    player.Open();
-    player.Play();
-    player.FinishRun();
-    EXPECT_TRUE(player.isPlaying()) << "not ended until the event loop says so";
+    Player.Open();
+    Player.Play();
+    Player.FinishRun();
+    EXPECT_TRUE(Player.IsPlaying()) << "not ended until the event loop says so";
     Deliver();
-    EXPECT_EQ(notifications, 1);
-    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(Notifications, 1);
+    EXPECT_FALSE(Player.IsPlaying());
 
-    player.Play();
-    EXPECT_TRUE(player.Sounding());
-    EXPECT_EQ(player.Position(), 0);
-    EXPECT_EQ(player.StartCount(), 2);
+    Player.Play();
+    EXPECT_TRUE(Player.Sounding());
+    EXPECT_EQ(Player.Position(), 0);
+    EXPECT_EQ(Player.StartCount(), 2);
 }
 
 TEST_F(TMusicPlayerTest, StopOfAStoppedTuneNotifiesNothing)
 {
-    player.Open();
-    player.Stop();
-    player.Play();
-    player.Stop();
-    player.Stop();
+    Player.Open();
+    Player.Stop();
+    Player.Play();
+    Player.Stop();
+    Player.Stop();
     Deliver();
-    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(Notifications, 1);
 }
 
 TEST_F(TMusicPlayerTest, PlayDuringAPlayTellsTheOldPlayAndGoesOn)
 {
-    player.Open();
-    player.Play();
-    player.Advance(40);
-    player.Play();
+    Player.Open();
+    Player.Play();
+    Player.Advance(40);
+    Player.Play();
     Deliver();
-    EXPECT_EQ(notifications, 1);
-    EXPECT_TRUE(player.Sounding());
-    EXPECT_EQ(player.Position(), 40);
+    EXPECT_EQ(Notifications, 1);
+    EXPECT_TRUE(Player.Sounding());
+    EXPECT_EQ(Player.Position(), 40);
 
-    player.FinishRun();
+    Player.FinishRun();
     Deliver();
-    EXPECT_EQ(notifications, 2);
+    EXPECT_EQ(Notifications, 2);
 }
 
 // The tune ends on the audio side and Stop comes before the end's report is delivered.
 TEST_F(TMusicPlayerTest, StopRacingTheEndNotifiesOnceAndLeavesTheTuneAtItsEnd)
 {
-    player.Open();
-    player.Play();
-    player.FinishRun();
-    player.Stop();
+    Player.Open();
+    Player.Play();
+    Player.FinishRun();
+    Player.Stop();
     Deliver();
-    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(Notifications, 1);
 
-    player.Play();
-    EXPECT_EQ(player.Position(), 0);
-    EXPECT_TRUE(player.Sounding());
+    Player.Play();
+    EXPECT_EQ(Player.Position(), 0);
+    EXPECT_TRUE(Player.Sounding());
 }
 
 TEST_F(TMusicPlayerTest, PlayRacingTheEndStartsAgainAndNotifiesOnce)
 {
-    player.Open();
-    player.Play();
-    player.FinishRun();
-    player.Play();
+    Player.Open();
+    Player.Play();
+    Player.FinishRun();
+    Player.Play();
     Deliver();
-    EXPECT_EQ(notifications, 1);
-    EXPECT_TRUE(player.isPlaying());
-    EXPECT_EQ(player.StartCount(), 2);
+    EXPECT_EQ(Notifications, 1);
+    EXPECT_TRUE(Player.IsPlaying());
+    EXPECT_EQ(Player.StartCount(), 2);
 }
 
 TEST_F(TMusicPlayerTest, CloseDropsNotificationsNotYetDelivered)
 {
-    player.Open();
-    player.Play();
-    player.Stop();
-    player.Close();
+    Player.Open();
+    Player.Play();
+    Player.Stop();
+    Player.Close();
     Deliver();
-    EXPECT_EQ(notifications, 0);
-    EXPECT_FALSE(player.isOpen());
-    EXPECT_EQ(player.CloseCount(), 1);
+    EXPECT_EQ(Notifications, 0);
+    EXPECT_FALSE(Player.IsOpen());
+    EXPECT_EQ(Player.CloseCount(), 1);
 }
 
 TEST_F(TMusicPlayerTest, OpenOfAnOpenPlayerStartsAfresh)
 {
-    player.Open();
-    player.Play();
-    player.Advance(50);
-    player.Stop();
-    player.Open();
-    EXPECT_EQ(player.CloseCount(), 1);
-    EXPECT_EQ(player.OpenCount(), 2);
-    player.Play();
-    EXPECT_EQ(player.Position(), 0);
+    Player.Open();
+    Player.Play();
+    Player.Advance(50);
+    Player.Stop();
+    Player.Open();
+    EXPECT_EQ(Player.CloseCount(), 1);
+    EXPECT_EQ(Player.OpenCount(), 2);
+    Player.Play();
+    EXPECT_EQ(Player.Position(), 0);
     Deliver();
-    EXPECT_EQ(notifications, 0) << "the stop before the reopening is not told";
+    EXPECT_EQ(Notifications, 0) << "the stop before the reopening is not told";
 }
 
 TEST_F(TMusicPlayerTest, FailedOpenThrowsItsTextAndLeavesThePlayerClosed)
 {
-    player.FailOpenWith("The file could not be read.");
+    Player.FailOpenWith("The file could not be read.");
     try {
-        player.Open();
+        Player.Open();
         FAIL() << "Open did not throw";
     } catch (const TMusicError& error) {
         EXPECT_STREQ(error.what(), "The file could not be read.");
     }
-    EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(Player.IsOpen());
 }
 
 struct TClosedCall {
-    const char* name;
-    std::function<void(TMusicPlayer&)> prepare;
-    std::function<void(TMusicPlayer&)> call;
+    const char* Name;
+    std::function<void(TMusicPlayer&)> Prepare;
+    std::function<void(TMusicPlayer&)> Call;
 };
 
-void PrintTo(const TClosedCall& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TClosedCall& c, std::ostream* out) { *out << c.Name; }
 
 class TClosedPlayerTest : public testing::TestWithParam<TClosedCall> {};
 
 TEST_P(TClosedPlayerTest, ThrowsNoDeviceOpen)
 {
     TFakeMusicPlayer player;
-    GetParam().prepare(player);
+    GetParam().Prepare(player);
     try {
-        GetParam().call(player);
+        GetParam().Call(player);
         FAIL() << "no error";
     } catch (const TMusicError& error) {
         EXPECT_STREQ(error.what(), "No MCI device open");
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, TClosedPlayerTest,
                                          TClosedCall{"StopAfterClose", OpenedAndClosed, Stop},
                                          TClosedCall{"PlayAfterFailedOpen", FailedOpen, Play},
                                          TClosedCall{"StopAfterFailedOpen", FailedOpen, Stop}),
-                         [](const testing::TestParamInfo<TClosedCall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TClosedCall>& info) { return std::string(info.param.Name); });
 }
 
 } // namespace tavrix::audio

@@ -34,7 +34,7 @@ TEST(NoSoundDevice, MusicOpenThrowsSdlsReason)
     const QString tune = dir.filePath("tune.mid");
     std::ofstream(tune.toStdString()) << "MThd";
     TSdlMusicPlayer player;
-    player.setFileName(tune);
+    player.SetFileName(tune);
     try {
         player.Open();
         FAIL() << "Open did not throw";
@@ -43,7 +43,7 @@ TEST(NoSoundDevice, MusicOpenThrowsSdlsReason)
         EXPECT_FALSE(text.empty());
         EXPECT_NE(text, NoDeviceOpenText);
     }
-    EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(player.IsOpen());
 }
 
 TEST(NoSoundDevice, DialogReportsTheMusicOnceAtStartAndNothingAtExit)

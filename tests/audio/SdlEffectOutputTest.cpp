@@ -38,13 +38,13 @@ std::vector<TSpan> Spans(const std::vector<int16_t>& samples)
 }
 
 struct TEffectCase {
-    const char* name;
-    std::optional<std::string> stem;  // none: nothing is played
-    bool fileExists;
-    double seconds;                   // how long it sounds
+    const char* Name;
+    std::optional<std::string> Stem;  // none: nothing is played
+    bool FileExists;
+    double Seconds;                   // how long it sounds
 };
 
-void PrintTo(const TEffectCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TEffectCase& c, std::ostream* out) { *out << c.Name; }
 
 class TSdlEffectPlayTest : public testing::TestWithParam<TEffectCase> {};
 
@@ -52,28 +52,28 @@ TEST_P(TSdlEffectPlayTest, SyncHoldsForTheSoundAndItReachesTheOutput)
 {
     const TEffectCase& param = GetParam();
     const auto folder = TestFolder();
-    if (param.fileExists)
-        WriteSineWav(folder / (*param.stem + ".wav"), param.seconds, 440.0);
+    if (param.FileExists)
+        WriteSineWav(folder / (*param.Stem + ".wav"), param.Seconds, 440.0);
     double held = 0.0;
     {
         TSdlEffectOutput output(folder.string());
         ASSERT_TRUE(output.IsOpen());
         const auto start = TClock::now();
-        if (param.stem)
-            output.Play(*param.stem, TSoundMode::Sync);
+        if (param.Stem)
+            output.Play(*param.Stem, TSoundMode::Sync);
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         held = SecondsSince(start);
     }
     const auto samples = Output();
     ASSERT_FALSE(samples.empty());
-    if (!param.stem) {
+    if (!param.Stem) {
         EXPECT_EQ(Rms(samples), 0.0);
         return;
     }
-    EXPECT_GE(held, 0.8 * param.seconds);
+    EXPECT_GE(held, 0.8 * param.Seconds);
     EXPECT_GT(Rms(samples), Loud / 10);
-    EXPECT_NEAR(TotalLength(Spans(samples)), param.seconds, 0.06);
+    EXPECT_NEAR(TotalLength(Spans(samples)), param.Seconds, 0.06);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TEffectCase{"NothingPlayedIsSilence", std::nullopt, false, 0.0},
                     TEffectCase{"WavEffect", "money", true, ToneSeconds},
                     TEffectCase{"MissingWavPlaysTheDefaultBeep", "nosuchsound", false, DefaultBeepSeconds}),
-    [](const testing::TestParamInfo<TEffectCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TEffectCase>& info) { return std::string(info.param.Name); });
 
 TEST(SdlEffectOutput, AsyncReturnsWhileTheSoundGoesOn)
 {

@@ -30,59 +30,59 @@ protected:
     {
         const auto folder = TestFolder();
         WriteTinyTune(folder / "tune.mid", Notes, NoteSeconds);
-        player.setFileName(QString::fromStdString((folder / "tune.mid").string()));
-        QObject::connect(&player, &TMusicPlayer::Notify, [this] { ++notifications; });
+        Player.SetFileName(QString::fromStdString((folder / "tune.mid").string()));
+        QObject::connect(&Player, &TMusicPlayer::Notify, [this] { ++Notifications; });
     }
 
     bool WaitForNotifications(int count)
     {
-        return QTest::qWaitFor([&] { return notifications >= count; }, EndTimeoutMs);
+        return QTest::qWaitFor([&] { return Notifications >= count; }, EndTimeoutMs);
     }
 
     // The sounding stretches of what the device played; closes the player first.
     std::vector<TSpan> Heard()
     {
-        player.Close();
+        Player.Close();
         const auto samples = ReadSamples(DiskOutputPath());
         return SoundingSpans(samples, TAudioDevice::Frequency, TAudioDevice::Channels, 150.0);
     }
 
-    TSdlMusicPlayer player;
-    int notifications = 0;
+    TSdlMusicPlayer Player;
+    int Notifications = 0;
 };
 
 TEST_F(TSdlMusicPlayerTest, PlaysTheTuneToItsEndAndNotifiesOnce)
 {
-    player.Open();
+    Player.Open();
     const auto start = TClock::now();
-    player.Play();
+    Player.Play();
     ASSERT_TRUE(WaitForNotifications(1));
     EXPECT_GE(std::chrono::duration<double>(TClock::now() - start).count(), 0.8 * TuneSeconds);
     QTest::qWait(200);
-    EXPECT_EQ(notifications, 1);
-    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(Notifications, 1);
+    EXPECT_FALSE(Player.IsPlaying());
 
     const auto spans = Heard();
     ASSERT_EQ(spans.size(), 1u);
-    EXPECT_GE(spans[0].length, 0.9 * TuneSeconds);
+    EXPECT_GE(spans[0].Length, 0.9 * TuneSeconds);
 }
 
 TEST_F(TSdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
 {
-    player.Open();
-    player.Play();
+    Player.Open();
+    Player.Play();
     QTest::qWait(700);
-    player.Stop();
-    EXPECT_EQ(notifications, 0) << "notified inside Stop";
+    Player.Stop();
+    EXPECT_EQ(Notifications, 0) << "notified inside Stop";
     QTest::qWait(400);
-    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(Notifications, 1);
 
-    player.Play();
+    Player.Play();
     ASSERT_TRUE(WaitForNotifications(2));
     const auto spans = Heard();
     ASSERT_EQ(spans.size(), 2u) << "a silent gap where the tune was stopped";
-    const double before = spans[0].length;
-    const double after = spans[1].length;
+    const double before = spans[0].Length;
+    const double after = spans[1].Length;
     ASSERT_GT(before, 0.25);
     // From the beginning again, the second stretch would be the whole tune.
     EXPECT_LT(after, TuneSeconds - before / 2);
@@ -91,36 +91,36 @@ TEST_F(TSdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
 
 TEST_F(TSdlMusicPlayerTest, PlayAtTheEndStartsFromTheBeginning)
 {
-    player.Open();
-    player.Play();
+    Player.Open();
+    Player.Play();
     ASSERT_TRUE(WaitForNotifications(1));
-    player.Play();
+    Player.Play();
     ASSERT_TRUE(WaitForNotifications(2));
     const auto spans = Heard();
     ASSERT_EQ(spans.size(), 2u);
-    EXPECT_GE(spans[1].length, 0.9 * TuneSeconds);
+    EXPECT_GE(spans[1].Length, 0.9 * TuneSeconds);
 }
 
 TEST_F(TSdlMusicPlayerTest, OpenOfAMissingFileThrowsTheLibrarysText)
 {
-    player.setFileName(QString::fromStdString((TestFolder() / "missing.mid").string()));
+    Player.SetFileName(QString::fromStdString((TestFolder() / "missing.mid").string()));
     try {
-        player.Open();
+        Player.Open();
         FAIL() << "Open did not throw";
     } catch (const TMusicError& error) {
         EXPECT_NE(std::string(error.what()).find("missing.mid"), std::string::npos) << error.what();
     }
-    EXPECT_FALSE(player.isOpen());
-    EXPECT_THROW(player.Play(), TMusicError);
+    EXPECT_FALSE(Player.IsOpen());
+    EXPECT_THROW(Player.Play(), TMusicError);
 }
 
 TEST_F(TSdlMusicPlayerTest, OnlyOnePlayerHoldsTheMusicStream)
 {
-    player.Open();
+    Player.Open();
     TSdlMusicPlayer second;
-    second.setFileName(player.fileName());
+    second.SetFileName(Player.FileName());
     EXPECT_THROW(second.Open(), TMusicError);
-    player.Close();
+    Player.Close();
     EXPECT_NO_THROW(second.Open());
 }
 }

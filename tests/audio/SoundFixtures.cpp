@@ -127,8 +127,8 @@ std::vector<TSpan> SoundingSpans(const std::vector<int16_t>& samples, int rate, 
         if (Rms(part) < level)
             continue;
         const double start = static_cast<double>(begin / window) * windowSeconds;
-        if (!spans.empty() && start - (spans.back().start + spans.back().length) < JoinGap)
-            spans.back().length = start + windowSeconds - spans.back().start;
+        if (!spans.empty() && start - (spans.back().Start + spans.back().Length) < JoinGap)
+            spans.back().Length = start + windowSeconds - spans.back().Start;
         else
             spans.push_back({start, windowSeconds});
     }
@@ -139,7 +139,7 @@ double TotalLength(const std::vector<TSpan>& spans)
 {
     double total = 0.0;
     for (const TSpan& span : spans)
-        total += span.length;
+        total += span.Length;
     return total;
 }
 

@@ -19,8 +19,8 @@ std::vector<int16_t> ReadSamples(const std::filesystem::path& path);
 double Rms(const std::vector<int16_t>& samples);
 
 struct TSpan {
-    double start;
-    double length;
+    double Start;
+    double Length;
 };
 
 // The stretches of the output that sound above `level` (RMS over short windows), in

@@ -11,10 +11,10 @@ namespace {
 TEST(RecordLines, ComposeEachRecordFromItsOwnFields)
 {
     const struct {
-        const char* what;
-        TRecordTable table;
-        const char* levelLine;
-        const char* scoreLine;
+        const char* What;
+        TRecordTable Table;
+        const char* LevelLine;
+        const char* ScoreLine;
     } cases[] = {
         {"start-up table", {}, "Имя:      Уровень 0     Счет 0", "Имя:      Уровень 0     Счет 0"},
         {"each line its own record", {"А", 1, 2, "Б", 3, 4},
@@ -25,9 +25,9 @@ TEST(RecordLines, ComposeEachRecordFromItsOwnFields)
             "Имя: x     Уровень -1     Счет -2147483648", "Имя: y     Уровень 2147483647     Счет -250"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(LevelRecordLine(c.table), QString(c.levelLine));
-        EXPECT_EQ(ScoreRecordLine(c.table), QString(c.scoreLine));
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(LevelRecordLine(c.Table), QString(c.LevelLine));
+        EXPECT_EQ(ScoreRecordLine(c.Table), QString(c.ScoreLine));
     }
 }
 

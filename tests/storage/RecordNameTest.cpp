@@ -11,8 +11,8 @@ namespace {
 TEST(RecordName, TellsWhichNamesAreStoredExactly)
 {
     const struct {
-        QString name;
-        bool storable;
+        QString Name;
+        bool Storable;
     } cases[] = {
         {"", true},
         {"???", true},
@@ -26,7 +26,7 @@ TEST(RecordName, TellsWhichNamesAreStoredExactly)
         {QString::fromUtf8("ab\0c", 4), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CanStoreName(c.name), c.storable) << c.name.toStdString();
+        EXPECT_EQ(CanStoreName(c.Name), c.Storable) << c.Name.toStdString();
 }
 
 TEST(RecordName, EveryCharacterOfTheCodePageIsAccepted)

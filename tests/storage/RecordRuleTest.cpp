@@ -18,30 +18,30 @@ TRecordTable Held(int32_t bestLevel, int32_t bestScore)
 
 // The end of a game as the game window plays it: the panel opens only for a new record.
 struct TOutcome {
-    TRecordTable table;
-    std::vector<TRecordTable> saved;
-    bool panel = false;
-    int saves = 0;
+    TRecordTable Table;
+    std::vector<TRecordTable> Saved;
+    bool Panel = false;
+    int Saves = 0;
 };
 
 TOutcome FinishAndConfirm(TRecordTable table, int32_t levelsPassed, int32_t score)
 {
     TOutcome out;
-    out.panel = IsNewRecord(table, levelsPassed, score);
-    if (out.panel)
-        out.saves = TakeRecord(table, NewName, levelsPassed, score,
-            [&](const TRecordTable& t) { out.saved.push_back(t); });
-    out.table = table;
+    out.Panel = IsNewRecord(table, levelsPassed, score);
+    if (out.Panel)
+        out.Saves = TakeRecord(table, NewName, levelsPassed, score,
+            [&](const TRecordTable& t) { out.Saved.push_back(t); });
+    out.Table = table;
     return out;
 }
 
 TEST(RecordRule, TakesTheRecordsTheGameReachedWithOneSaveEach)
 {
     const struct {
-        const char* what;
-        TRecordTable start;
-        int32_t levelsPassed, score;
-        bool panel, takesLevel, takesScore;
+        const char* What;
+        TRecordTable Start;
+        int32_t LevelsPassed, Score;
+        bool Panel, TakesLevel, TakesScore;
     } cases[] = {
         {"level record 5, shown level 6, score below", Held(5, 500), 5, 499, true, true, false},
         {"level record 5, shown level 6, score equal", Held(5, 500), 5, 500, true, true, true},
@@ -57,30 +57,30 @@ TEST(RecordRule, TakesTheRecordsTheGameReachedWithOneSaveEach)
         {"negative level record from a damaged file", Held(-3, 500), 0, 0, true, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TRecordTable afterLevel = c.start;
-        if (c.takesLevel) {
+        SCOPED_TRACE(c.What);
+        TRecordTable afterLevel = c.Start;
+        if (c.TakesLevel) {
             afterLevel.LevelHolder = NewName;
-            afterLevel.BestLevel = c.levelsPassed + 1;
-            afterLevel.BestLevelScore = c.score;
+            afterLevel.BestLevel = c.LevelsPassed + 1;
+            afterLevel.BestLevelScore = c.Score;
         }
         TRecordTable afterBoth = afterLevel;
-        if (c.takesScore) {
+        if (c.TakesScore) {
             afterBoth.ScoreHolder = NewName;
-            afterBoth.BestScoreLevel = c.levelsPassed + 1;
-            afterBoth.BestScore = c.score;
+            afterBoth.BestScoreLevel = c.LevelsPassed + 1;
+            afterBoth.BestScore = c.Score;
         }
 
-        const TOutcome out = FinishAndConfirm(c.start, c.levelsPassed, c.score);
-        EXPECT_EQ(out.panel, c.panel);
-        EXPECT_EQ(out.table, afterBoth);
-        EXPECT_EQ(out.saves, int(c.takesLevel) + int(c.takesScore));
-        ASSERT_EQ(out.saved.size(), size_t(out.saves));
-        if (out.saves > 0) {
-            EXPECT_EQ(out.saved.back(), afterBoth);
+        const TOutcome out = FinishAndConfirm(c.Start, c.LevelsPassed, c.Score);
+        EXPECT_EQ(out.Panel, c.Panel);
+        EXPECT_EQ(out.Table, afterBoth);
+        EXPECT_EQ(out.Saves, int(c.TakesLevel) + int(c.TakesScore));
+        ASSERT_EQ(out.Saved.size(), size_t(out.Saves));
+        if (out.Saves > 0) {
+            EXPECT_EQ(out.Saved.back(), afterBoth);
         }
-        if (out.saves == 2) {
-            EXPECT_EQ(out.saved.front(), afterLevel);
+        if (out.Saves == 2) {
+            EXPECT_EQ(out.Saved.front(), afterLevel);
         }
     }
 }
@@ -92,7 +92,7 @@ TEST(RecordRule, AnOpenedPanelAlwaysTakesARecord)
             for (int32_t levelsPassed = -3; levelsPassed <= 4; ++levelsPassed)
                 for (int32_t score = -3; score <= 4; ++score) {
                     const TOutcome out = FinishAndConfirm(Held(bestLevel, bestScore), levelsPassed, score);
-                    EXPECT_EQ(out.panel, out.saves >= 1)
+                    EXPECT_EQ(out.Panel, out.Saves >= 1)
                         << bestLevel << ' ' << bestScore << ' ' << levelsPassed << ' ' << score;
                 }
 }
@@ -100,9 +100,9 @@ TEST(RecordRule, AnOpenedPanelAlwaysTakesARecord)
 TEST(RecordRule, TheLastLevelCountDoesNotWrapAround)
 {
     const TOutcome top = FinishAndConfirm(Held(INT32_MAX - 1, 500), INT32_MAX, 0);
-    EXPECT_TRUE(top.panel);
-    EXPECT_EQ(top.saves, 1);
-    EXPECT_EQ(top.table.BestLevel, INT32_MAX);
+    EXPECT_TRUE(top.Panel);
+    EXPECT_EQ(top.Saves, 1);
+    EXPECT_EQ(top.Table.BestLevel, INT32_MAX);
 }
 
 } // namespace

@@ -13,14 +13,14 @@ namespace {
 
 class TRecordsFileTest : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath("rec.dat");
+    QTemporaryDir Dir;
+    QString Path = Dir.filePath("rec.dat");
 };
 
 struct TExactFile {
-    const char* what;
-    TRecordTable table;
-    const char* hex;
+    const char* What;
+    TRecordTable Table;
+    const char* Hex;
 };
 
 const TExactFile ExactFiles[] = {
@@ -42,56 +42,56 @@ const TExactFile ExactFiles[] = {
 TEST_F(TRecordsFileTest, SavesAndLoadsTheExactBytes)
 {
     for (const TExactFile& c : ExactFiles) {
-        SCOPED_TRACE(c.what);
-        const QByteArray expected = QByteArray::fromHex(c.hex);
-        ASSERT_TRUE(SaveRecords(c.table, path));
-        EXPECT_EQ(ReadBytes(path), expected);
+        SCOPED_TRACE(c.What);
+        const QByteArray expected = QByteArray::fromHex(c.Hex);
+        ASSERT_TRUE(SaveRecords(c.Table, Path));
+        EXPECT_EQ(ReadBytes(Path), expected);
 
         TRecordTable loaded;
-        LoadRecords(loaded, path);
-        EXPECT_EQ(loaded, c.table);
+        LoadRecords(loaded, Path);
+        EXPECT_EQ(loaded, c.Table);
     }
 }
 
 TEST_F(TRecordsFileTest, SaveReplacesALongerFileWhole)
 {
     const TRecordTable longNames{"ABCDEFGHIJKLMNOPQRS", 9, 9, "ABCDEFGHIJKLMNOPQRS", 9, 9};
-    ASSERT_TRUE(SaveRecords(longNames, path));
-    ASSERT_EQ(ReadBytes(path).size(), MaxRecordsFileSize);
+    ASSERT_TRUE(SaveRecords(longNames, Path));
+    ASSERT_EQ(ReadBytes(Path).size(), MaxRecordsFileSize);
 
     const TRecordTable shortNames{"", 1, 2, "", 3, 4};
-    ASSERT_TRUE(SaveRecords(shortNames, path));
-    EXPECT_EQ(ReadBytes(path), RecordsToBytes(shortNames));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+    ASSERT_TRUE(SaveRecords(shortNames, Path));
+    EXPECT_EQ(ReadBytes(Path), RecordsToBytes(shortNames));
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
         QStringList{"rec.dat"});
 }
 
 TEST_F(TRecordsFileTest, NamesTheFileCannotHoldAreStoredAsTheyReadBack)
 {
     const struct {
-        const char* what;
-        QString name;
-        QString readBack;
+        const char* What;
+        QString Name;
+        QString ReadBack;
     } cases[] = {
         {"cut to 19 bytes", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRS"},
         {"ended by a zero character", QString::fromUtf8("ab\0cd", 5), "ab"},
         {"outside the code page", "é中", "\x1a\x1a"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(SaveRecords({c.name, 1, 1, c.name, 1, 1}, path));
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(SaveRecords({c.Name, 1, 1, c.Name, 1, 1}, Path));
         TRecordTable loaded;
-        LoadRecords(loaded, path);
-        EXPECT_EQ(loaded.LevelHolder, c.readBack);
-        EXPECT_EQ(loaded.ScoreHolder, c.readBack);
+        LoadRecords(loaded, Path);
+        EXPECT_EQ(loaded.LevelHolder, c.ReadBack);
+        EXPECT_EQ(loaded.ScoreHolder, c.ReadBack);
         EXPECT_EQ(loaded.BestScore, 1);
     }
 }
 
 struct TDamagedFile {
-    const char* what;
-    const char* hex;
-    TRecordTable expected;
+    const char* What;
+    const char* Hex;
+    TRecordTable Expected;
 };
 
 const TDamagedFile DamagedFiles[] = {
@@ -127,27 +127,27 @@ const TDamagedFile DamagedFiles[] = {
 TEST_F(TRecordsFileTest, DamagedFilesAreReadUpToTheDamage)
 {
     for (const TDamagedFile& c : DamagedFiles) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(WriteBytes(path, QByteArray::fromHex(c.hex)));
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(WriteBytes(Path, QByteArray::fromHex(c.Hex)));
         TRecordTable loaded;
-        LoadRecords(loaded, path);
-        EXPECT_EQ(loaded, c.expected);
+        LoadRecords(loaded, Path);
+        EXPECT_EQ(loaded, c.Expected);
     }
 }
 
 TEST_F(TRecordsFileTest, AStopLeavesTheLaterFieldsAsTheyWere)
 {
-    ASSERT_TRUE(WriteBytes(path, QByteArray::fromHex("04000000 61626300 03000000 9600")));
+    ASSERT_TRUE(WriteBytes(Path, QByteArray::fromHex("04000000 61626300 03000000 9600")));
     TRecordTable table{"old", 7, 8, "old", 9, 10};
-    LoadRecords(table, path);
+    LoadRecords(table, Path);
     EXPECT_EQ(table, (TRecordTable{"abc", 3, 8, "old", 9, 10}));
 }
 
 TEST_F(TRecordsFileTest, WhatIsNotARegularFileLeavesTheTableAsItIs)
 {
     const struct {
-        const char* what;
-        bool (*make)(const QString& path);
+        const char* What;
+        bool (*Make)(const QString& path);
     } cases[] = {
         {"missing", [](const QString&) { return true; }},
         {"a folder", [](const QString& p) { return QDir().mkdir(p); }},
@@ -155,10 +155,10 @@ TEST_F(TRecordsFileTest, WhatIsNotARegularFileLeavesTheTableAsItIs)
         {"a pipe", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0644) == 0; }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.What);
         QTemporaryDir own;
         const QString at = own.filePath("rec.dat");
-        ASSERT_TRUE(c.make(at));
+        ASSERT_TRUE(c.Make(at));
         TRecordTable table;
         LoadRecords(table, at);
         EXPECT_EQ(table, TRecordTable{});

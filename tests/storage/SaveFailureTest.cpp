@@ -28,43 +28,43 @@ class TFileSizeLimit {
 public:
     explicit TFileSizeLimit(rlim_t bytes)
     {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old_;
+        getrlimit(RLIMIT_FSIZE, &Old);
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = Old;
         limited.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
     ~TFileSizeLimit()
     {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
+        setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, OldHandler);
     }
     TFileSizeLimit(const TFileSizeLimit&) = delete;
     TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
 
 private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = SIG_DFL;
+    rlimit Old{};
+    void (*OldHandler)(int) = SIG_DFL;
 };
 
 class TSaveFailureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(SaveRecords(OldTable, path));
-        oldBytes = ReadBytes(path);
+        ASSERT_TRUE(Dir.isValid());
+        ASSERT_TRUE(SaveRecords(OldTable, Path));
+        OldBytes = ReadBytes(Path);
     }
 
     void ExpectOldFileKept()
     {
-        EXPECT_EQ(ReadBytes(path), oldBytes);
-        EXPECT_EQ(Entries(dir.path()), QStringList{"rec.dat"});
+        EXPECT_EQ(ReadBytes(Path), OldBytes);
+        EXPECT_EQ(Entries(Dir.path()), QStringList{"rec.dat"});
     }
 
-    QTemporaryDir dir;
-    QString path = dir.filePath("rec.dat");
-    QByteArray oldBytes;
+    QTemporaryDir Dir;
+    QString Path = Dir.filePath("rec.dat");
+    QByteArray OldBytes;
 };
 
 TEST_F(TSaveFailureTest, AWriteThatFailsMidwayKeepsTheOldFile)
@@ -72,7 +72,7 @@ TEST_F(TSaveFailureTest, AWriteThatFailsMidwayKeepsTheOldFile)
     bool saved = true;
     {
         TFileSizeLimit limit(10);
-        saved = SaveRecords(NewTable, path);
+        saved = SaveRecords(NewTable, Path);
     }
     EXPECT_FALSE(saved);
     ExpectOldFileKept();
@@ -80,12 +80,12 @@ TEST_F(TSaveFailureTest, AWriteThatFailsMidwayKeepsTheOldFile)
 
 TEST_F(TSaveFailureTest, AFolderThatCannotBeWrittenKeepsTheOldFile)
 {
-    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
-    const bool writableAnyway = access(QFile::encodeName(dir.path()).constData(), W_OK) == 0;
+    ASSERT_EQ(chmod(QFile::encodeName(Dir.path()).constData(), 0555), 0);
+    const bool writableAnyway = access(QFile::encodeName(Dir.path()).constData(), W_OK) == 0;
     bool saved = true;
     if (!writableAnyway)
-        saved = SaveRecords(NewTable, path);
-    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        saved = SaveRecords(NewTable, Path);
+    chmod(QFile::encodeName(Dir.path()).constData(), 0755);
     if (writableAnyway)
         GTEST_SKIP() << "this process writes into read-only folders";
     EXPECT_FALSE(saved);
@@ -94,7 +94,7 @@ TEST_F(TSaveFailureTest, AFolderThatCannotBeWrittenKeepsTheOldFile)
 
 TEST_F(TSaveFailureTest, APathUnderARegularFileFails)
 {
-    const QString notAFolder = dir.filePath("rec.dat");
+    const QString notAFolder = Dir.filePath("rec.dat");
     EXPECT_FALSE(SaveRecords(NewTable, notAFolder + "/rec.dat"));
     ExpectOldFileKept();
 }
@@ -106,7 +106,7 @@ TEST_F(TSaveFailureTest, RecordsTakenWhileSavesFailStayInMemory)
     {
         TFileSizeLimit limit(10);
         TakeRecord(table, "Новичок", 8, 900, [&](const TRecordTable& t) {
-            failedSaves += SaveRecords(t, path) ? 0 : 1;
+            failedSaves += SaveRecords(t, Path) ? 0 : 1;
         });
     }
     EXPECT_EQ(failedSaves, 2);
@@ -114,9 +114,9 @@ TEST_F(TSaveFailureTest, RecordsTakenWhileSavesFailStayInMemory)
     ExpectOldFileKept();
 
     // Once the disk has room again the next save writes everything held in memory.
-    ASSERT_TRUE(SaveRecords(table, path));
+    ASSERT_TRUE(SaveRecords(table, Path));
     TRecordTable loaded;
-    LoadRecords(loaded, path);
+    LoadRecords(loaded, Path);
     EXPECT_EQ(loaded, NewTable);
 }
 

@@ -5,9 +5,9 @@
 namespace tavrix::art::monsters {
 // 60 x 34: a small silver-grey skull on black in the left half, its
 // silhouette black on white in the right half.
-QImage columnSkullSheet();
+QImage ColumnSkullSheet();
 
 // The same sheet flipped left to right: mask left, skull facing the other way.
-QImage mirroredSheet(const QImage& sheet);
+QImage MirroredSheet(const QImage& sheet);
 
 } // namespace tavrix::art::monsters

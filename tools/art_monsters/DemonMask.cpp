@@ -5,29 +5,29 @@
 namespace tavrix::art::monsters {
 namespace {
 
-constexpr float kAxis = 47;  // the face's middle; the spikes take the left side
+constexpr float KAxis = 47;  // the face's middle; the spikes take the left side
 
-TSdf both(const TSdf& left) { return unite(left, mirrorX(left, kAxis)); }
+TSdf Both(const TSdf& left) { return Unite(left, MirrorX(left, KAxis)); }
 
-void horns(TRelief& r)
+void Horns(TRelief& r)
 {
-    const TTube left = bezierTube({33, 31}, {22, 24}, {17, 11}, {23, 0.5f}, 7.5f, 0.6f, 1.6f);
-    r.raiseTube(left, TMat::Metal, 2, 0.9f, 7, 0.12f);
-    r.raiseTube(mirroredTube(left, kAxis), TMat::Metal, 2, 0.9f, 7, 0.12f);
+    const TTube left = BezierTube({33, 31}, {22, 24}, {17, 11}, {23, 0.5f}, 7.5f, 0.6f, 1.6f);
+    r.RaiseTube(left, TMat::Metal, 2, 0.9f, 7, 0.12f);
+    r.RaiseTube(MirroredTube(left, KAxis), TMat::Metal, 2, 0.9f, 7, 0.12f);
 }
 
-void head(TRelief& r)
+void Head(TRelief& r)
 {
-    const TSdf cranium = ellipse({kAxis, 46}, 26, 24);
-    const TSdf jaw = polygon({{23, 52}, {71, 52}, {66, 84}, {kAxis, 104}, {28, 84}});
-    r.raise(smoothUnite(cranium, jaw, 8), TMat::Metal, 0, 12, 16);
+    const TSdf cranium = Ellipse({KAxis, 46}, 26, 24);
+    const TSdf jaw = Polygon({{23, 52}, {71, 52}, {66, 84}, {KAxis, 104}, {28, 84}});
+    r.Raise(SmoothUnite(cranium, jaw, 8), TMat::Metal, 0, 12, 16);
 }
 
-void spikes(TRelief& r)
+void Spikes(TRelief& r)
 {
     struct TSpike {
-        TV2 root, bend, tip;
-        float radius;
+        TV2 Root, Bend, Tip;
+        float Radius;
     };
     const TSpike list[] = {
         {{28, 38}, {16, 33}, {5, 25}, 5.0f},
@@ -37,115 +37,115 @@ void spikes(TRelief& r)
         {{31, 86}, {21, 89}, {12, 93}, 4.5f},
     };
     for (const TSpike& s : list)
-        r.raiseTube(bezierTube(s.root, lerp(s.root, s.bend, 0.6f), s.bend, s.tip, s.radius, 0.4f, 1.3f), TMat::Metal, 3, 0.8f);
+        r.RaiseTube(BezierTube(s.Root, Lerp(s.Root, s.Bend, 0.6f), s.Bend, s.Tip, s.Radius, 0.4f, 1.3f), TMat::Metal, 3, 0.8f);
 }
 
-void brow(TRelief& r)
+void Brow(TRelief& r)
 {
-    r.bump(ellipse({kAxis, 30}, 3.5f, 9), 2.5f, 3);
-    r.bump(both(capsule({45, 42}, {30, 34}, 4.5f)), 5, 4);
+    r.Bump(Ellipse({KAxis, 30}, 3.5f, 9), 2.5f, 3);
+    r.Bump(Both(Capsule({45, 42}, {30, 34}, 4.5f)), 5, 4);
 }
 
-void eyes(TRelief& r)
+void Eyes(TRelief& r)
 {
-    const TSdf socket = both(polygon({{27, 41}, {36, 42}, {46, 47}, {45, 51}, {36, 51}, {28, 47}}));
-    r.carve(socket, 7, 2.5f, TMat::Cavity, 0.9f);
-    const TSdf slit = both(polygon({{30, 44.5f}, {37, 45.5f}, {43, 48.6f}, {36, 48.6f}, {31, 46.8f}}));
-    r.paint(slit, TMat::Eye);
-    r.glow(slit, 0.6f, 1.6f);
+    const TSdf socket = Both(Polygon({{27, 41}, {36, 42}, {46, 47}, {45, 51}, {36, 51}, {28, 47}}));
+    r.Carve(socket, 7, 2.5f, TMat::Cavity, 0.9f);
+    const TSdf slit = Both(Polygon({{30, 44.5f}, {37, 45.5f}, {43, 48.6f}, {36, 48.6f}, {31, 46.8f}}));
+    r.Paint(slit, TMat::Eye);
+    r.Glow(slit, 0.6f, 1.6f);
 }
 
-void nose(TRelief& r)
+void Nose(TRelief& r)
 {
-    r.bump(capsule({kAxis, 46}, {kAxis, 61}, 3), 4, 3);
-    r.bump(ellipse({kAxis, 63}, 5.5f, 3.2f), 3, 3);
-    r.carve(both(ellipse({43.5f, 66}, 2.2f, 1.2f, -30)), 3, 1, TMat::Cavity, 0.3f);
+    r.Bump(Capsule({KAxis, 46}, {KAxis, 61}, 3), 4, 3);
+    r.Bump(Ellipse({KAxis, 63}, 5.5f, 3.2f), 3, 3);
+    r.Carve(Both(Ellipse({43.5f, 66}, 2.2f, 1.2f, -30)), 3, 1, TMat::Cavity, 0.3f);
     // Snarl wrinkles across the bridge and folds down to the mouth corners.
-    r.carve(capsule({44.5f, 55}, {49.5f, 55}, 0.5f), 1.2f, 0.5f);
-    r.carve(capsule({44, 58}, {50, 58}, 0.5f), 1.2f, 0.5f);
-    r.carve(both(capsule({41.5f, 64}, {33, 75}, 0.8f)), 2.5f, 0.8f);
+    r.Carve(Capsule({44.5f, 55}, {49.5f, 55}, 0.5f), 1.2f, 0.5f);
+    r.Carve(Capsule({44, 58}, {50, 58}, 0.5f), 1.2f, 0.5f);
+    r.Carve(Both(Capsule({41.5f, 64}, {33, 75}, 0.8f)), 2.5f, 0.8f);
 }
 
-void cheeks(TRelief& r)
+void Cheeks(TRelief& r)
 {
-    r.carve(both(ellipse({33, 71}, 4.5f, 5, -20)), 3, 5);
+    r.Carve(Both(Ellipse({33, 71}, 4.5f, 5, -20)), 3, 5);
 }
 
-void tooth(TRelief& r, TV2 root, TV2 tip, float radius)
+void Tooth(TRelief& r, TV2 root, TV2 tip, float radius)
 {
-    r.raiseTube(bezierTube(root, lerp(root, tip, 0.33f), lerp(root, tip, 0.66f), tip, radius, 0.2f), TMat::Tooth, 8, 0.8f);
+    r.RaiseTube(BezierTube(root, Lerp(root, tip, 0.33f), Lerp(root, tip, 0.66f), tip, radius, 0.2f), TMat::Tooth, 8, 0.8f);
 }
 
-void mouth(TRelief& r)
+void Mouth(TRelief& r)
 {
-    r.bump(ellipse({kAxis, 81}, 19, 11), 3, 4);
-    const TSdf open = polygon({{30, 77}, {38, 73.5f}, {kAxis, 75}, {56, 73.5f}, {64, 77}, {58, 87}, {kAxis, 90.5f}, {36, 87}});
-    r.carve(open, 9, 2.5f, TMat::Cavity, 0.8f);
+    r.Bump(Ellipse({KAxis, 81}, 19, 11), 3, 4);
+    const TSdf open = Polygon({{30, 77}, {38, 73.5f}, {KAxis, 75}, {56, 73.5f}, {64, 77}, {58, 87}, {KAxis, 90.5f}, {36, 87}});
+    r.Carve(open, 9, 2.5f, TMat::Cavity, 0.8f);
 
     const float incisors[] = {42, 45.3f, 48.7f, 52};
     for (float x : incisors)
-        tooth(r, {x, 74.5f}, {x, 78.5f}, 1.5f);
-    tooth(r, {38, 73}, {39.5f, 87}, 3.0f);  // upper canines
-    tooth(r, {56, 73}, {54.5f, 87}, 3.0f);
-    tooth(r, {33.5f, 75.5f}, {34.5f, 80}, 1.6f);
-    tooth(r, {60.5f, 75.5f}, {59.5f, 80}, 1.6f);
-    tooth(r, {45.5f, 90}, {45.5f, 86}, 1.4f);
-    tooth(r, {48.5f, 90}, {48.5f, 86}, 1.4f);
-    tooth(r, {42, 89.5f}, {42.5f, 80.5f}, 2.3f);  // lower fangs
-    tooth(r, {52, 89.5f}, {51.5f, 80.5f}, 2.3f);
+        Tooth(r, {x, 74.5f}, {x, 78.5f}, 1.5f);
+    Tooth(r, {38, 73}, {39.5f, 87}, 3.0f);  // upper canines
+    Tooth(r, {56, 73}, {54.5f, 87}, 3.0f);
+    Tooth(r, {33.5f, 75.5f}, {34.5f, 80}, 1.6f);
+    Tooth(r, {60.5f, 75.5f}, {59.5f, 80}, 1.6f);
+    Tooth(r, {45.5f, 90}, {45.5f, 86}, 1.4f);
+    Tooth(r, {48.5f, 90}, {48.5f, 86}, 1.4f);
+    Tooth(r, {42, 89.5f}, {42.5f, 80.5f}, 2.3f);  // lower fangs
+    Tooth(r, {52, 89.5f}, {51.5f, 80.5f}, 2.3f);
 }
 
-void chin(TRelief& r)
+void Chin(TRelief& r)
 {
-    r.bump(ellipse({kAxis, 96}, 6, 6), 3, 4);
-    r.bump(capsule({kAxis, 92}, {kAxis, 102}, 1.8f), 1.5f, 1.8f);
+    r.Bump(Ellipse({KAxis, 96}, 6, 6), 3, 4);
+    r.Bump(Capsule({KAxis, 92}, {KAxis, 102}, 1.8f), 1.5f, 1.8f);
 }
 
-TLighting lighting()
+TLighting Lighting()
 {
     TLighting l;
     TLook metal;
-    metal.ramp = {rgb(14, 15, 18), rgb(56, 60, 67), rgb(128, 133, 142), rgb(222, 226, 234)};
-    metal.ambient = 0.08f;
-    metal.diffuse = 0.9f;
-    metal.chrome = 0.45f;
-    metal.specular = 0.7f;
-    metal.specPower = 28;
-    metal.rim = 0.55f;
-    metal.occlusion = 2.0f;
+    metal.Ramp = {Rgb(14, 15, 18), Rgb(56, 60, 67), Rgb(128, 133, 142), Rgb(222, 226, 234)};
+    metal.Ambient = 0.08f;
+    metal.Diffuse = 0.9f;
+    metal.Chrome = 0.45f;
+    metal.Specular = 0.7f;
+    metal.SpecPower = 28;
+    metal.Rim = 0.55f;
+    metal.Occlusion = 2.0f;
     TLook cavity;
-    cavity.ramp = {rgb(10, 10, 12), rgb(14, 14, 17), rgb(26, 26, 31), rgb(44, 44, 50)};
-    cavity.specular = 0;
-    cavity.rim = 0;
+    cavity.Ramp = {Rgb(10, 10, 12), Rgb(14, 14, 17), Rgb(26, 26, 31), Rgb(44, 44, 50)};
+    cavity.Specular = 0;
+    cavity.Rim = 0;
     TLook eye;
-    eye.ramp = {rgb(230, 240, 255), rgb(245, 250, 255), rgb(255, 255, 255), rgb(255, 255, 255)};
-    eye.specular = 0;
-    eye.rim = 0;
+    eye.Ramp = {Rgb(230, 240, 255), Rgb(245, 250, 255), Rgb(255, 255, 255), Rgb(255, 255, 255)};
+    eye.Specular = 0;
+    eye.Rim = 0;
     TLook tooth;
-    tooth.ramp = {rgb(60, 58, 52), rgb(150, 146, 132), rgb(218, 214, 198), rgb(252, 250, 242)};
-    tooth.specular = 0.5f;
-    tooth.rim = 0.2f;
-    l.looks = {{TMat::Metal, metal}, {TMat::Cavity, cavity}, {TMat::Eye, eye}, {TMat::Tooth, tooth}};
-    l.glowColour = rgb(250, 252, 255);
+    tooth.Ramp = {Rgb(60, 58, 52), Rgb(150, 146, 132), Rgb(218, 214, 198), Rgb(252, 250, 242)};
+    tooth.Specular = 0.5f;
+    tooth.Rim = 0.2f;
+    l.Looks = {{TMat::Metal, metal}, {TMat::Cavity, cavity}, {TMat::Eye, eye}, {TMat::Tooth, tooth}};
+    l.GlowColour = Rgb(250, 252, 255);
     return l;
 }
 
 }  // namespace
 
-QImage demonMask()
+QImage DemonMask()
 {
     TRelief r(80, 106, 4);
-    head(r);
-    spikes(r);
-    horns(r);
-    brow(r);
-    cheeks(r);
-    nose(r);
-    eyes(r);
-    mouth(r);
-    chin(r);
-    r.grain(0x5EED0001u, 0.08f, TMat::Metal);
-    return render(r, lighting(), TFinish{});
+    Head(r);
+    Spikes(r);
+    Horns(r);
+    Brow(r);
+    Cheeks(r);
+    Nose(r);
+    Eyes(r);
+    Mouth(r);
+    Chin(r);
+    r.Grain(0x5EED0001u, 0.08f, TMat::Metal);
+    return Render(r, Lighting(), TFinish{});
 }
 
 } // namespace tavrix::art::monsters

@@ -5,7 +5,7 @@
 #include <numbers>
 
 namespace tavrix::art::monsters {
-float profileAt(TProfile profile, float depth, float falloff)
+float ProfileAt(TProfile profile, float depth, float falloff)
 {
     const float t = std::clamp(depth / falloff, 0.0f, 1.0f);
     switch (profile) {
@@ -18,119 +18,119 @@ float profileAt(TProfile profile, float depth, float falloff)
 }
 
 TRelief::TRelief(int width, int height, int supersample)
-    : width_(width), height_(height), ss_(supersample),
-      cells_(static_cast<std::size_t>(width) * height * supersample * supersample)
+    : PixelWidth(width), PixelHeight(height), Ss(supersample),
+      Cells(static_cast<std::size_t>(width) * height * supersample * supersample)
 {
 }
 
-TV2 TRelief::position(int sx, int sy) const
+TV2 TRelief::Position(int sx, int sy) const
 {
-    const float s = static_cast<float>(ss_);
+    const float s = static_cast<float>(Ss);
     const TV2 p{(static_cast<float>(sx) + 0.5f) / s, (static_cast<float>(sy) + 0.5f) / s};
-    return fixed_ + (p - fixed_) * (1.0f / scale_);
+    return Fixed + (p - Fixed) * (1.0f / Scale);
 }
 
-void TRelief::setView(TV2 fixedPoint, float scale)
+void TRelief::SetView(TV2 fixedPoint, float scale)
 {
-    fixed_ = fixedPoint;
-    scale_ = scale;
+    Fixed = fixedPoint;
+    Scale = scale;
 }
 
-template <class F> void TRelief::each(F f)
+template <class F> void TRelief::Each(F f)
 {
-    for (int sy = 0; sy < samplesHigh(); ++sy)
-        for (int sx = 0; sx < samplesWide(); ++sx)
-            f(position(sx, sy), at(sx, sy));
+    for (int sy = 0; sy < SamplesHigh(); ++sy)
+        for (int sx = 0; sx < SamplesWide(); ++sx)
+            f(Position(sx, sy), At(sx, sy));
 }
 
-void TRelief::raise(const TSdf& shape, TMat mat, float base, float amp, float falloff, TProfile profile)
+void TRelief::Raise(const TSdf& shape, TMat mat, float base, float amp, float falloff, TProfile profile)
 {
-    each([&](TV2 p, TCell& c) {
+    Each([&](TV2 p, TCell& c) {
         const float d = -shape(p);
         if (d <= 0)
             return;
-        const float h = base + amp * profileAt(profile, d, falloff);
-        if (c.mat == TMat::None || h > c.height) {
-            c.height = h;
-            c.mat = mat;
-            c.tone = 0;
+        const float h = base + amp * ProfileAt(profile, d, falloff);
+        if (c.Mat == TMat::None || h > c.Height) {
+            c.Height = h;
+            c.Mat = mat;
+            c.Tone = 0;
         }
     });
 }
 
-void TRelief::raiseTube(const TTube& tube, TMat mat, float base, float scale, float rings, float ringDepth)
+void TRelief::RaiseTube(const TTube& tube, TMat mat, float base, float scale, float rings, float ringDepth)
 {
-    each([&](TV2 p, TCell& c) {
-        const TTubeHit hit = nearestOnTube(tube, p);
-        float r = hit.radius;
+    Each([&](TV2 p, TCell& c) {
+        const TTubeHit hit = NearestOnTube(tube, p);
+        float r = hit.Radius;
         if (rings > 0)
-            r *= 1.0f - ringDepth * (0.5f + 0.5f * std::cos(2 * std::numbers::pi_v<float> * rings * hit.along));
-        if (hit.distance >= r)
+            r *= 1.0f - ringDepth * (0.5f + 0.5f * std::cos(2 * std::numbers::pi_v<float> * rings * hit.Along));
+        if (hit.Distance >= r)
             return;
-        const float h = base + scale * std::sqrt(r * r - hit.distance * hit.distance);
-        if (c.mat == TMat::None || h > c.height) {
-            c.height = h;
-            c.mat = mat;
-            c.tone = 0;
+        const float h = base + scale * std::sqrt(r * r - hit.Distance * hit.Distance);
+        if (c.Mat == TMat::None || h > c.Height) {
+            c.Height = h;
+            c.Mat = mat;
+            c.Tone = 0;
         }
     });
 }
 
-void TRelief::bump(const TSdf& shape, float amp, float falloff, TProfile profile)
+void TRelief::Bump(const TSdf& shape, float amp, float falloff, TProfile profile)
 {
-    each([&](TV2 p, TCell& c) {
-        if (c.mat == TMat::None)
+    Each([&](TV2 p, TCell& c) {
+        if (c.Mat == TMat::None)
             return;
         const float d = -shape(p);
         if (d > 0)
-            c.height += amp * profileAt(profile, d, falloff);
+            c.Height += amp * ProfileAt(profile, d, falloff);
     });
 }
 
-void TRelief::carve(const TSdf& shape, float depth, float falloff, TMat mat, float inset)
+void TRelief::Carve(const TSdf& shape, float depth, float falloff, TMat mat, float inset)
 {
-    each([&](TV2 p, TCell& c) {
-        if (c.mat == TMat::None)
+    Each([&](TV2 p, TCell& c) {
+        if (c.Mat == TMat::None)
             return;
         const float d = -shape(p);
         if (d <= 0)
             return;
-        c.height -= depth * profileAt(TProfile::Dome, d, falloff);
+        c.Height -= depth * ProfileAt(TProfile::Dome, d, falloff);
         if (mat != TMat::None && d > inset)
-            c.mat = mat;
+            c.Mat = mat;
     });
 }
 
-void TRelief::paint(const TSdf& shape, TMat mat)
+void TRelief::Paint(const TSdf& shape, TMat mat)
 {
-    each([&](TV2 p, TCell& c) {
-        if (c.mat != TMat::None && shape(p) < 0)
-            c.mat = mat;
+    Each([&](TV2 p, TCell& c) {
+        if (c.Mat != TMat::None && shape(p) < 0)
+            c.Mat = mat;
     });
 }
 
-void TRelief::shade(const TSdf& shape, float tone, float falloff)
+void TRelief::Shade(const TSdf& shape, float tone, float falloff)
 {
-    each([&](TV2 p, TCell& c) {
+    Each([&](TV2 p, TCell& c) {
         const float d = -shape(p);
-        if (c.mat != TMat::None && d > 0)
-            c.tone = std::max(c.tone, tone * profileAt(TProfile::Cone, d, falloff));
+        if (c.Mat != TMat::None && d > 0)
+            c.Tone = std::max(c.Tone, tone * ProfileAt(TProfile::Cone, d, falloff));
     });
 }
 
-void TRelief::glow(const TSdf& shape, float strength, float radius)
+void TRelief::Glow(const TSdf& shape, float strength, float radius)
 {
-    each([&](TV2 p, TCell& c) {
+    Each([&](TV2 p, TCell& c) {
         const float d = shape(p);
         const float g = d <= 0 ? strength : strength * std::exp(-d / radius);
-        c.glow = std::max(c.glow, g);
+        c.Glow = std::max(c.Glow, g);
     });
 }
 
 namespace {
 
 // Integer hash, so the noise is the same on every machine.
-float hashNoise(std::uint32_t seed, int x, int y)
+float HashNoise(std::uint32_t seed, int x, int y)
 {
     std::uint32_t h = seed ^ (static_cast<std::uint32_t>(x) * 0x9E3779B1u) ^ (static_cast<std::uint32_t>(y) * 0x85EBCA77u);
     h ^= h >> 15;
@@ -143,13 +143,13 @@ float hashNoise(std::uint32_t seed, int x, int y)
 
 }  // namespace
 
-void TRelief::grain(std::uint32_t seed, float amp, TMat only)
+void TRelief::Grain(std::uint32_t seed, float amp, TMat only)
 {
-    for (int sy = 0; sy < samplesHigh(); ++sy)
-        for (int sx = 0; sx < samplesWide(); ++sx) {
-            TCell& c = at(sx, sy);
-            if (c.mat == only)
-                c.height += amp * hashNoise(seed, sx / 2, sy / 2);
+    for (int sy = 0; sy < SamplesHigh(); ++sy)
+        for (int sx = 0; sx < SamplesWide(); ++sx) {
+            TCell& c = At(sx, sy);
+            if (c.Mat == only)
+                c.Height += amp * HashNoise(seed, sx / 2, sy / 2);
         }
 }
 

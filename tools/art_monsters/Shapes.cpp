@@ -5,26 +5,26 @@
 #include <numbers>
 
 namespace tavrix::art::monsters {
-float dot(TV2 a, TV2 b) { return a.x * b.x + a.y * b.y; }
-float length(TV2 a) { return std::sqrt(dot(a, a)); }
-TV2 lerp(TV2 a, TV2 b, float t) { return a + (b - a) * t; }
+float Dot(TV2 a, TV2 b) { return a.X * b.X + a.Y * b.Y; }
+float Length(TV2 a) { return std::sqrt(Dot(a, a)); }
+TV2 Lerp(TV2 a, TV2 b, float t) { return a + (b - a) * t; }
 
-TSdf circle(TV2 centre, float radius)
+TSdf Circle(TV2 centre, float radius)
 {
-    return [=](TV2 p) { return length(p - centre) - radius; };
+    return [=](TV2 p) { return Length(p - centre) - radius; };
 }
 
-TSdf ellipse(TV2 centre, float rx, float ry, float angleDeg)
+TSdf Ellipse(TV2 centre, float rx, float ry, float angleDeg)
 {
     const float a = angleDeg * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(a);
     const float s = std::sin(a);
     return [=](TV2 p) {
         const TV2 d = p - centre;
-        const TV2 q{c * d.x + s * d.y, -s * d.x + c * d.y};
+        const TV2 q{c * d.X + s * d.Y, -s * d.X + c * d.Y};
         // Distance estimate that stays usable far from the rim.
-        const float k0 = length({q.x / rx, q.y / ry});
-        const float k1 = length({q.x / (rx * rx), q.y / (ry * ry)});
+        const float k0 = Length({q.X / rx, q.Y / ry});
+        const float k1 = Length({q.X / (rx * rx), q.Y / (ry * ry)});
         if (k1 == 0)
             return -std::min(rx, ry);
         return k0 * (k0 - 1.0f) / k1;
@@ -33,35 +33,35 @@ TSdf ellipse(TV2 centre, float rx, float ry, float angleDeg)
 
 namespace {
 
-float segmentParam(TV2 p, TV2 a, TV2 b)
+float SegmentParam(TV2 p, TV2 a, TV2 b)
 {
     const TV2 ab = b - a;
-    const float len2 = dot(ab, ab);
+    const float len2 = Dot(ab, ab);
     if (len2 == 0)
         return 0;
-    return std::clamp(dot(p - a, ab) / len2, 0.0f, 1.0f);
+    return std::clamp(Dot(p - a, ab) / len2, 0.0f, 1.0f);
 }
 
 }  // namespace
 
-TSdf capsule(TV2 a, TV2 b, float radius)
+TSdf Capsule(TV2 a, TV2 b, float radius)
 {
-    return [=](TV2 p) { return length(p - lerp(a, b, segmentParam(p, a, b))) - radius; };
+    return [=](TV2 p) { return Length(p - Lerp(a, b, SegmentParam(p, a, b))) - radius; };
 }
 
-TSdf polygon(std::vector<TV2> pts)
+TSdf Polygon(std::vector<TV2> pts)
 {
     return [pts = std::move(pts)](TV2 p) {
-        float best = dot(p - pts[0], p - pts[0]);
+        float best = Dot(p - pts[0], p - pts[0]);
         bool inside = false;
         for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
             const TV2 a = pts[j];
             const TV2 b = pts[i];
             const TV2 e = b - a;
             const TV2 w = p - a;
-            const TV2 q = w - e * std::clamp(dot(w, e) / dot(e, e), 0.0f, 1.0f);
-            best = std::min(best, dot(q, q));
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * e.x / e.y)
+            const TV2 q = w - e * std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
+            best = std::min(best, Dot(q, q));
+            if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < a.X + (p.Y - a.Y) * e.X / e.Y)
                 inside = !inside;
         }
         const float d = std::sqrt(best);
@@ -69,12 +69,12 @@ TSdf polygon(std::vector<TV2> pts)
     };
 }
 
-TSdf unite(TSdf a, TSdf b)
+TSdf Unite(TSdf a, TSdf b)
 {
     return [=](TV2 p) { return std::min(a(p), b(p)); };
 }
 
-TSdf smoothUnite(TSdf a, TSdf b, float k)
+TSdf SmoothUnite(TSdf a, TSdf b, float k)
 {
     return [=](TV2 p) {
         const float da = a(p);
@@ -84,40 +84,40 @@ TSdf smoothUnite(TSdf a, TSdf b, float k)
     };
 }
 
-TSdf subtract(TSdf from, TSdf cut)
+TSdf Subtract(TSdf from, TSdf cut)
 {
     return [=](TV2 p) { return std::max(from(p), -cut(p)); };
 }
 
-TSdf intersect(TSdf a, TSdf b)
+TSdf Intersect(TSdf a, TSdf b)
 {
     return [=](TV2 p) { return std::max(a(p), b(p)); };
 }
 
-TSdf mirrorX(TSdf s, float axisX)
+TSdf MirrorX(TSdf s, float axisX)
 {
-    return [=](TV2 p) { return s({2 * axisX - p.x, p.y}); };
+    return [=](TV2 p) { return s({2 * axisX - p.X, p.Y}); };
 }
 
-TSdf grow(TSdf s, float by)
+TSdf Grow(TSdf s, float by)
 {
     return [=](TV2 p) { return s(p) - by; };
 }
 
-TSdf moved(TSdf s, TV2 offset)
+TSdf Moved(TSdf s, TV2 offset)
 {
     return [=](TV2 p) { return s(p - offset); };
 }
 
-TTubeHit nearestOnTube(const TTube& tube, TV2 p)
+TTubeHit NearestOnTube(const TTube& tube, TV2 p)
 {
     TTubeHit best{1e9f, 0, 0};
     float bestEdge = 1e9f;
-    const std::size_t n = tube.points.size();
+    const std::size_t n = tube.Points.size();
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        const float t = segmentParam(p, tube.points[i], tube.points[i + 1]);
-        const float dist = length(p - lerp(tube.points[i], tube.points[i + 1], t));
-        const float r = tube.radii[i] + (tube.radii[i + 1] - tube.radii[i]) * t;
+        const float t = SegmentParam(p, tube.Points[i], tube.Points[i + 1]);
+        const float dist = Length(p - Lerp(tube.Points[i], tube.Points[i + 1], t));
+        const float r = tube.Radii[i] + (tube.Radii[i + 1] - tube.Radii[i]) * t;
         // Nearest by surface, not by centre line, so a thin tip never steals
         // points from the thick root it grows out of.
         if (dist - r < bestEdge) {
@@ -128,31 +128,31 @@ TTubeHit nearestOnTube(const TTube& tube, TV2 p)
     return best;
 }
 
-TSdf tubeShape(TTube tube)
+TSdf TubeShape(TTube tube)
 {
     return [tube = std::move(tube)](TV2 p) {
-        const TTubeHit hit = nearestOnTube(tube, p);
-        return hit.distance - hit.radius;
+        const TTubeHit hit = NearestOnTube(tube, p);
+        return hit.Distance - hit.Radius;
     };
 }
 
-TTube bezierTube(TV2 p0, TV2 p1, TV2 p2, TV2 p3, float r0, float r1, float power, int segments)
+TTube BezierTube(TV2 p0, TV2 p1, TV2 p2, TV2 p3, float r0, float r1, float power, int segments)
 {
     TTube tube;
     for (int i = 0; i <= segments; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(segments);
         const float u = 1 - t;
-        tube.points.push_back(p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t));
-        tube.radii.push_back(r1 + (r0 - r1) * std::pow(1 - t, 1.0f / power));
+        tube.Points.push_back(p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t));
+        tube.Radii.push_back(r1 + (r0 - r1) * std::pow(1 - t, 1.0f / power));
     }
     return tube;
 }
 
-TTube mirroredTube(const TTube& tube, float axisX)
+TTube MirroredTube(const TTube& tube, float axisX)
 {
     TTube out = tube;
-    for (TV2& p : out.points)
-        p.x = 2 * axisX - p.x;
+    for (TV2& p : out.Points)
+        p.X = 2 * axisX - p.X;
     return out;
 }
 

@@ -13,7 +13,7 @@ namespace tavrix::art::monsters {
 
 namespace {
 
-bool save(const QImage& image, const QString& folder, const QString& name)
+bool Save(const QImage& image, const QString& folder, const QString& name)
 {
     const QString path = folder + QLatin1Char('/') + name;
     if (QDir(folder).mkpath(QStringLiteral(".")) && image.convertToFormat(QImage::Format_RGB888).save(path, "PNG"))
@@ -31,11 +31,11 @@ int Run(int argc, char** argv)
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const QImage skull = columnSkullSheet();
-    const bool ok = save(demonMask(), out + QStringLiteral("/splash"), QStringLiteral("Image1.png"))
-                    && save(helmetSkull(), out + QStringLiteral("/splash"), QStringLiteral("Image2.png"))
-                    && save(skull, out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok.png"))
-                    && save(mirroredSheet(skull), out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok2.png"));
+    const QImage skull = ColumnSkullSheet();
+    const bool ok = Save(DemonMask(), out + QStringLiteral("/splash"), QStringLiteral("Image1.png"))
+                    && Save(HelmetSkull(), out + QStringLiteral("/splash"), QStringLiteral("Image2.png"))
+                    && Save(skull, out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok.png"))
+                    && Save(MirroredSheet(skull), out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok2.png"));
     return ok ? 0 : 1;
 }
 

@@ -7,12 +7,12 @@ namespace tavrix::art::sprites {
 
 namespace {
 
-const TPalette kPalette{{'Y', colours::Yellow}, {'#', colours::Black}, {'s', colours::GreyOlive}};
+const TPalette KPalette{{'Y', colours::Yellow}, {'#', colours::Black}, {'s', colours::GreyOlive}};
 
 // Two strands twisting round each other: a plain twist at the ends of the piece, a knot in its
 // middle. The strand running down to the right lies on top; the shading marks where the other
 // passes under it. Both strands cross the ends on rows 3 and 4, so pieces join end to end.
-const TGrid kCord{
+const TGrid KCord{
     "YYYYYYYYYYYYYYYY",
     "YY####YYYY####YY",
     "Y#YYYY#sY#YYYY#s",
@@ -24,8 +24,8 @@ const TGrid kCord{
 };
 
 // The vertical piece is the horizontal one mirrored across its diagonal.
-QImage transposed(const QImage& image) {
-    QImage result = blankImage(image.height(), image.width(), colours::Black);
+QImage Transposed(const QImage& image) {
+    QImage result = BlankImage(image.height(), image.width(), colours::Black);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             result.setPixel(y, x, image.pixel(x, y));
@@ -34,14 +34,14 @@ QImage transposed(const QImage& image) {
 
 }  // namespace
 
-QImage horizontalOrnament() {
-    QImage piece = blankImage(16, 8, colours::Yellow);
-    paintGrid(piece, {0, 0}, kCord, kPalette);
+QImage HorizontalOrnament() {
+    QImage piece = BlankImage(16, 8, colours::Yellow);
+    PaintGrid(piece, {0, 0}, KCord, KPalette);
     return piece;
 }
 
-QImage verticalOrnament() {
-    return transposed(horizontalOrnament());
+QImage VerticalOrnament() {
+    return Transposed(HorizontalOrnament());
 }
 
 } // namespace tavrix::art::sprites

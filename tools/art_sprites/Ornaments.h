@@ -6,8 +6,8 @@
 namespace tavrix::art::sprites {
 
 // 16 x 8, the cord running along x; copies side by side join into one cord.
-QImage horizontalOrnament();
+QImage HorizontalOrnament();
 // 8 x 16, the same cord running along y.
-QImage verticalOrnament();
+QImage VerticalOrnament();
 
 } // namespace tavrix::art::sprites

@@ -7,13 +7,13 @@ namespace tavrix::art::sprites {
 
 namespace {
 
-const TPalette kPalette{{'A', colours::Azure}, {'R', colours::Red},        {'m', colours::MediumBlue},
+const TPalette KPalette{{'A', colours::Azure}, {'R', colours::Red},        {'m', colours::MediumBlue},
                        {'c', colours::Cyan},  {'g', colours::Green},      {'b', colours::Blue}};
 
 // The upper arm: from the top of the hub it sweeps clockwise out to the right, down the right side
 // and curls in under it, thinning to a wisp. With its three quarter turns it reads as a whirl; each
 // arm winds further round than a quarter, so no arm keeps to a quadrant of its own like a bent bar.
-const TGrid kUpperArm{
+const TGrid KUpperArm{
     "................",
     "................",
     "................",
@@ -32,7 +32,7 @@ const TGrid kUpperArm{
 };
 
 // The same arm an eighth of a turn further round: it leaves the upper right of the hub.
-const TGrid kDiagonalArm{
+const TGrid KDiagonalArm{
     "................",
     "................",
     "................",
@@ -51,11 +51,11 @@ const TGrid kDiagonalArm{
 };
 
 // Two by two, on the middle of the cell.
-const TGrid kHub{"RR", "RR"};
-constexpr QPoint kHubAt{7, 7};
+const TGrid KHub{"RR", "RR"};
+constexpr QPoint KHubAt{7, 7};
 
 // Sparks of each frame, flung off round the rim; the channels between the arms have no room.
-const std::array<TGrid, 4> kSparks{{
+const std::array<TGrid, 4> KSparks{{
     {
         ".......c........",
         "................",
@@ -130,33 +130,33 @@ const std::array<TGrid, 4> kSparks{{
     },
 }};
 
-QImage wheel(const TGrid& arm) {
-    QImage oneArm = blankImage(16, 16, colours::Black);
-    paintGrid(oneArm, {0, 0}, arm, kPalette);
-    QImage frame = blankImage(16, 16, colours::Black);
+QImage Wheel(const TGrid& arm) {
+    QImage oneArm = BlankImage(16, 16, colours::Black);
+    PaintGrid(oneArm, {0, 0}, arm, KPalette);
+    QImage frame = BlankImage(16, 16, colours::Black);
     for (int turn = 0; turn < 4; ++turn) {
-        overlay(frame, {0, 0}, oneArm);
-        oneArm = quarterTurn(oneArm);
+        Overlay(frame, {0, 0}, oneArm);
+        oneArm = QuarterTurn(oneArm);
     }
-    paintGrid(frame, kHubAt, kHub, kPalette);
+    PaintGrid(frame, KHubAt, KHub, KPalette);
     return frame;
 }
 
 }  // namespace
 
-std::array<QImage, 4> pinwheelFrames() {
+std::array<QImage, 4> PinwheelFrames() {
     std::array<QImage, 4> frames;
     for (int k = 0; k < 4; ++k) {
-        frames[k] = wheel(k % 2 == 0 ? kUpperArm : kDiagonalArm);
-        QImage sparks = blankImage(16, 16, colours::Black);
-        paintGrid(sparks, {0, 0}, kSparks[k], kPalette);
-        overlay(frames[k], {0, 0}, sparks);
+        frames[k] = Wheel(k % 2 == 0 ? KUpperArm : KDiagonalArm);
+        QImage sparks = BlankImage(16, 16, colours::Black);
+        PaintGrid(sparks, {0, 0}, KSparks[k], KPalette);
+        Overlay(frames[k], {0, 0}, sparks);
     }
     return frames;
 }
 
-QImage invulnerableLook(const QImage& normalFrame) {
-    return recoloured(recoloured(normalFrame, colours::Azure, colours::Yellow), colours::MediumBlue,
+QImage InvulnerableLook(const QImage& normalFrame) {
+    return Recoloured(Recoloured(normalFrame, colours::Azure, colours::Yellow), colours::MediumBlue,
                       colours::Yellow);
 }
 

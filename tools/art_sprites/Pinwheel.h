@@ -9,9 +9,9 @@ namespace tavrix::art::sprites {
 
 // Frame k of the normal look: four spiral arms rising from the hub's sides in frames 0 and 2,
 // turned on by an eighth in frames 1 and 3.
-std::array<QImage, 4> pinwheelFrames();
+std::array<QImage, 4> PinwheelFrames();
 
 // The invulnerable look of a normal frame: arms and medium-blue sparks turned yellow.
-QImage invulnerableLook(const QImage& normalFrame);
+QImage InvulnerableLook(const QImage& normalFrame);
 
 } // namespace tavrix::art::sprites

@@ -15,36 +15,36 @@ namespace tavrix::art::sprites {
 class TPalette {
 public:
     TPalette(std::initializer_list<std::pair<char, QRgb>> entries);
-    QRgb colourOf(char c) const;
+    QRgb ColourOf(char c) const;
 
 private:
-    std::vector<std::pair<char, QRgb>> entries_;
+    std::vector<std::pair<char, QRgb>> Entries;
 };
 
 using TGrid = std::vector<std::string_view>;
 
 // An opaque picture of the given size, filled with one colour.
-QImage blankImage(int width, int height, QRgb fill);
+QImage BlankImage(int width, int height, QRgb fill);
 
 // Paints every character of the grid except ' ' (left untouched) at `at`.
-void paintGrid(QImage& target, QPoint at, const TGrid& rows, const TPalette& palette);
+void PaintGrid(QImage& target, QPoint at, const TGrid& rows, const TPalette& palette);
 
 // Copies the whole of `piece` onto `target` at `at`.
-void paste(QImage& target, QPoint at, const QImage& piece);
+void Paste(QImage& target, QPoint at, const QImage& piece);
 
 // Copies the non-black pixels of `layer` over `target` at `at`.
-void overlay(QImage& target, QPoint at, const QImage& layer);
+void Overlay(QImage& target, QPoint at, const QImage& layer);
 
 // A square picture turned a quarter clockwise, pixel for pixel.
-QImage quarterTurn(const QImage& square);
+QImage QuarterTurn(const QImage& square);
 
 // The picture moved down by `rows`, the freed rows black.
-QImage shiftedDown(const QImage& image, int rows);
+QImage ShiftedDown(const QImage& image, int rows);
 
 // Every pixel of colour `from` replaced by `to`.
-QImage recoloured(const QImage& image, QRgb from, QRgb to);
+QImage Recoloured(const QImage& image, QRgb from, QRgb to);
 
 // White where the image is black, black everywhere else.
-QImage maskOf(const QImage& image);
+QImage MaskOf(const QImage& image);
 
 } // namespace tavrix::art::sprites

@@ -7,6 +7,6 @@
 
 namespace tavrix::art::sprites {
 
-std::array<QImage, 4> skullFrames();
+std::array<QImage, 4> SkullFrames();
 
 } // namespace tavrix::art::sprites

@@ -5,6 +5,6 @@
 
 namespace tavrix::art::sprites {
 
-QImage spriteSheet();
+QImage SpriteSheet();
 
 } // namespace tavrix::art::sprites

@@ -8,23 +8,23 @@ namespace tavrix::art::sprites {
 namespace {
 
 // The bag's shaded side; darker than the coin's yellow so the sack looks round.
-constexpr QRgb kBagShade = 0xffc89600;
-constexpr QRgb kBagDeep = 0xff8c6400;
+constexpr QRgb KBagShade = 0xffc89600;
+constexpr QRgb KBagDeep = 0xff8c6400;
 
-const TPalette kPalette{{'Y', colours::Yellow}, {'R', colours::Red},        {'H', colours::TokenBlue},
-                       {'B', colours::Blue},   {'S', colours::DarkGreen}, {'o', kBagShade},
-                       {'d', kBagDeep}};
+const TPalette KPalette{{'Y', colours::Yellow}, {'R', colours::Red},        {'H', colours::TokenBlue},
+                       {'B', colours::Blue},   {'S', colours::DarkGreen}, {'o', KBagShade},
+                       {'d', KBagDeep}};
 
-QImage fromGrid(const TGrid& rows) {
-    QImage tile = blankImage(16, 16, colours::Black);
-    paintGrid(tile, {0, 0}, rows, kPalette);
+QImage FromGrid(const TGrid& rows) {
+    QImage tile = BlankImage(16, 16, colours::Black);
+    PaintGrid(tile, {0, 0}, rows, KPalette);
     return tile;
 }
 
 }  // namespace
 
-QImage coinTile() {
-    return fromGrid({
+QImage CoinTile() {
+    return FromGrid({
         "................",
         "................",
         "................",
@@ -45,8 +45,8 @@ QImage coinTile() {
 }
 
 // Mortar rows 2 and 10 and staggered joints, so that walls side by side lay running bond.
-QImage brickTile() {
-    return fromGrid({
+QImage BrickTile() {
+    return FromGrid({
         "RR.RRRRRRRRRRRRR",
         "RR.RRRRRRRRRRRRR",
         "................",
@@ -66,8 +66,8 @@ QImage brickTile() {
     });
 }
 
-QImage tokenTile() {
-    return fromGrid({
+QImage TokenTile() {
+    return FromGrid({
         "................",
         "................",
         "......YYYY......",
@@ -88,8 +88,8 @@ QImage tokenTile() {
 }
 
 // A sack tied at the neck, the band's loose end hanging down to the left.
-QImage bagTile() {
-    return fromGrid({
+QImage BagTile() {
+    return FromGrid({
         "................",
         ".....Y..Y..Y....",
         "......YYYYY.....",

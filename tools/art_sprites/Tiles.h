@@ -5,9 +5,9 @@
 
 namespace tavrix::art::sprites {
 
-QImage coinTile();
-QImage brickTile();
-QImage tokenTile();
-QImage bagTile();
+QImage CoinTile();
+QImage BrickTile();
+QImage TokenTile();
+QImage BagTile();
 
 } // namespace tavrix::art::sprites

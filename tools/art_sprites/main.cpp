@@ -13,7 +13,7 @@ namespace tavrix::art::sprites {
 
 namespace {
 
-bool save(const QImage& image, const QDir& folder, const char* name) {
+bool Save(const QImage& image, const QDir& folder, const char* name) {
     const QString path = folder.filePath(QString::fromLatin1(name));
     if (image.save(path, "PNG"))
         return true;
@@ -33,9 +33,9 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "cannot make folder %s\n", argv[1]);
         return 1;
     }
-    const bool ok = save(spriteSheet(), folder, "ImBit.png") &&
-                    save(horizontalOrnament(), folder, "Im_orn_v.png") &&
-                    save(verticalOrnament(), folder, "Im_orn_b.png");
+    const bool ok = Save(SpriteSheet(), folder, "ImBit.png") &&
+                    Save(HorizontalOrnament(), folder, "Im_orn_v.png") &&
+                    Save(VerticalOrnament(), folder, "Im_orn_b.png");
     return ok ? 0 : 1;
 }
 

@@ -8,11 +8,11 @@ namespace tavrix::art::titles {
 namespace {
 
 struct TCourse {
-    int firstRow, lastRow;
-    std::initializer_list<int> joints;  // columns of the vertical mortar
+    int FirstRow, LastRow;
+    std::initializer_list<int> Joints;  // columns of the vertical mortar
 };
 
-QImage bricks(int size, QRgb brick, std::initializer_list<int> bedJoints,
+QImage Bricks(int size, QRgb brick, std::initializer_list<int> bedJoints,
               std::initializer_list<TCourse> courses)
 {
     const QRgb mortar = qRgb(0, 0, 0);
@@ -22,23 +22,23 @@ QImage bricks(int size, QRgb brick, std::initializer_list<int> bedJoints,
         for (int x = 0; x < size; ++x)
             img.setPixel(x, row, mortar);
     for (const TCourse &c : courses)
-        for (int y = c.firstRow; y <= c.lastRow; ++y)
-            for (int col : c.joints)
+        for (int y = c.FirstRow; y <= c.LastRow; ++y)
+            for (int col : c.Joints)
                 img.setPixel(col, y, mortar);
     return img;
 }
 
 }  // namespace
 
-QImage drawBrickTile()
+QImage DrawBrickTile()
 {
-    return bricks(14, qRgb(160, 0, 0), {2, 9},
+    return Bricks(14, qRgb(160, 0, 0), {2, 9},
                   {{0, 1, {2}}, {3, 8, {9}}, {10, 13, {2}}});
 }
 
-QImage drawIcon()
+QImage DrawIcon()
 {
-    return bricks(32, qRgb(255, 0, 0), {2, 10, 18, 26},
+    return Bricks(32, qRgb(255, 0, 0), {2, 10, 18, 26},
                   {{0, 1, {4, 20}}, {3, 9, {11, 27}}, {11, 17, {4, 20}},
                    {19, 25, {11, 27}}, {27, 31, {4, 20}}});
 }

@@ -10,10 +10,10 @@
 namespace tavrix::art::titles {
 
 struct TRgb {
-    double r, g, b;
+    double R, G, B;
 };
 
-TRgb mix(TRgb a, TRgb b, double t);
+TRgb Mix(TRgb a, TRgb b, double t);
 
 // Colour layers painted on a grid `scale` times finer than the picture, then
 // averaged down, so edges come out anti-aliased against a chosen backdrop.
@@ -21,13 +21,13 @@ class TCanvas {
 public:
     TCanvas(int width, int height, int scale);
 
-    int gridWidth() const { return w_ * s_; }
-    int gridHeight() const { return h_ * s_; }
+    int GridWidth() const { return W * S; }
+    int GridHeight() const { return H * S; }
 
     // Colour is asked for at the cell centre, in picture pixels.
     using TShader = std::function<TRgb(double x, double y)>;
-    void paint(const TMask &where, const TShader &colour);
-    void paint(const TMask &where, TRgb colour);
+    void Paint(const TMask &where, const TShader &colour);
+    void Paint(const TMask &where, TRgb colour);
 
     // How a pixel shared by several layers is coloured: their average, or
     // only the layer that covers most of it, which keeps colours exact.
@@ -35,16 +35,16 @@ public:
 
     // Blends partly covered pixels toward `backdrop` (what the picture is shown
     // on); pixels covered less than `minCoverage` become `empty`.
-    QImage resolve(TRgb backdrop, TRgb empty, double minCoverage, TInside inside = TInside::Smooth) const;
+    QImage Resolve(TRgb backdrop, TRgb empty, double minCoverage, TInside inside = TInside::Smooth) const;
 
 private:
     // The mean colour of one picture pixel's cells and the share of them painted.
-    TRgb cellAverage(int px, int py, TInside inside, double &coverage) const;
+    TRgb CellAverage(int px, int py, TInside inside, double &coverage) const;
 
-    int w_, h_, s_;
-    std::vector<TRgb> colour_;
-    std::vector<std::uint8_t> layer_;  // 0 where nothing was painted
-    std::uint8_t layers_ = 0;  // a picture paints a handful of layers
+    int W, H, S;
+    std::vector<TRgb> Colour;
+    std::vector<std::uint8_t> Layer;  // 0 where nothing was painted
+    std::uint8_t Layers = 0;  // a picture paints a handful of layers
 };
 
 } // namespace tavrix::art::titles

@@ -6,7 +6,7 @@
 
 namespace tavrix::art::titles {
 
-QRawFont openFont(const char *file, double pixelSize)
+QRawFont OpenFont(const char *file, double pixelSize)
 {
     QRawFont font(QString::fromUtf8(file), pixelSize, QFont::PreferNoHinting);
     if (!font.isValid())
@@ -14,7 +14,7 @@ QRawFont openFont(const char *file, double pixelSize)
     return font;
 }
 
-std::vector<QPainterPath> glyphPaths(const QRawFont &font, const QString &text, double tracking)
+std::vector<QPainterPath> GlyphPaths(const QRawFont &font, const QString &text, double tracking)
 {
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
@@ -27,7 +27,7 @@ std::vector<QPainterPath> glyphPaths(const QRawFont &font, const QString &text, 
     return out;
 }
 
-QPainterPath joined(const std::vector<QPainterPath> &parts)
+QPainterPath Joined(const std::vector<QPainterPath> &parts)
 {
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
@@ -36,7 +36,7 @@ QPainterPath joined(const std::vector<QPainterPath> &parts)
     return all;
 }
 
-QPainterPath fittedTo(const QPainterPath &path, const QRectF &box)
+QPainterPath FittedTo(const QPainterPath &path, const QRectF &box)
 {
     const QRectF from = path.boundingRect();
     QTransform t;

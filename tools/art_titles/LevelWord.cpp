@@ -10,52 +10,52 @@ namespace tavrix::art::titles {
 
 namespace {
 
-constexpr int kWidth = 136, kHeight = 27, kScale = 8;
-constexpr double kOutline = 1.15;  // red rim, picture pixels
-constexpr double kThicken = 0.15;  // extra weight on the font's bold strokes
-constexpr double kRounding = 1.2;  // how far corners are softened
-constexpr int kShadowX = 2, kShadowY = 2;
+constexpr int KWidth = 136, KHeight = 27, KScale = 8;
+constexpr double KOutline = 1.15;  // red rim, picture pixels
+constexpr double KThicken = 0.15;  // extra weight on the font's bold strokes
+constexpr double KRounding = 1.2;  // how far corners are softened
+constexpr int KShadowX = 2, KShadowY = 2;
 
-constexpr TRgb kRed{255, 0, 0};
-constexpr TRgb kShadow{134, 134, 134};
-constexpr TRgb kBlack{0, 0, 0};
-constexpr TRgb kWhite{255, 255, 255};
+constexpr TRgb KRed{255, 0, 0};
+constexpr TRgb KShadow{134, 134, 134};
+constexpr TRgb KBlack{0, 0, 0};
+constexpr TRgb KWhite{255, 255, 255};
 
 // Light brown wood with wavy dark grain lines running along the word.
-TRgb wood(double x, double y)
+TRgb Wood(double x, double y)
 {
-    constexpr TRgb light{228, 186, 124}, mid{206, 157, 97}, dark{160, 108, 58};
-    const double warp = 2.2 * noise::value(x / 9.0, y / 5.0, noise::kNoWrap, 21) + 0.9 * std::sin(x * 0.11);
+    constexpr TRgb Light{228, 186, 124}, Mid{206, 157, 97}, Dark{160, 108, 58};
+    const double warp = 2.2 * noise::Value(x / 9.0, y / 5.0, noise::KNoWrap, 21) + 0.9 * std::sin(x * 0.11);
     const double ring = std::fmod(y + warp + 40.0, 3.6) / 3.6;
     const double line = std::pow(std::abs(ring - 0.5) * 2.0, 6.0);  // 1 at the grain line
-    const double fibre = noise::value(x / 4.0, y * 1.5, noise::kNoWrap, 22);
-    TRgb c = mix(light, mid, 0.25 + 0.6 * fibre);
-    return mix(c, dark, 0.85 * line);
+    const double fibre = noise::Value(x / 4.0, y * 1.5, noise::KNoWrap, 22);
+    TRgb c = Mix(Light, Mid, 0.25 + 0.6 * fibre);
+    return Mix(c, Dark, 0.85 * line);
 }
 
-TMask letterFace()
+TMask LetterFace()
 {
-    const QRawFont font = openFont(kSansBoldFile, 40);
-    const QPainterPath word = joined(glyphPaths(font, QStringLiteral("УРОВЕНЬ"), 2.0));
-    const double margin = kOutline + kThicken + 1.0;
-    const QRectF box(margin, margin, kWidth - kShadowX - 2 * margin, kHeight - kShadowY - 2 * margin);
-    const QPainterPath fitted = fittedTo(word, QRectF(box.topLeft() * kScale, box.size() * kScale));
-    TMask face = maskFromPath(fitted, kWidth * kScale, kHeight * kScale);
-    return softened(dilated(face, kThicken * kScale), kRounding * kScale);
+    const QRawFont font = OpenFont(KSansBoldFile, 40);
+    const QPainterPath word = Joined(GlyphPaths(font, QStringLiteral("УРОВЕНЬ"), 2.0));
+    const double margin = KOutline + KThicken + 1.0;
+    const QRectF box(margin, margin, KWidth - KShadowX - 2 * margin, KHeight - KShadowY - 2 * margin);
+    const QPainterPath fitted = FittedTo(word, QRectF(box.topLeft() * KScale, box.size() * KScale));
+    TMask face = MaskFromPath(fitted, KWidth * KScale, KHeight * KScale);
+    return Softened(Dilated(face, KThicken * KScale), KRounding * KScale);
 }
 
 }  // namespace
 
-QImage drawLevelWord()
+QImage DrawLevelWord()
 {
-    const TMask face = letterFace();
-    const TMask rim = dilated(face, kOutline * kScale);
-    TCanvas canvas(kWidth, kHeight, kScale);
-    canvas.paint(shifted(rim, kShadowX * kScale, kShadowY * kScale), kShadow);
-    canvas.paint(rim, kRed);
-    canvas.paint(face, wood);
+    const TMask face = LetterFace();
+    const TMask rim = Dilated(face, KOutline * KScale);
+    TCanvas canvas(KWidth, KHeight, KScale);
+    canvas.Paint(Shifted(rim, KShadowX * KScale, KShadowY * KScale), KShadow);
+    canvas.Paint(rim, KRed);
+    canvas.Paint(face, Wood);
     // Shown on the black level panel: soft edges fade to black, never to the key.
-    return canvas.resolve(kBlack, kWhite, 0.3, TCanvas::TInside::Crisp);
+    return canvas.Resolve(KBlack, KWhite, 0.3, TCanvas::TInside::Crisp);
 }
 
 } // namespace tavrix::art::titles

@@ -8,16 +8,16 @@ namespace tavrix::art::titles {
 namespace noise {
 
 // A lattice period far beyond any picture, for noise that never repeats.
-inline constexpr int kNoWrap = 1 << 20;
+inline constexpr int KNoWrap = 1 << 20;
 
-std::uint32_t hash(int x, int y, std::uint32_t seed);
+std::uint32_t Hash(int x, int y, std::uint32_t seed);
 
 // Uniform in [0, 1) for one lattice point.
-double lattice(int x, int y, std::uint32_t seed);
+double Lattice(int x, int y, std::uint32_t seed);
 
 // Smooth value noise in [0, 1); the lattice repeats every `period` cells in
 // both directions, which makes a picture of period * cellSize pixels tile.
-double value(double x, double y, int period, std::uint32_t seed);
+double Value(double x, double y, int period, std::uint32_t seed);
 
 }  // namespace noise
 

@@ -13,18 +13,18 @@ namespace tavrix::art::titles {
 namespace {
 
 struct TOutput {
-    const char *file;
-    QImage (*draw)();
+    const char *File;
+    QImage (*Draw)();
 };
 
-constexpr TOutput kOutputs[] = {
-    {"menu/Im_Kir.png", drawBrickTile},     {"icon/tavrix.png", drawIcon},
-    {"menu/Im_texture.png", drawStoneTexture}, {"game/Image1.png", drawLevelWord},
-    {"game/Image2.png", drawKeyLegend},     {"game/Image3.png", drawTitleLogo},
-    {"menu/Image3.png", drawMenuTitle},
+constexpr TOutput KOutputs[] = {
+    {"menu/Im_Kir.png", DrawBrickTile},     {"icon/tavrix.png", DrawIcon},
+    {"menu/Im_texture.png", DrawStoneTexture}, {"game/Image1.png", DrawLevelWord},
+    {"game/Image2.png", DrawKeyLegend},     {"game/Image3.png", DrawTitleLogo},
+    {"menu/Image3.png", DrawMenuTitle},
 };
 
-bool save(const QImage &img, const QString &path, const char *format)
+bool Save(const QImage &img, const QString &path, const char *format)
 {
     if (!QDir().mkpath(QFileInfo(path).path()) || !img.save(path, format)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -46,13 +46,13 @@ int Run(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     try {
-        for (const TOutput &o : kOutputs) {
-            const QImage img = o.draw().convertToFormat(QImage::Format_RGB888);
-            if (!save(img, out.filePath(QString::fromUtf8(o.file)), "PNG"))
+        for (const TOutput &o : KOutputs) {
+            const QImage img = o.Draw().convertToFormat(QImage::Format_RGB888);
+            if (!Save(img, out.filePath(QString::fromUtf8(o.File)), "PNG"))
                 return 1;
         }
         // The same icon as .ico, for platforms that take one; Qt's own ico writer makes it.
-        if (!save(drawIcon(), out.filePath("icon/tavrix.ico"), "ICO"))
+        if (!Save(DrawIcon(), out.filePath("icon/tavrix.ico"), "ICO"))
             return 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -13,102 +13,102 @@ constexpr int ControllerVolume = 7;
 constexpr int ControllerPan = 10;
 constexpr int ControllerReverb = 91;
 
-const TSection& sectionNamed(const TTune& tune, std::string_view name)
+const TSection& SectionNamed(const TTune& tune, std::string_view name)
 {
-    for (const TSection& section : tune.sections)
-        if (section.name == name)
+    for (const TSection& section : tune.Sections)
+        if (section.Name == name)
             return section;
     throw std::invalid_argument("the form names an unknown section " + std::string(name));
 }
 
 // The voice's bars through the whole form, rests where it has no part.
-TBars voiceBars(const TTune& tune, const TVoice& voice)
+TBars VoiceBars(const TTune& tune, const TVoice& voice)
 {
     TBars all;
-    for (std::string_view name : tune.form) {
-        const TSection& section = sectionNamed(tune, name);
-        const auto own = voice.sections.find(name);
-        if (own == voice.sections.end()) {
-            all.insert(all.end(), section.bars, "r/1");
+    for (std::string_view name : tune.Form) {
+        const TSection& section = SectionNamed(tune, name);
+        const auto own = voice.Sections.find(name);
+        if (own == voice.Sections.end()) {
+            all.insert(all.end(), section.Bars, "r/1");
             continue;
         }
-        if (static_cast<int>(own->second.size()) != section.bars)
-            throw std::invalid_argument(std::string(voice.name) + " has the wrong number of bars in "
+        if (static_cast<int>(own->second.size()) != section.Bars)
+            throw std::invalid_argument(std::string(voice.Name) + " has the wrong number of bars in "
                                         + std::string(name));
         all.insert(all.end(), own->second.begin(), own->second.end());
     }
     return all;
 }
 
-std::vector<smf::TEvent> channelSetup(int channel, int program, int volume, int pan, int reverb)
+std::vector<smf::TEvent> ChannelSetup(int channel, int program, int volume, int pan, int reverb)
 {
     std::vector<smf::TEvent> events;
     if (program >= 0)
-        events.push_back(smf::programChange(0, channel, program));
-    events.push_back(smf::controlChange(0, channel, ControllerVolume, volume));
-    events.push_back(smf::controlChange(0, channel, ControllerPan, pan));
-    events.push_back(smf::controlChange(0, channel, ControllerReverb, reverb));
+        events.push_back(smf::ProgramChange(0, channel, program));
+    events.push_back(smf::ControlChange(0, channel, ControllerVolume, volume));
+    events.push_back(smf::ControlChange(0, channel, ControllerPan, pan));
+    events.push_back(smf::ControlChange(0, channel, ControllerReverb, reverb));
     return events;
 }
 
-std::vector<smf::TEvent> conductorTrack(const TTune& tune)
+std::vector<smf::TEvent> ConductorTrack(const TTune& tune)
 {
     return {
-        smf::trackName(tune.title),
-        smf::timeSignature(4, 2),
-        smf::keySignature(tune.keySharps, tune.minor),
-        smf::tempo(static_cast<std::uint32_t>(60'000'000 / tune.beatsPerMinute)),
+        smf::TrackName(tune.Title),
+        smf::TimeSignature(4, 2),
+        smf::KeySignature(tune.KeySharps, tune.Minor),
+        smf::Tempo(static_cast<std::uint32_t>(60'000'000 / tune.BeatsPerMinute)),
     };
 }
 
-std::vector<smf::TEvent> voiceTrack(const TTune& tune, const TVoice& voice)
+std::vector<smf::TEvent> VoiceTrack(const TTune& tune, const TVoice& voice)
 {
-    if (voice.channel == DrumChannel)
-        throw std::invalid_argument(std::string(voice.name) + " is on the drum channel");
-    std::vector<smf::TEvent> events{smf::trackName(voice.name)};
-    const auto setup = channelSetup(voice.channel, voice.program, voice.volume, voice.pan, voice.reverb);
+    if (voice.Channel == DrumChannel)
+        throw std::invalid_argument(std::string(voice.Name) + " is on the drum channel");
+    std::vector<smf::TEvent> events{smf::TrackName(voice.Name)};
+    const auto setup = ChannelSetup(voice.Channel, voice.Program, voice.Volume, voice.Pan, voice.Reverb);
     events.insert(events.end(), setup.begin(), setup.end());
 
-    for (const TNote& note : readBars(voiceBars(tune, voice))) {
-        const int sounding = std::max(1, note.length * voice.gatePercent / 100);
-        events.push_back(smf::noteOn(note.start, voice.channel, note.key, note.velocity));
-        events.push_back(smf::noteOff(note.start + sounding, voice.channel, note.key));
+    for (const TNote& note : ReadBars(VoiceBars(tune, voice))) {
+        const int sounding = std::max(1, note.Length * voice.GatePercent / 100);
+        events.push_back(smf::NoteOn(note.Start, voice.Channel, note.Key, note.Velocity));
+        events.push_back(smf::NoteOff(note.Start + sounding, voice.Channel, note.Key));
     }
     return events;
 }
 
 // The hits of one bar of drums, starting at barStart.
-void appendDrumBar(std::vector<smf::TEvent>& events, const std::vector<TDrumRow>& rows, int barStart)
+void AppendDrumBar(std::vector<smf::TEvent>& events, const std::vector<TDrumRow>& rows, int barStart)
 {
     for (const TDrumRow& row : rows)
-        for (const THit& hit : readDrumRow(row.steps)) {
-            const int at = barStart + hit.step * TicksPerStep;
-            events.push_back(smf::noteOn(at, DrumChannel, row.key, hit.velocity));
-            events.push_back(smf::noteOff(at + TicksPerStep, DrumChannel, row.key));
+        for (const THit& hit : ReadDrumRow(row.Steps)) {
+            const int at = barStart + hit.Step * TicksPerStep;
+            events.push_back(smf::NoteOn(at, DrumChannel, row.Key, hit.Velocity));
+            events.push_back(smf::NoteOff(at + TicksPerStep, DrumChannel, row.Key));
         }
 }
 
-std::vector<smf::TEvent> drumTrack(const TTune& tune)
+std::vector<smf::TEvent> DrumTrack(const TTune& tune)
 {
-    const TDrums& drums = tune.drums;
+    const TDrums& drums = tune.Drums;
     // The drum channel has no program: the kit is the channel.
-    std::vector<smf::TEvent> events{smf::trackName(drums.name)};
-    const auto setup = channelSetup(DrumChannel, -1, drums.volume, 64, drums.reverb);
+    std::vector<smf::TEvent> events{smf::TrackName(drums.Name)};
+    const auto setup = ChannelSetup(DrumChannel, -1, drums.Volume, 64, drums.Reverb);
     events.insert(events.end(), setup.begin(), setup.end());
 
     int barStart = 0;
-    for (std::string_view name : tune.form) {
-        const TSection& section = sectionNamed(tune, name);
-        const auto bars = drums.sections.find(name);
-        if (bars != drums.sections.end() && static_cast<int>(bars->second.size()) != section.bars)
+    for (std::string_view name : tune.Form) {
+        const TSection& section = SectionNamed(tune, name);
+        const auto bars = drums.Sections.find(name);
+        if (bars != drums.Sections.end() && static_cast<int>(bars->second.size()) != section.Bars)
             throw std::invalid_argument("the drums have the wrong number of bars in " + std::string(name));
-        for (int bar = 0; bar < section.bars; ++bar, barStart += TicksPerBar) {
-            if (bars == drums.sections.end())
+        for (int bar = 0; bar < section.Bars; ++bar, barStart += TicksPerBar) {
+            if (bars == drums.Sections.end())
                 continue;
-            const auto pattern = drums.patterns.find(bars->second[bar]);
-            if (pattern == drums.patterns.end())
+            const auto pattern = drums.Patterns.find(bars->second[bar]);
+            if (pattern == drums.Patterns.end())
                 throw std::invalid_argument("unknown drum pattern " + std::string(bars->second[bar]));
-            appendDrumBar(events, pattern->second, barStart);
+            AppendDrumBar(events, pattern->second, barStart);
         }
     }
     return events;
@@ -116,20 +116,20 @@ std::vector<smf::TEvent> drumTrack(const TTune& tune)
 
 }  // namespace
 
-int formTicks(const TTune& tune)
+int FormTicks(const TTune& tune)
 {
     int bars = 0;
-    for (std::string_view name : tune.form)
-        bars += sectionNamed(tune, name).bars;
+    for (std::string_view name : tune.Form)
+        bars += SectionNamed(tune, name).Bars;
     return bars * TicksPerBar;
 }
 
-std::vector<std::vector<smf::TEvent>> arrange(const TTune& tune)
+std::vector<std::vector<smf::TEvent>> Arrange(const TTune& tune)
 {
-    std::vector<std::vector<smf::TEvent>> tracks{conductorTrack(tune)};
-    for (const TVoice& voice : tune.voices)
-        tracks.push_back(voiceTrack(tune, voice));
-    tracks.push_back(drumTrack(tune));
+    std::vector<std::vector<smf::TEvent>> tracks{ConductorTrack(tune)};
+    for (const TVoice& voice : tune.Voices)
+        tracks.push_back(VoiceTrack(tune, voice));
+    tracks.push_back(DrumTrack(tune));
     return tracks;
 }
 

@@ -16,9 +16,9 @@ int Run(int argc, char** argv)
         return 2;
     }
     try {
-        const TTune music = milodiy();
-        const smf::TBytes bytes = smf::formatOneFile(
-            arrange(music), static_cast<std::uint32_t>(formTicks(music)),
+        const TTune music = Milodiy();
+        const smf::TBytes bytes = smf::FormatOneFile(
+            Arrange(music), static_cast<std::uint32_t>(FormTicks(music)),
             TicksPerQuarter);
         std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -19,11 +19,11 @@ namespace tavrix::sound {
 namespace {
 
 // General MIDI programs, 0-based.
-constexpr int Harpsichord = 6;
+constexpr int ProgramHarpsichord = 6;
 constexpr int TubularBells = 14;
-constexpr int ChurchOrgan = 19;
-constexpr int AcousticBass = 32;
-constexpr int ChoirAahs = 52;
+constexpr int ProgramChurchOrgan = 19;
+constexpr int ProgramAcousticBass = 32;
+constexpr int ProgramChoirAahs = 52;
 
 // General MIDI percussion keys.
 constexpr int Kick = 36;
@@ -46,16 +46,16 @@ constexpr std::string_view ThemeOpening[] = {
     "A4/8 C#5/8 E5/8 G5/8 F5/8 E5/8 C#5/4",
 };
 
-TBars theme(std::initializer_list<std::string_view> answer)
+TBars Theme(std::initializer_list<std::string_view> answer)
 {
     TBars bars(std::begin(ThemeOpening), std::end(ThemeOpening));
     bars.insert(bars.end(), answer);
     return bars;
 }
 
-TVoice harpsichord()
+TVoice Harpsichord()
 {
-    const TBars themeA = theme({
+    const TBars themeA = Theme({
         "D5/8 F5/8 A5/8 D6/8 C6/8 A5/8 F5/8 A5/8",
         "Bb5/4 A5/8 G5/8 F5/4 D5/4",
         "E5/8 G5/8 Bb5/8 G5/8 E5/8 C#5/8 Bb4/8 G4/8",
@@ -72,16 +72,16 @@ TVoice harpsichord()
         "E3/8 A3/8 C#4/8 G4/8 E4/8 C#4/8 A3/8 G3/8",
     };
     return {
-        .name = "Harpsichord",
-        .channel = 0,
-        .program = Harpsichord,
-        .volume = 120,
-        .pan = 50,
-        .reverb = 50,
-        .gatePercent = 90,
-        .sections = {
+        .Name = "Harpsichord",
+        .Channel = 0,
+        .Program = ProgramHarpsichord,
+        .Volume = 120,
+        .Pan = 50,
+        .Reverb = 50,
+        .GatePercent = 90,
+        .Sections = {
             {"A1", themeA},
-            {"A2", theme({
+            {"A2", Theme({
                 "D5/8 F5/8 Bb5/8 D6/8 C6/8 Bb5/8 A5/8 G5/8",
                 "G5/8 Bb5/8 A5/8 G5/8 F5/8 E5/8 D5/8 E5/8",
                 "C#5/8 E5/8 A5/8 G5/8 F5/8 E5/8 D5/8 C#5/8",
@@ -99,7 +99,7 @@ TVoice harpsichord()
                 "mf A4/16 C#5/16 E5/16 G5/16 A5/16 G5/16 E5/16 C#5/16 A4/8 Bb4/8 B4/8 C#5/8",
             }},
             {"A3", themeA},
-            {"A4", theme({
+            {"A4", Theme({
                 "D5/8 F5/8 Bb5/8 D6/8 C6/8 Bb5/8 A5/8 G5/8",
                 "G5/8 Bb5/8 A5/8 G5/8 F5/8 E5/8 D5/8 E5/8",
                 "E5/8 G5/8 Bb5/8 G5/8 E5/8 C#5/8 Bb4/8 G4/8",
@@ -109,7 +109,7 @@ TVoice harpsichord()
     };
 }
 
-TVoice organ()
+TVoice Organ()
 {
     const TBars song = {
         "mf F5/4. G5/8 F5/4 D5/4",
@@ -122,14 +122,14 @@ TVoice organ()
         "A5/2. r/4",
     };
     return {
-        .name = "Church organ",
-        .channel = 1,
-        .program = ChurchOrgan,
-        .volume = 78,
-        .pan = 78,
-        .reverb = 70,
-        .gatePercent = 96,
-        .sections = {
+        .Name = "Church organ",
+        .Channel = 1,
+        .Program = ProgramChurchOrgan,
+        .Volume = 78,
+        .Pan = 78,
+        .Reverb = 70,
+        .GatePercent = 96,
+        .Sections = {
             {"A2", {
                 "pp D4+F4+A4/1", "D4+F4+A4/1", "D4+G4+Bb4/1", "C#4+E4+G4/1",
                 "D4+F4+Bb4/1", "D4+G4+Bb4/1", "C#4+E4+G4/1", "D4+F4+A4/1",
@@ -157,25 +157,25 @@ TVoice organ()
     };
 }
 
-TVoice choir()
+TVoice Choir()
 {
     const TBars pad = {
         "p Bb3+D4+F4/1", "A3+C4+F4/1", "G3+Bb3+D4/1", "A3+D4+F4/1",
         "G3+Bb3+Eb4/1", "F3+Bb3+D4/1", "G3+Bb3+E4/1", "G3+C#4+E4/1",
     };
     return {
-        .name = "Choir",
-        .channel = 2,
-        .program = ChoirAahs,
-        .volume = 64,
-        .pan = 40,
-        .reverb = 90,
-        .gatePercent = 100,
-        .sections = {{"B1", pad}, {"B2", pad}},
+        .Name = "Choir",
+        .Channel = 2,
+        .Program = ProgramChoirAahs,
+        .Volume = 64,
+        .Pan = 40,
+        .Reverb = 90,
+        .GatePercent = 100,
+        .Sections = {{"B1", pad}, {"B2", pad}},
     };
 }
 
-TVoice bass()
+TVoice Bass()
 {
     const TBars walkA = {
         "mf D2/4 F2/4 A2/4 F2/4",
@@ -201,14 +201,14 @@ TVoice bass()
         return bars;
     };
     return {
-        .name = "Bass",
-        .channel = 3,
-        .program = AcousticBass,
-        .volume = 82,
-        .pan = 64,
-        .reverb = 30,
-        .gatePercent = 85,
-        .sections = {
+        .Name = "Bass",
+        .Channel = 3,
+        .Program = ProgramAcousticBass,
+        .Volume = 82,
+        .Pan = 64,
+        .Reverb = 30,
+        .GatePercent = 85,
+        .Sections = {
             {"A1", walkA},
             {"A2", {
                 "D2/4 F2/4 A2/4 F2/4",
@@ -238,23 +238,23 @@ TVoice bass()
 }
 
 // A toll at the head of the theme and of the song.
-TVoice bells()
+TVoice Bells()
 {
     const TBars toll = {"mp D5/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1"};
     const TBars songToll = {"mp F5/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1", "r/1"};
     return {
-        .name = "Bells",
-        .channel = 4,
-        .program = TubularBells,
-        .volume = 80,
-        .pan = 90,
-        .reverb = 90,
-        .gatePercent = 100,
-        .sections = {{"A1", toll}, {"B1", songToll}, {"A3", toll}},
+        .Name = "Bells",
+        .Channel = 4,
+        .Program = TubularBells,
+        .Volume = 80,
+        .Pan = 90,
+        .Reverb = 90,
+        .GatePercent = 100,
+        .Sections = {{"A1", toll}, {"B1", songToll}, {"A3", toll}},
     };
 }
 
-TDrums drums()
+TDrums Drums()
 {
     using TRows = std::vector<TDrumRow>;
     const TRows march = {
@@ -286,15 +286,15 @@ TDrums drums()
     const std::vector<std::string_view> song = {
         "creepCrash", "creep", "creep", "creep", "creep", "creep", "creep", "fill"};
     return {
-        .name = "Drums",
-        .volume = 88,
-        .reverb = 50,
-        .patterns = {
+        .Name = "Drums",
+        .Volume = 88,
+        .Reverb = 50,
+        .Patterns = {
             {"march", march}, {"marchCrash", marchCrash},
             {"creep", creep}, {"creepCrash", creepCrash},
             {"fill", fill},
         },
-        .sections = {
+        .Sections = {
             {"A1", theme}, {"A2", theme}, {"B1", song}, {"B2", song}, {"A3", theme}, {"A4", theme},
         },
     };
@@ -302,17 +302,17 @@ TDrums drums()
 
 }  // namespace
 
-TTune milodiy()
+TTune Milodiy()
 {
     return {
-        .title = "Milodiy",
-        .beatsPerMinute = 125,
-        .keySharps = -1,
-        .minor = true,
-        .sections = {{"A1", 8}, {"A2", 8}, {"B1", 8}, {"B2", 8}, {"A3", 8}, {"A4", 8}},
-        .form = {"A1", "A2", "B1", "B2", "A3", "A4"},
-        .voices = {harpsichord(), organ(), choir(), bass(), bells()},
-        .drums = drums(),
+        .Title = "Milodiy",
+        .BeatsPerMinute = 125,
+        .KeySharps = -1,
+        .Minor = true,
+        .Sections = {{"A1", 8}, {"A2", 8}, {"B1", 8}, {"B2", 8}, {"A3", 8}, {"A4", 8}},
+        .Form = {"A1", "A2", "B1", "B2", "A3", "A4"},
+        .Voices = {Harpsichord(), Organ(), Choir(), Bass(), Bells()},
+        .Drums = Drums(),
     };
 }
 

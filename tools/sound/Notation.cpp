@@ -10,14 +10,14 @@
 namespace tavrix::sound {
 namespace {
 
-[[noreturn]] void fail(std::string_view what, std::string_view token)
+[[noreturn]] void Fail(std::string_view what, std::string_view token)
 {
     throw std::invalid_argument(std::string(what) + " \"" + std::string(token) + "\"");
 }
 
 // The parts of text between separators; runs of spaces between words count
 // as one, but an empty name in a chord ("C4+") stays to be rejected.
-std::vector<std::string_view> split(std::string_view text, char separator, bool keepEmpty)
+std::vector<std::string_view> Split(std::string_view text, char separator, bool keepEmpty)
 {
     std::vector<std::string_view> parts;
     std::size_t at = 0;
@@ -31,19 +31,19 @@ std::vector<std::string_view> split(std::string_view text, char separator, bool 
 }
 
 // Returns the velocity of a dynamic mark, or 0 if the word is none.
-int dynamicVelocity(std::string_view word)
+int DynamicVelocity(std::string_view word)
 {
-    static constexpr std::array<std::pair<std::string_view, int>, 6> marks{{
+    static constexpr std::array<std::pair<std::string_view, int>, 6> Marks{{
         {"pp", 40}, {"p", 55}, {"mp", 70}, {"mf", 85}, {"f", 100}, {"ff", 115},
     }};
-    for (const auto& [mark, velocity] : marks)
+    for (const auto& [mark, velocity] : Marks)
         if (word == mark)
             return velocity;
     return 0;
 }
 
 // "8" is an eighth, "4." a dotted quarter.
-int lengthTicks(std::string_view text)
+int LengthTicks(std::string_view text)
 {
     const bool dotted = !text.empty() && text.back() == '.';
     if (dotted)
@@ -51,16 +51,16 @@ int lengthTicks(std::string_view text)
     int division = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), division);
     if (error != std::errc() || end != text.data() + text.size())
-        fail("bad note length", text);
+        Fail("bad note length", text);
     if (division != 1 && division != 2 && division != 4 && division != 8 && division != 16)
-        fail("unsupported note length", text);
+        Fail("unsupported note length", text);
     const int ticks = TicksPerBar / division;
     return dotted ? ticks + ticks / 2 : ticks;
 }
 
 // The metric accent: the bar's first beat strongest, the third next, notes
 // between the beats lightest.
-int accent(int tickInBar)
+int Accent(int tickInBar)
 {
     if (tickInBar == 0)
         return 8;
@@ -73,13 +73,13 @@ int accent(int tickInBar)
 
 }  // namespace
 
-int keyNumber(std::string_view name)
+int KeyNumber(std::string_view name)
 {
-    static constexpr std::string_view letters = "CDEFGAB";
-    static constexpr std::array<int, 7> steps{0, 2, 4, 5, 7, 9, 11};
-    if (name.empty() || letters.find(name[0]) == std::string_view::npos)
-        fail("bad note name", name);
-    int key = steps[letters.find(name[0])];
+    static constexpr std::string_view Letters = "CDEFGAB";
+    static constexpr std::array<int, 7> Steps{0, 2, 4, 5, 7, 9, 11};
+    if (name.empty() || Letters.find(name[0]) == std::string_view::npos)
+        Fail("bad note name", name);
+    int key = Steps[Letters.find(name[0])];
     std::string_view rest = name.substr(1);
     if (!rest.empty() && (rest[0] == '#' || rest[0] == 'b')) {
         key += rest[0] == '#' ? 1 : -1;
@@ -88,50 +88,50 @@ int keyNumber(std::string_view name)
     int octave = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), octave);
     if (rest.empty() || error != std::errc() || end != rest.data() + rest.size())
-        fail("bad octave in note", name);
+        Fail("bad octave in note", name);
     key += 12 * (octave + 1);
     if (key < 0 || key > 127)
-        fail("note out of the MIDI range", name);
+        Fail("note out of the MIDI range", name);
     return key;
 }
 
-std::vector<TNote> readBars(const std::vector<std::string_view>& bars)
+std::vector<TNote> ReadBars(const std::vector<std::string_view>& bars)
 {
     std::vector<TNote> notes;
-    int velocity = dynamicVelocity("mf");
+    int velocity = DynamicVelocity("mf");
     int barStart = 0;
     for (std::size_t bar = 0; bar < bars.size(); ++bar) {
         int at = 0;
-        for (std::string_view word : split(bars[bar], ' ', false)) {
-            if (const int mark = dynamicVelocity(word)) {
+        for (std::string_view word : Split(bars[bar], ' ', false)) {
+            if (const int mark = DynamicVelocity(word)) {
                 velocity = mark;
                 continue;
             }
             const std::size_t slash = word.rfind('/');
             if (slash == std::string_view::npos)
-                fail("note without a length", word);
-            const int length = lengthTicks(word.substr(slash + 1));
+                Fail("note without a length", word);
+            const int length = LengthTicks(word.substr(slash + 1));
             const std::string_view pitches = word.substr(0, slash);
             if (pitches.empty())
-                fail("length without a note", word);
+                Fail("length without a note", word);
             if (pitches != "r") {
-                const int loudness = std::clamp(velocity + accent(at), 1, 127);
-                for (std::string_view pitch : split(pitches, '+', true))
-                    notes.push_back({keyNumber(pitch), barStart + at, length, loudness});
+                const int loudness = std::clamp(velocity + Accent(at), 1, 127);
+                for (std::string_view pitch : Split(pitches, '+', true))
+                    notes.push_back({KeyNumber(pitch), barStart + at, length, loudness});
             }
             at += length;
         }
         if (at != TicksPerBar)
-            fail("bar " + std::to_string(bar + 1) + " does not hold four quarters:", bars[bar]);
+            Fail("bar " + std::to_string(bar + 1) + " does not hold four quarters:", bars[bar]);
         barStart += TicksPerBar;
     }
     return notes;
 }
 
-std::vector<THit> readDrumRow(std::string_view steps)
+std::vector<THit> ReadDrumRow(std::string_view steps)
 {
     if (steps.size() != StepsPerBar)
-        fail("a drum row needs sixteen steps:", steps);
+        Fail("a drum row needs sixteen steps:", steps);
     std::vector<THit> hits;
     for (int step = 0; step < StepsPerBar; ++step) {
         switch (steps[step]) {
@@ -139,7 +139,7 @@ std::vector<THit> readDrumRow(std::string_view steps)
         case 'x': hits.push_back({step, 90}); break;
         case 'o': hits.push_back({step, 55}); break;
         case '.': break;
-        default: fail("bad drum step in", steps);
+        default: Fail("bad drum step in", steps);
         }
     }
     return hits;

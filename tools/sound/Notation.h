@@ -22,27 +22,27 @@ constexpr int StepsPerBar = 16;
 constexpr int TicksPerStep = TicksPerBar / StepsPerBar;
 
 struct TNote {
-    int key = 0;       // MIDI key number, C4 = 60
-    int start = 0;     // ticks from the start of the part
-    int length = 0;    // ticks
-    int velocity = 0;  // 1..127
+    int Key = 0;       // MIDI key number, C4 = 60
+    int Start = 0;     // ticks from the start of the part
+    int Length = 0;    // ticks
+    int Velocity = 0;  // 1..127
 };
 
 struct THit {
-    int step = 0;      // 0..15
-    int velocity = 0;
+    int Step = 0;      // 0..15
+    int Velocity = 0;
 };
 
 // "C4" is 60, "A4" 69, "Bb1" 34, "C#5" 73; throws std::invalid_argument.
-int keyNumber(std::string_view name);
+int KeyNumber(std::string_view name);
 
 // The notes of consecutive bars, the first bar starting at tick 0. The
 // loudness starts at mf and carries over from bar to bar. Throws
 // std::invalid_argument, naming the bar, on a bad token or a bar that does
 // not hold four quarters.
-std::vector<TNote> readBars(const std::vector<std::string_view>& bars);
+std::vector<TNote> ReadBars(const std::vector<std::string_view>& bars);
 
 // The hits of one drum row; throws std::invalid_argument.
-std::vector<THit> readDrumRow(std::string_view steps);
+std::vector<THit> ReadDrumRow(std::string_view steps);
 
 } // namespace tavrix::sound

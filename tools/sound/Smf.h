@@ -16,28 +16,28 @@ using TBytes = std::vector<std::uint8_t>;
 // their rank (names and settings first, note-offs before note-ons), so a note
 // struck again on the tick where it ends is not cut off at once.
 struct TEvent {
-    std::uint32_t tick = 0;
-    int rank = 0;
-    TBytes data;  // status byte and data, without the delta time
+    std::uint32_t Tick = 0;
+    int Rank = 0;
+    TBytes Data;  // status byte and data, without the delta time
 };
 
-TEvent trackName(std::string_view name);
-TEvent tempo(std::uint32_t microsPerQuarter);
-TEvent timeSignature(int beats, int beatUnitPower);
-TEvent keySignature(int sharps, bool minor);
-TEvent programChange(std::uint32_t tick, int channel, int program);
-TEvent controlChange(std::uint32_t tick, int channel, int controller, int value);
-TEvent noteOn(std::uint32_t tick, int channel, int key, int velocity);
-TEvent noteOff(std::uint32_t tick, int channel, int key);
+TEvent TrackName(std::string_view name);
+TEvent Tempo(std::uint32_t microsPerQuarter);
+TEvent TimeSignature(int beats, int beatUnitPower);
+TEvent KeySignature(int sharps, bool minor);
+TEvent ProgramChange(std::uint32_t tick, int channel, int program);
+TEvent ControlChange(std::uint32_t tick, int channel, int controller, int value);
+TEvent NoteOn(std::uint32_t tick, int channel, int key, int velocity);
+TEvent NoteOff(std::uint32_t tick, int channel, int key);
 
 // Appends a variable-length quantity (7 bits a byte, high bit on all but the last).
-void appendVarLen(TBytes& out, std::uint32_t value);
+void AppendVarLen(TBytes& out, std::uint32_t value);
 
 // The MTrk chunk of the events, closed by End of Track at endTick.
-TBytes trackChunk(std::vector<TEvent> events, std::uint32_t endTick);
+TBytes TrackChunk(std::vector<TEvent> events, std::uint32_t endTick);
 
 // A format 1 file: the header chunk, then one MTrk chunk per track.
-TBytes formatOneFile(const std::vector<std::vector<TEvent>>& tracks,
+TBytes FormatOneFile(const std::vector<std::vector<TEvent>>& tracks,
                     std::uint32_t endTick, int ticksPerQuarter);
 
 }  // namespace smf

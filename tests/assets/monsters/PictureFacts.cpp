@@ -4,20 +4,20 @@
 #include <vector>
 
 namespace tavrix::assets {
-QImage loadAsset(const QString& relativePath)
+QImage LoadAsset(const QString& relativePath)
 {
     return QImage(QStringLiteral(TAVRIX_ASSET_DIR "/") + relativePath);
 }
 
-bool isBlack(QRgb p) { return qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 0; }
+bool IsBlack(QRgb p) { return qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 0; }
 
-bool isNeutralGrey(QRgb p, int tolerance)
+bool IsNeutralGrey(QRgb p, int tolerance)
 {
     return std::abs(qRed(p) - qGreen(p)) <= tolerance && std::abs(qGreen(p) - qBlue(p)) <= tolerance
            && std::abs(qRed(p) - qBlue(p)) <= tolerance;
 }
 
-int countPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRect area)
+int CountPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRect area)
 {
     if (area.isNull())
         area = image.rect();
@@ -29,7 +29,7 @@ int countPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRec
     return n;
 }
 
-int enclosedKeyPixels(const QImage& image, QRgb key)
+int EnclosedKeyPixels(const QImage& image, QRgb key)
 {
     const int w = image.width();
     const int h = image.height();
@@ -60,7 +60,7 @@ int enclosedKeyPixels(const QImage& image, QRgb key)
         visit(p.x(), p.y() + 1);
         visit(p.x(), p.y() - 1);
     }
-    const int keyed = countPixels(image, [key](QRgb p) { return (p & 0xFFFFFFu) == (key & 0xFFFFFFu); });
+    const int keyed = CountPixels(image, [key](QRgb p) { return (p & 0xFFFFFFu) == (key & 0xFFFFFFu); });
     int outside = 0;
     for (char r : reached)
         outside += r;

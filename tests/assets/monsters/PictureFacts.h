@@ -8,16 +8,16 @@
 #include <functional>
 
 namespace tavrix::assets {
-QImage loadAsset(const QString& relativePath);
+QImage LoadAsset(const QString& relativePath);
 
-bool isBlack(QRgb p);
-bool isNeutralGrey(QRgb p, int tolerance);
+bool IsBlack(QRgb p);
+bool IsNeutralGrey(QRgb p, int tolerance);
 
 // Pixels in the area (the whole picture by default) for which the test holds.
-int countPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {});
+int CountPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRect area = {});
 
 // Pixels of the key colour that cannot reach the picture's border through
 // key-coloured neighbours: holes that would show the background through a figure.
-int enclosedKeyPixels(const QImage& image, QRgb key);
+int EnclosedKeyPixels(const QImage& image, QRgb key);
 
 } // namespace tavrix::assets

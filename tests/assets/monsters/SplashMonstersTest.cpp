@@ -12,14 +12,14 @@ namespace tavrix::assets {
 namespace {
 
 struct TPictureCase {
-    const char* path;
-    int width;
-    int height;
+    const char* Path;
+    int Width;
+    int Height;
 };
 
-void PrintTo(const TPictureCase& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const TPictureCase& c, std::ostream* os) { *os << c.Path; }
 
-const TPictureCase kAllPictures[] = {
+const TPictureCase KAllPictures[] = {
     {"splash/Image1.png", 80, 106},
     {"splash/Image2.png", 76, 94},
     {"menu/Im_cherepok.png", 60, 34},
@@ -30,90 +30,90 @@ class TEveryPicture : public testing::TestWithParam<TPictureCase> {};
 
 TEST_P(TEveryPicture, HasItsSizeAndIsOpaque)
 {
-    const QImage image = loadAsset(GetParam().path);
-    ASSERT_FALSE(image.isNull()) << "cannot load " << GetParam().path;
-    EXPECT_EQ(image.width(), GetParam().width);
-    EXPECT_EQ(image.height(), GetParam().height);
+    const QImage image = LoadAsset(GetParam().Path);
+    ASSERT_FALSE(image.isNull()) << "cannot load " << GetParam().Path;
+    EXPECT_EQ(image.width(), GetParam().Width);
+    EXPECT_EQ(image.height(), GetParam().Height);
     EXPECT_FALSE(image.hasAlphaChannel());
 }
 
-INSTANTIATE_TEST_SUITE_P(Monsters, TEveryPicture, testing::ValuesIn(kAllPictures));
+INSTANTIATE_TEST_SUITE_P(Monsters, TEveryPicture, testing::ValuesIn(KAllPictures));
 
 class TSplashPicture : public testing::TestWithParam<TPictureCase> {
 protected:
     void SetUp() override
     {
-        image = loadAsset(GetParam().path);
-        ASSERT_FALSE(image.isNull());
+        Image = LoadAsset(GetParam().Path);
+        ASSERT_FALSE(Image.isNull());
     }
-    QImage image;
+    QImage Image;
 };
 
 TEST_P(TSplashPicture, BottomLeftPixelIsTheBlackKey)
 {
-    EXPECT_TRUE(isBlack(image.pixel(0, image.height() - 1)));
+    EXPECT_TRUE(IsBlack(Image.pixel(0, Image.height() - 1)));
 }
 
 TEST_P(TSplashPicture, HasNoSeeThroughHolesInsideTheFigure)
 {
-    EXPECT_EQ(enclosedKeyPixels(image, qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(EnclosedKeyPixels(Image, qRgb(0, 0, 0)), 0);
 }
 
 TEST_P(TSplashPicture, HasNoDarkFringeBlendedTowardTheKey)
 {
     // The darkest colour a figure uses is a deliberate near-black; anything
     // darker but not black would be a blend toward the key.
-    const int fringe = countPixels(image, [](QRgb p) { return !isBlack(p) && std::max({qRed(p), qGreen(p), qBlue(p)}) < 10; });
+    const int fringe = CountPixels(Image, [](QRgb p) { return !IsBlack(p) && std::max({qRed(p), qGreen(p), qBlue(p)}) < 10; });
     EXPECT_EQ(fringe, 0);
 }
 
 TEST_P(TSplashPicture, FigureFillsAReasonableShare)
 {
-    const int figure = countPixels(image, [](QRgb p) { return !isBlack(p); });
-    const int all = image.width() * image.height();
+    const int figure = CountPixels(Image, [](QRgb p) { return !IsBlack(p); });
+    const int all = Image.width() * Image.height();
     EXPECT_GT(figure, all * 35 / 100);
     EXPECT_LT(figure, all * 85 / 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Splash, TSplashPicture, testing::Values(kAllPictures[0], kAllPictures[1]));
+INSTANTIATE_TEST_SUITE_P(Splash, TSplashPicture, testing::Values(KAllPictures[0], KAllPictures[1]));
 
-bool isNearWhite(QRgb p) { return qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235; }
+bool IsNearWhite(QRgb p) { return qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235; }
 
-int luminance(QRgb p) { return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000; }
+int Luminance(QRgb p) { return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000; }
 
 TEST(DemonMask, HasTwoWhiteEyesInTheUpperFace)
 {
-    const QImage mask = loadAsset("splash/Image1.png");
+    const QImage mask = LoadAsset("splash/Image1.png");
     ASSERT_FALSE(mask.isNull());
-    EXPECT_GE(countPixels(mask, isNearWhite, QRect(24, 38, 23, 18)), 8) << "left eye";
-    EXPECT_GE(countPixels(mask, isNearWhite, QRect(47, 38, 23, 18)), 8) << "right eye";
+    EXPECT_GE(CountPixels(mask, IsNearWhite, QRect(24, 38, 23, 18)), 8) << "left eye";
+    EXPECT_GE(CountPixels(mask, IsNearWhite, QRect(47, 38, 23, 18)), 8) << "right eye";
 }
 
 TEST(DemonMask, IsGreyMetalWithSilverHighlightsAndDeepShadows)
 {
-    const QImage mask = loadAsset("splash/Image1.png");
+    const QImage mask = LoadAsset("splash/Image1.png");
     ASSERT_FALSE(mask.isNull());
-    const int figure = countPixels(mask, [](QRgb p) { return !isBlack(p); });
-    const int grey = countPixels(mask, [](QRgb p) { return !isBlack(p) && isNeutralGrey(p, 16); });
+    const int figure = CountPixels(mask, [](QRgb p) { return !IsBlack(p); });
+    const int grey = CountPixels(mask, [](QRgb p) { return !IsBlack(p) && IsNeutralGrey(p, 16); });
     EXPECT_GT(grey, figure * 85 / 100);
-    EXPECT_GT(countPixels(mask, [](QRgb p) { return isNeutralGrey(p, 16) && luminance(p) >= 190; }), figure / 20);
+    EXPECT_GT(CountPixels(mask, [](QRgb p) { return IsNeutralGrey(p, 16) && Luminance(p) >= 190; }), figure / 20);
     // Shadows inside the figure, not the dark outline around it.
     int shadows = 0;
     for (int y = 1; y + 1 < mask.height(); ++y)
         for (int x = 1; x + 1 < mask.width(); ++x) {
-            const bool interior = !isBlack(mask.pixel(x - 1, y)) && !isBlack(mask.pixel(x + 1, y))
-                                  && !isBlack(mask.pixel(x, y - 1)) && !isBlack(mask.pixel(x, y + 1));
-            shadows += interior && luminance(mask.pixel(x, y)) < 50;
+            const bool interior = !IsBlack(mask.pixel(x - 1, y)) && !IsBlack(mask.pixel(x + 1, y))
+                                  && !IsBlack(mask.pixel(x, y - 1)) && !IsBlack(mask.pixel(x, y + 1));
+            shadows += interior && Luminance(mask.pixel(x, y)) < 50;
         }
     EXPECT_GT(shadows, figure / 10);
 }
 
-int figureRunsInColumn(const QImage& image, int x)
+int FigureRunsInColumn(const QImage& image, int x)
 {
     int runs = 0;
     bool inside = false;
     for (int y = 0; y < image.height(); ++y) {
-        const bool figure = !isBlack(image.pixel(x, y));
+        const bool figure = !IsBlack(image.pixel(x, y));
         runs += figure && !inside;
         inside = figure;
     }
@@ -122,20 +122,20 @@ int figureRunsInColumn(const QImage& image, int x)
 
 TEST(DemonMask, HasSeparateSpikesAtItsLeftSideOnly)
 {
-    const QImage mask = loadAsset("splash/Image1.png");
+    const QImage mask = LoadAsset("splash/Image1.png");
     ASSERT_FALSE(mask.isNull());
-    EXPECT_GE(figureRunsInColumn(mask, 6), 4);
-    EXPECT_LE(figureRunsInColumn(mask, mask.width() - 1 - 6), 2);
+    EXPECT_GE(FigureRunsInColumn(mask, 6), 4);
+    EXPECT_LE(FigureRunsInColumn(mask, mask.width() - 1 - 6), 2);
 }
 
 TEST(HelmetSkull, IsAWhiteSkullBelowADarkHelmet)
 {
-    const QImage skull = loadAsset("splash/Image2.png");
+    const QImage skull = LoadAsset("splash/Image2.png");
     ASSERT_FALSE(skull.isNull());
     // Sockets, nose and bite are dark; the bone around them must be white.
     const QRect face(18, 46, 40, 36);
-    const int bone = countPixels(skull, [](QRgb p) { return luminance(p) >= 60; }, face);
-    const int white = countPixels(skull, [](QRgb p) { return isNeutralGrey(p, 16) && luminance(p) >= 200; }, face);
+    const int bone = CountPixels(skull, [](QRgb p) { return Luminance(p) >= 60; }, face);
+    const int white = CountPixels(skull, [](QRgb p) { return IsNeutralGrey(p, 16) && Luminance(p) >= 200; }, face);
     EXPECT_GT(white, bone / 2);
 
     const QRect helmet(18, 14, 40, 24);
@@ -143,8 +143,8 @@ TEST(HelmetSkull, IsAWhiteSkullBelowADarkHelmet)
     int n = 0;
     for (int y = helmet.top(); y <= helmet.bottom(); ++y)
         for (int x = helmet.left(); x <= helmet.right(); ++x)
-            if (const QRgb p = skull.pixel(x, y); !isBlack(p)) {
-                sum += luminance(p);
+            if (const QRgb p = skull.pixel(x, y); !IsBlack(p)) {
+                sum += Luminance(p);
                 ++n;
             }
     ASSERT_GT(n, helmet.width() * helmet.height() * 9 / 10);
@@ -153,11 +153,11 @@ TEST(HelmetSkull, IsAWhiteSkullBelowADarkHelmet)
 
 TEST(HelmetSkull, HasHornsRisingAtBothUpperCorners)
 {
-    const QImage skull = loadAsset("splash/Image2.png");
+    const QImage skull = LoadAsset("splash/Image2.png");
     ASSERT_FALSE(skull.isNull());
-    const auto figure = [](QRgb p) { return !isBlack(p); };
-    EXPECT_GT(countPixels(skull, figure, QRect(0, 0, 12, 16)), 20);
-    EXPECT_GT(countPixels(skull, figure, QRect(64, 0, 12, 16)), 20);
+    const auto figure = [](QRgb p) { return !IsBlack(p); };
+    EXPECT_GT(CountPixels(skull, figure, QRect(0, 0, 12, 16)), 20);
+    EXPECT_GT(CountPixels(skull, figure, QRect(64, 0, 12, 16)), 20);
 }
 
 }  // namespace

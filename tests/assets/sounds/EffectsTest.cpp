@@ -17,8 +17,8 @@ namespace {
 constexpr double FullScale = 32767.0;
 
 struct TEffect {
-    const char* stem;
-    double maxSeconds;
+    const char* Stem;
+    double MaxSeconds;
 };
 
 // The blocking effects hold the whole game while they sound: none is allowed
@@ -29,127 +29,127 @@ constexpr TEffect Effects[] = {
     {"newlevel", 1.2},  {"ai", 1.2},        {"smeh", 2.0},     {"hana", 2.0},  {"hana1", 2.0},
 };
 
-void PrintTo(const TEffect& effect, std::ostream* out) { *out << effect.stem; }
+void PrintTo(const TEffect& effect, std::ostream* out) { *out << effect.Stem; }
 
-TWav loadEffect(const char* stem)
+TWav LoadEffect(const char* stem)
 {
-    return parseWav(readFile(std::string(TAVRIX_MUZIK_DIR) + "/" + stem + ".wav"));
+    return ParseWav(ReadFile(std::string(TAVRIX_MUZIK_DIR) + "/" + stem + ".wav"));
 }
 
 // Frame index of the first (or last) frame with any channel at or above the level.
-std::ptrdiff_t firstFrameAbove(const TWav& wav, double level)
+std::ptrdiff_t FirstFrameAbove(const TWav& wav, double level)
 {
-    const auto it = std::find_if(wav.samples.begin(), wav.samples.end(),
+    const auto it = std::find_if(wav.Samples.begin(), wav.Samples.end(),
                                  [&](std::int16_t s) { return std::abs(s) >= level; });
-    return it == wav.samples.end() ? -1 : (it - wav.samples.begin()) / wav.channels;
+    return it == wav.Samples.end() ? -1 : (it - wav.Samples.begin()) / wav.Channels;
 }
 
-std::ptrdiff_t lastFrameAbove(const TWav& wav, double level)
+std::ptrdiff_t LastFrameAbove(const TWav& wav, double level)
 {
-    const auto it = std::find_if(wav.samples.rbegin(), wav.samples.rend(),
+    const auto it = std::find_if(wav.Samples.rbegin(), wav.Samples.rend(),
                                  [&](std::int16_t s) { return std::abs(s) >= level; });
-    return it == wav.samples.rend() ? -1 : (wav.samples.rend() - it - 1) / wav.channels;
+    return it == wav.Samples.rend() ? -1 : (wav.Samples.rend() - it - 1) / wav.Channels;
 }
 
-int peak(const TWav& wav)
+int Peak(const TWav& wav)
 {
     int top = 0;
-    for (std::int16_t s : wav.samples)
+    for (std::int16_t s : wav.Samples)
         top = std::max(top, std::abs(static_cast<int>(s)));
     return top;
 }
 
-double rms(const TWav& wav)
+double Rms(const TWav& wav)
 {
     double sum = 0;
-    for (std::int16_t s : wav.samples)
+    for (std::int16_t s : wav.Samples)
         sum += static_cast<double>(s) * s;
-    return std::sqrt(sum / static_cast<double>(wav.samples.size()));
+    return std::sqrt(sum / static_cast<double>(wav.Samples.size()));
 }
 
 // The longest run of samples of one channel stuck at full scale.
-int longestFullScaleRun(const TWav& wav)
+int LongestFullScaleRun(const TWav& wav)
 {
     int longest = 0;
-    for (int channel = 0; channel < wav.channels; ++channel) {
+    for (int channel = 0; channel < wav.Channels; ++channel) {
         int run = 0;
-        for (std::size_t i = static_cast<std::size_t>(channel); i < wav.samples.size();
-             i += static_cast<std::size_t>(wav.channels)) {
-            run = std::abs(static_cast<int>(wav.samples[i])) >= 32767 ? run + 1 : 0;
+        for (std::size_t i = static_cast<std::size_t>(channel); i < wav.Samples.size();
+             i += static_cast<std::size_t>(wav.Channels)) {
+            run = std::abs(static_cast<int>(wav.Samples[i])) >= 32767 ? run + 1 : 0;
             longest = std::max(longest, run);
         }
     }
     return longest;
 }
 
-double decibels(double level) { return 20 * std::log10(level / FullScale); }
+double Decibels(double level) { return 20 * std::log10(level / FullScale); }
 
 class TEffectFile : public ::testing::TestWithParam<TEffect> {
 protected:
-    void SetUp() override { wav = loadEffect(GetParam().stem); }
-    TWav wav;
+    void SetUp() override { Wav = LoadEffect(GetParam().Stem); }
+    TWav Wav;
 };
 
 TEST_P(TEffectFile, IsMonoOrStereoSixteenBitAtAStandardRate)
 {
-    EXPECT_TRUE(wav.channels == 1 || wav.channels == 2) << wav.channels;
-    EXPECT_TRUE(wav.sampleRate == 44100 || wav.sampleRate == 22050) << wav.sampleRate;
-    EXPECT_EQ(wav.bitsPerSample, 16);
+    EXPECT_TRUE(Wav.Channels == 1 || Wav.Channels == 2) << Wav.Channels;
+    EXPECT_TRUE(Wav.SampleRate == 44100 || Wav.SampleRate == 22050) << Wav.SampleRate;
+    EXPECT_EQ(Wav.BitsPerSample, 16);
 }
 
 TEST_P(TEffectFile, LastsAPlausibleTime)
 {
-    EXPECT_GE(wav.seconds(), 0.05);
-    EXPECT_LE(wav.seconds(), GetParam().maxSeconds);
+    EXPECT_GE(Wav.Seconds(), 0.05);
+    EXPECT_LE(Wav.Seconds(), GetParam().MaxSeconds);
 }
 
 TEST_P(TEffectFile, PeaksNearMinusOneDecibelWithoutClipping)
 {
-    EXPECT_GT(decibels(peak(wav)), -3.0);
-    EXPECT_LE(longestFullScaleRun(wav), 1) << "flat tops at full scale: clipped";
+    EXPECT_GT(Decibels(Peak(Wav)), -3.0);
+    EXPECT_LE(LongestFullScaleRun(Wav), 1) << "flat tops at full scale: clipped";
 }
 
 TEST_P(TEffectFile, IsNotSilentAndHasNoOffset)
 {
-    EXPECT_GT(decibels(rms(wav)), -30.0);
+    EXPECT_GT(Decibels(Rms(Wav)), -30.0);
     double sum = 0;
-    for (std::int16_t s : wav.samples)
+    for (std::int16_t s : Wav.Samples)
         sum += s;
-    EXPECT_LT(std::abs(sum / static_cast<double>(wav.samples.size())), 0.005 * FullScale);
+    EXPECT_LT(std::abs(sum / static_cast<double>(Wav.Samples.size())), 0.005 * FullScale);
 }
 
 TEST_P(TEffectFile, SoundsFromItsFirstMillisecondsAndEndsWithoutATail)
 {
     const double hundredth = 0.01 * FullScale;  // -40 dBFS: a voice's first breath is above it
     const double thousandth = 0.001 * FullScale;
-    const auto millis = [&](std::ptrdiff_t frame) { return 1000.0 * static_cast<double>(frame) / wav.sampleRate; };
-    const auto frames = static_cast<std::ptrdiff_t>(wav.frames());
+    const auto millis = [&](std::ptrdiff_t frame) { return 1000.0 * static_cast<double>(frame) / Wav.SampleRate; };
+    const auto frames = static_cast<std::ptrdiff_t>(Wav.Frames());
 
-    EXPECT_GE(firstFrameAbove(wav, thousandth), 0);
-    EXPECT_LT(millis(firstFrameAbove(wav, hundredth)), 5.0) << "silence at the start";
-    EXPECT_LT(millis(frames - 1 - lastFrameAbove(wav, thousandth)), 50.0) << "a silent tail";
+    EXPECT_GE(FirstFrameAbove(Wav, thousandth), 0);
+    EXPECT_LT(millis(FirstFrameAbove(Wav, hundredth)), 5.0) << "silence at the start";
+    EXPECT_LT(millis(frames - 1 - LastFrameAbove(Wav, thousandth)), 50.0) << "a silent tail";
 }
 
 TEST_P(TEffectFile, FadesOutSoTheEndDoesNotClick)
 {
-    const std::size_t lastMillisecond = static_cast<std::size_t>(wav.sampleRate / 1000 * wav.channels);
-    ASSERT_GT(wav.samples.size(), lastMillisecond);
+    const std::size_t lastMillisecond = static_cast<std::size_t>(Wav.SampleRate / 1000 * Wav.Channels);
+    ASSERT_GT(Wav.Samples.size(), lastMillisecond);
     int tail = 0;
-    for (std::size_t i = wav.samples.size() - lastMillisecond; i < wav.samples.size(); ++i)
-        tail = std::max(tail, std::abs(static_cast<int>(wav.samples[i])));
-    EXPECT_LT(decibels(tail), -40.0);
+    for (std::size_t i = Wav.Samples.size() - lastMillisecond; i < Wav.Samples.size(); ++i)
+        tail = std::max(tail, std::abs(static_cast<int>(Wav.Samples[i])));
+    EXPECT_LT(Decibels(tail), -40.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Muzik, TEffectFile, ::testing::ValuesIn(Effects),
-                         [](const ::testing::TestParamInfo<TEffect>& info) { return std::string(info.param.stem); });
+                         [](const ::testing::TestParamInfo<TEffect>& info) { return std::string(info.param.Stem); });
 
 // A coin comes every few ticks and cuts the last chime off: its strike has
 // to come first, not after a swell.
 TEST(CoinEffect, IsLoudestInItsFirstTenMilliseconds)
 {
-    const TWav wav = loadEffect("money");
-    const double top = peak(wav);
-    EXPECT_LT(1000.0 * static_cast<double>(firstFrameAbove(wav, top)) / wav.sampleRate, 10.0);
+    const TWav wav = LoadEffect("money");
+    const double top = Peak(wav);
+    EXPECT_LT(1000.0 * static_cast<double>(FirstFrameAbove(wav, top)) / wav.SampleRate, 10.0);
 }
 
 }  // namespace

@@ -17,46 +17,46 @@ namespace tavrix::assets {
 namespace {
 
 
-void appendLittle(TBytes& out, std::uint32_t value, int size)
+void AppendLittle(TBytes& out, std::uint32_t value, int size)
 {
     for (int i = 0; i < size; ++i)
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void appendTag(TBytes& out, std::string_view tag)
+void AppendTag(TBytes& out, std::string_view tag)
 {
     for (char c : tag)
         out.push_back(static_cast<std::uint8_t>(c));
 }
 
 // A mono 16-bit 22050 Hz file holding the given samples.
-TBytes tinyWav(const std::vector<std::int16_t>& samples)
+TBytes TinyWav(const std::vector<std::int16_t>& samples)
 {
     TBytes out;
-    appendTag(out, "RIFF");
-    appendLittle(out, static_cast<std::uint32_t>(36 + 2 * samples.size()), 4);
-    appendTag(out, "WAVE");
-    appendTag(out, "fmt ");
-    appendLittle(out, 16, 4);
-    appendLittle(out, 1, 2);          // PCM
-    appendLittle(out, 1, 2);          // channels
-    appendLittle(out, 22050, 4);      // rate
-    appendLittle(out, 22050 * 2, 4);  // byte rate
-    appendLittle(out, 2, 2);          // block align
-    appendLittle(out, 16, 2);         // bits
-    appendTag(out, "data");
-    appendLittle(out, static_cast<std::uint32_t>(2 * samples.size()), 4);
+    AppendTag(out, "RIFF");
+    AppendLittle(out, static_cast<std::uint32_t>(36 + 2 * samples.size()), 4);
+    AppendTag(out, "WAVE");
+    AppendTag(out, "fmt ");
+    AppendLittle(out, 16, 4);
+    AppendLittle(out, 1, 2);          // PCM
+    AppendLittle(out, 1, 2);          // channels
+    AppendLittle(out, 22050, 4);      // rate
+    AppendLittle(out, 22050 * 2, 4);  // byte rate
+    AppendLittle(out, 2, 2);          // block align
+    AppendLittle(out, 16, 2);         // bits
+    AppendTag(out, "data");
+    AppendLittle(out, static_cast<std::uint32_t>(2 * samples.size()), 4);
     for (std::int16_t s : samples)
-        appendLittle(out, static_cast<std::uint16_t>(s), 2);
+        AppendLittle(out, static_cast<std::uint16_t>(s), 2);
     return out;
 }
 
 TEST(WavReader, ReadsTheSamplesOfAWellFormedFile)
 {
-    const auto wav = parseWav(tinyWav({0, 1000, -32768, 32767}));
-    EXPECT_EQ(wav.channels, 1);
-    EXPECT_EQ(wav.sampleRate, 22050);
-    EXPECT_EQ(wav.samples, (std::vector<std::int16_t>{0, 1000, -32768, 32767}));
+    const auto wav = ParseWav(TinyWav({0, 1000, -32768, 32767}));
+    EXPECT_EQ(wav.Channels, 1);
+    EXPECT_EQ(wav.SampleRate, 22050);
+    EXPECT_EQ(wav.Samples, (std::vector<std::int16_t>{0, 1000, -32768, 32767}));
 }
 
 TEST(WavReader, RejectsBrokenFiles)
@@ -72,15 +72,15 @@ TEST(WavReader, RejectsBrokenFiles)
         {"no data chunk", [](TBytes& b) { b[36] = 'X'; }},
     };
     for (const auto& [what, breakIt] : breakages) {
-        TBytes bytes = tinyWav({1, 2, 3, 4});
+        TBytes bytes = TinyWav({1, 2, 3, 4});
         breakIt(bytes);
-        EXPECT_THROW(parseWav(bytes), std::runtime_error) << what;
+        EXPECT_THROW(ParseWav(bytes), std::runtime_error) << what;
     }
 }
 
 // Format 1, 96 ticks a quarter: a conductor track with two tempos and a
 // track whose second note-on uses running status.
-TBytes tinySmf()
+TBytes TinySmf()
 {
     return {
         'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 96,
@@ -98,18 +98,18 @@ TBytes tinySmf()
 
 TEST(SmfReader, ReadsTicksRunningStatusAndTheTempoMap)
 {
-    const auto file = parseSmf(tinySmf());
-    ASSERT_EQ(file.tracks.size(), 2u);
-    const auto& drums = file.tracks[1];
+    const auto file = ParseSmf(TinySmf());
+    ASSERT_EQ(file.Tracks.size(), 2u);
+    const auto& drums = file.Tracks[1];
     ASSERT_EQ(drums.size(), 4u);
-    EXPECT_TRUE(drums[1].isNoteOn());
-    EXPECT_EQ(drums[1].tick, 192u);
-    EXPECT_EQ(drums[1].channel(), 9);
-    EXPECT_EQ(drums[1].data[0], 38);
-    EXPECT_TRUE(drums[2].isNoteOff());
-    EXPECT_EQ(endTick(file), 240u);
+    EXPECT_TRUE(drums[1].IsNoteOn());
+    EXPECT_EQ(drums[1].Tick, 192u);
+    EXPECT_EQ(drums[1].Channel(), 9);
+    EXPECT_EQ(drums[1].Data[0], 38);
+    EXPECT_TRUE(drums[2].IsNoteOff());
+    EXPECT_EQ(EndTick(file), 240u);
     // One quarter at 0.5 s, then one and a half at 1 s.
-    EXPECT_DOUBLE_EQ(secondsAt(file, 240), 0.5 + 1.5);
+    EXPECT_DOUBLE_EQ(SecondsAt(file, 240), 0.5 + 1.5);
 }
 
 TEST(SmfReader, RejectsBrokenFiles)
@@ -123,9 +123,9 @@ TEST(SmfReader, RejectsBrokenFiles)
         {"data byte without status", [](TBytes& b) { b[49] = 0x40; }},
     };
     for (const auto& [what, breakIt] : breakages) {
-        TBytes bytes = tinySmf();
+        TBytes bytes = TinySmf();
         breakIt(bytes);
-        EXPECT_THROW(parseSmf(bytes), std::runtime_error) << what;
+        EXPECT_THROW(ParseSmf(bytes), std::runtime_error) << what;
     }
 }
 

@@ -16,72 +16,72 @@ namespace {
 TEST(KeyNumber, NamesNotesInScientificPitch)
 {
     const struct {
-        std::string_view name;
-        int key;
+        std::string_view Name;
+        int Key;
     } cases[] = {
         {"C4", 60}, {"A4", 69}, {"C#4", 61}, {"Db4", 61}, {"B3", 59}, {"Cb4", 59},
         {"Bb1", 34}, {"E-1", 4}, {"G9", 127}, {"C-1", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sound::keyNumber(c.name), c.key) << c.name;
+        EXPECT_EQ(sound::KeyNumber(c.Name), c.Key) << c.Name;
 }
 
 TEST(KeyNumber, RejectsWhatIsNoNote)
 {
     for (std::string_view bad : {"", "H4", "C", "C#", "Cx4", "C4x", "G#9", "Cb-1"})
-        EXPECT_THROW(sound::keyNumber(bad), std::invalid_argument) << bad;
+        EXPECT_THROW(sound::KeyNumber(bad), std::invalid_argument) << bad;
 }
 
 TEST(ReadBars, PlacesNotesChordsAndRestsInTime)
 {
-    const auto notes = sound::readBars({"D5/4. E5/8 r/4 D4+F4/4", "f A4/1"});
+    const auto notes = sound::ReadBars({"D5/4. E5/8 r/4 D4+F4/4", "f A4/1"});
     ASSERT_EQ(notes.size(), 5u);
-    EXPECT_EQ(notes[0].key, 74);
-    EXPECT_EQ(notes[0].start, 0);
-    EXPECT_EQ(notes[0].length, 720);
-    EXPECT_EQ(notes[1].start, 720);
-    EXPECT_EQ(notes[1].length, 240);
-    EXPECT_EQ(notes[2].start, 1440);  // the chord, after the rest
-    EXPECT_EQ(notes[3].start, 1440);
-    EXPECT_EQ(notes[3].key, 65);
-    EXPECT_EQ(notes[4].start, sound::TicksPerBar);
-    EXPECT_EQ(notes[4].length, sound::TicksPerBar);
+    EXPECT_EQ(notes[0].Key, 74);
+    EXPECT_EQ(notes[0].Start, 0);
+    EXPECT_EQ(notes[0].Length, 720);
+    EXPECT_EQ(notes[1].Start, 720);
+    EXPECT_EQ(notes[1].Length, 240);
+    EXPECT_EQ(notes[2].Start, 1440);  // the chord, after the rest
+    EXPECT_EQ(notes[3].Start, 1440);
+    EXPECT_EQ(notes[3].Key, 65);
+    EXPECT_EQ(notes[4].Start, sound::TicksPerBar);
+    EXPECT_EQ(notes[4].Length, sound::TicksPerBar);
 }
 
 TEST(ReadBars, LeansOnTheStrongBeatsAndCarriesDynamicsAcrossBars)
 {
-    const auto notes = sound::readBars({"p C4/8 C4/8 C4/4 C4/4 C4/4", "C4/1"});
+    const auto notes = sound::ReadBars({"p C4/8 C4/8 C4/4 C4/4 C4/4", "C4/1"});
     ASSERT_EQ(notes.size(), 6u);
-    EXPECT_GT(notes[0].velocity, notes[2].velocity);  // first beat over the second
-    EXPECT_LT(notes[1].velocity, notes[2].velocity);  // off the beat under on it
-    EXPECT_GT(notes[3].velocity, notes[2].velocity);  // third beat over the second
-    EXPECT_EQ(notes[5].velocity, notes[0].velocity);  // still piano in the next bar
-    EXPECT_LT(notes[0].velocity, sound::readBars({"C4/1"})[0].velocity);
+    EXPECT_GT(notes[0].Velocity, notes[2].Velocity);  // first beat over the second
+    EXPECT_LT(notes[1].Velocity, notes[2].Velocity);  // off the beat under on it
+    EXPECT_GT(notes[3].Velocity, notes[2].Velocity);  // third beat over the second
+    EXPECT_EQ(notes[5].Velocity, notes[0].Velocity);  // still piano in the next bar
+    EXPECT_LT(notes[0].Velocity, sound::ReadBars({"C4/1"})[0].Velocity);
 }
 
 TEST(ReadBars, RejectsBadTokensAndBarsOfTheWrongLength)
 {
     for (std::string_view bar : {"C4/4 C4/4 C4/4", "C4/4 C4/4 C4/4 C4/4 C4/4", "C4/3 C4/2.", "C4 C4/2.",
                                  "/4 C4/2.", "C4/4 C4/4 C4/4 C4/x", "loud C4/1", "C4+/1"})
-        EXPECT_THROW(sound::readBars({bar}), std::invalid_argument) << bar;
+        EXPECT_THROW(sound::ReadBars({bar}), std::invalid_argument) << bar;
 }
 
 TEST(ReadDrumRow, ReadsSixteenStepsWithThreeStrengths)
 {
-    const auto hits = sound::readDrumRow("X...x...o.......");
+    const auto hits = sound::ReadDrumRow("X...x...o.......");
     ASSERT_EQ(hits.size(), 3u);
-    EXPECT_EQ(hits[1].step, 4);
-    EXPECT_GT(hits[0].velocity, hits[1].velocity);
-    EXPECT_GT(hits[1].velocity, hits[2].velocity);
-    EXPECT_THROW(sound::readDrumRow("x..."), std::invalid_argument);
-    EXPECT_THROW(sound::readDrumRow("x.......-......."), std::invalid_argument);
+    EXPECT_EQ(hits[1].Step, 4);
+    EXPECT_GT(hits[0].Velocity, hits[1].Velocity);
+    EXPECT_GT(hits[1].Velocity, hits[2].Velocity);
+    EXPECT_THROW(sound::ReadDrumRow("x..."), std::invalid_argument);
+    EXPECT_THROW(sound::ReadDrumRow("x.......-......."), std::invalid_argument);
 }
 
 TEST(SmfWriter, EncodesVariableLengthQuantities)
 {
     const struct {
-        std::uint32_t value;
-        sound::smf::TBytes bytes;
+        std::uint32_t Value;
+        sound::smf::TBytes Bytes;
     } cases[] = {
         {0, {0x00}},
         {0x7F, {0x7F}},
@@ -93,17 +93,17 @@ TEST(SmfWriter, EncodesVariableLengthQuantities)
     };
     for (const auto& c : cases) {
         sound::smf::TBytes out;
-        sound::smf::appendVarLen(out, c.value);
-        EXPECT_EQ(out, c.bytes) << c.value;
+        sound::smf::AppendVarLen(out, c.Value);
+        EXPECT_EQ(out, c.Bytes) << c.Value;
     }
     sound::smf::TBytes out;
-    EXPECT_THROW(sound::smf::appendVarLen(out, 0x10000000), std::out_of_range);
+    EXPECT_THROW(sound::smf::AppendVarLen(out, 0x10000000), std::out_of_range);
 }
 
 TEST(SmfWriter, WritesDeltasInTimeOrderWithNoteOffsBeforeNoteOnsOfTheSameTick)
 {
-    const sound::smf::TBytes chunk = sound::smf::trackChunk(
-        {sound::smf::noteOn(96, 0, 60, 80), sound::smf::noteOff(96, 0, 60), sound::smf::noteOn(0, 0, 60, 80)}, 200);
+    const sound::smf::TBytes chunk = sound::smf::TrackChunk(
+        {sound::smf::NoteOn(96, 0, 60, 80), sound::smf::NoteOff(96, 0, 60), sound::smf::NoteOn(0, 0, 60, 80)}, 200);
     const sound::smf::TBytes expected = {
         'M', 'T', 'r', 'k', 0, 0, 0, 16,
         0x00, 0x90, 60, 80,
@@ -112,7 +112,7 @@ TEST(SmfWriter, WritesDeltasInTimeOrderWithNoteOffsBeforeNoteOnsOfTheSameTick)
         0x68, 0xFF, 0x2F, 0x00,
     };
     EXPECT_EQ(chunk, expected);
-    EXPECT_THROW(sound::smf::trackChunk({sound::smf::noteOn(300, 0, 60, 80)}, 200), std::logic_error);
+    EXPECT_THROW(sound::smf::TrackChunk({sound::smf::NoteOn(300, 0, 60, 80)}, 200), std::logic_error);
 }
 
 }  // namespace

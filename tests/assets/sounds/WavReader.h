@@ -9,20 +9,20 @@ namespace tavrix::assets {
 using TBytes = std::vector<std::uint8_t>;
 
 struct TWav {
-    int channels = 0;
-    int sampleRate = 0;
-    int bitsPerSample = 0;
-    std::vector<std::int16_t> samples;  // interleaved frames
+    int Channels = 0;
+    int SampleRate = 0;
+    int BitsPerSample = 0;
+    std::vector<std::int16_t> Samples;  // interleaved frames
 
-    std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
-    double seconds() const { return static_cast<double>(frames()) / sampleRate; }
+    std::size_t Frames() const { return Samples.size() / static_cast<std::size_t>(Channels); }
+    double Seconds() const { return static_cast<double>(Frames()) / SampleRate; }
 };
 
 // The whole file; throws std::runtime_error if it cannot be read.
-TBytes readFile(const std::string& path);
+TBytes ReadFile(const std::string& path);
 
 // Throws std::runtime_error saying what is wrong when the bytes are not a
 // well-formed WAVE file of uncompressed 16-bit PCM.
-TWav parseWav(const TBytes& bytes);
+TWav ParseWav(const TBytes& bytes);
 
 } // namespace tavrix::assets

@@ -3,28 +3,28 @@
 #include <QDir>
 
 namespace tavrix::assets {
-QImage loadRaw(const QString& name) {
+QImage LoadRaw(const QString& name) {
     return QImage(QDir(QStringLiteral(TAVRIX_GAME_PICTURES)).filePath(name));
 }
 
-QImage load(const QString& name) {
-    return loadRaw(name).convertToFormat(QImage::Format_RGB32);
+QImage Load(const QString& name) {
+    return LoadRaw(name).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage sheetCell(TBand band, int slot) {
-    static const QImage sheet = load(QStringLiteral("ImBit.png"));
-    return sheet.copy(slot * 16, band * 16, 16, 16);
+QImage SheetCell(TBand band, int slot) {
+    static const QImage Sheet = Load(QStringLiteral("ImBit.png"));
+    return Sheet.copy(slot * 16, band * 16, 16, 16);
 }
 
-QImage frameImage(TBand band, int frame) {
-    return sheetCell(band, 2 * frame);
+QImage FrameImage(TBand band, int frame) {
+    return SheetCell(band, 2 * frame);
 }
 
-QImage frameMask(TBand band, int frame) {
-    return sheetCell(band, 2 * frame + 1);
+QImage FrameMask(TBand band, int frame) {
+    return SheetCell(band, 2 * frame + 1);
 }
 
-std::set<QRgb> coloursOf(const QImage& image) {
+std::set<QRgb> ColoursOf(const QImage& image) {
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -32,7 +32,7 @@ std::set<QRgb> coloursOf(const QImage& image) {
     return colours;
 }
 
-std::vector<QPoint> pixelsOf(const QImage& image, QRgb colour) {
+std::vector<QPoint> PixelsOf(const QImage& image, QRgb colour) {
     std::vector<QPoint> found;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -41,9 +41,9 @@ std::vector<QPoint> pixelsOf(const QImage& image, QRgb colour) {
     return found;
 }
 
-QRect boundsOf(const QImage& image, QRgb colour) {
+QRect BoundsOf(const QImage& image, QRgb colour) {
     QRect bounds;
-    for (const QPoint& p : pixelsOf(image, colour))
+    for (const QPoint& p : PixelsOf(image, colour))
         bounds |= QRect(p, QSize(1, 1));
     return bounds;
 }

@@ -25,17 +25,17 @@ inline constexpr QRgb GreyOlive = 0xffa0a080;
 enum TBand { PlayerBand = 0, GuardBand = 1, TileBand = 2, InvulnerableBand = 3 };
 
 // The file as stored, unconverted (a null image if it cannot be read).
-QImage loadRaw(const QString& name);
+QImage LoadRaw(const QString& name);
 // The file in 32-bit RGB for comparing pixels.
-QImage load(const QString& name);
+QImage Load(const QString& name);
 
-QImage sheetCell(TBand band, int slot);
-QImage frameImage(TBand band, int frame);
-QImage frameMask(TBand band, int frame);
+QImage SheetCell(TBand band, int slot);
+QImage FrameImage(TBand band, int frame);
+QImage FrameMask(TBand band, int frame);
 
-std::set<QRgb> coloursOf(const QImage& image);
-std::vector<QPoint> pixelsOf(const QImage& image, QRgb colour);
+std::set<QRgb> ColoursOf(const QImage& image);
+std::vector<QPoint> PixelsOf(const QImage& image, QRgb colour);
 // Smallest rectangle holding every pixel of the colour.
-QRect boundsOf(const QImage& image, QRgb colour);
+QRect BoundsOf(const QImage& image, QRgb colour);
 
 } // namespace tavrix::assets

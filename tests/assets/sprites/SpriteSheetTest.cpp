@@ -13,22 +13,22 @@ namespace tavrix::assets {
 namespace {
 
 struct TPictureSize {
-    const char* name;
-    int width;
-    int height;
+    const char* Name;
+    int Width;
+    int Height;
 };
 
 void PrintTo(const TPictureSize& p, std::ostream* os) {
-    *os << p.name;
+    *os << p.Name;
 }
 
 class TPictureFile : public testing::TestWithParam<TPictureSize> {};
 
 TEST_P(TPictureFile, IsOpaqueRgbOfItsSize) {
-    const QImage image = loadRaw(QString::fromLatin1(GetParam().name));
-    ASSERT_FALSE(image.isNull()) << GetParam().name;
-    EXPECT_EQ(image.width(), GetParam().width);
-    EXPECT_EQ(image.height(), GetParam().height);
+    const QImage image = LoadRaw(QString::fromLatin1(GetParam().Name));
+    ASSERT_FALSE(image.isNull()) << GetParam().Name;
+    EXPECT_EQ(image.width(), GetParam().Width);
+    EXPECT_EQ(image.height(), GetParam().Height);
     EXPECT_FALSE(image.hasAlphaChannel());
 }
 
@@ -38,24 +38,24 @@ INSTANTIATE_TEST_SUITE_P(GamePictures, TPictureFile,
                                          TPictureSize{"Im_orn_b.png", 8, 16}));
 
 struct TAnimationFrame {
-    TBand band;
-    int frame;
+    TBand Band;
+    int Frame;
 };
 
 void PrintTo(const TAnimationFrame& f, std::ostream* os) {
-    *os << "band " << f.band << " frame " << f.frame;
+    *os << "band " << f.Band << " frame " << f.Frame;
 }
 
-std::string frameName(const testing::TestParamInfo<TAnimationFrame>& info) {
-    static const char* const bands[] = {"Player", "Guard", "Tiles", "Invulnerable"};
-    return std::string(bands[info.param.band]) + std::to_string(info.param.frame);
+std::string FrameName(const testing::TestParamInfo<TAnimationFrame>& info) {
+    static const char* const Bands[] = {"Player", "Guard", "Tiles", "Invulnerable"};
+    return std::string(Bands[info.param.Band]) + std::to_string(info.param.Frame);
 }
 
 class TMaskedFrame : public testing::TestWithParam<TAnimationFrame> {};
 
 TEST_P(TMaskedFrame, MaskIsTheComplementOfTheImage) {
-    const QImage image = frameImage(GetParam().band, GetParam().frame);
-    const QImage mask = frameMask(GetParam().band, GetParam().frame);
+    const QImage image = FrameImage(GetParam().Band, GetParam().Frame);
+    const QImage mask = FrameMask(GetParam().Band, GetParam().Frame);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const QRgb expected = image.pixel(x, y) == Black ? White : Black;
@@ -64,7 +64,7 @@ TEST_P(TMaskedFrame, MaskIsTheComplementOfTheImage) {
 }
 
 TEST_P(TMaskedFrame, ImageIsNotEmpty) {
-    EXPECT_GT(coloursOf(frameImage(GetParam().band, GetParam().frame)).size(), 1u);
+    EXPECT_GT(ColoursOf(FrameImage(GetParam().Band, GetParam().Frame)).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,17 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TAnimationFrame{GuardBand, 2}, TAnimationFrame{GuardBand, 3},
                     TAnimationFrame{InvulnerableBand, 0}, TAnimationFrame{InvulnerableBand, 1},
                     TAnimationFrame{InvulnerableBand, 2}, TAnimationFrame{InvulnerableBand, 3}),
-    frameName);
+    FrameName);
 
 TEST(InvulnerableLook, SharesTheNormalLooksMasks) {
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(frameMask(InvulnerableBand, k), frameMask(PlayerBand, k)) << "frame " << k;
+        EXPECT_EQ(FrameMask(InvulnerableBand, k), FrameMask(PlayerBand, k)) << "frame " << k;
 }
 
 TEST(InvulnerableLook, TurnsArmsAndMediumBlueSparksYellowAndKeepsTheRest) {
     for (int k = 0; k < 4; ++k) {
-        const QImage normal = frameImage(PlayerBand, k);
-        const QImage invulnerable = frameImage(InvulnerableBand, k);
+        const QImage normal = FrameImage(PlayerBand, k);
+        const QImage invulnerable = FrameImage(InvulnerableBand, k);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
                 const QRgb was = normal.pixel(x, y);
@@ -97,7 +97,7 @@ TEST(InvulnerableLook, TurnsArmsAndMediumBlueSparksYellowAndKeepsTheRest) {
 }
 
 TEST(Tiles, BrickIsRedWithMortarLinesAndStaggeredJoints) {
-    const QImage brick = sheetCell(TileBand, 1);
+    const QImage brick = SheetCell(TileBand, 1);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const bool mortarRow = y == 2 || y == 10;
@@ -110,13 +110,13 @@ TEST(Tiles, BrickIsRedWithMortarLinesAndStaggeredJoints) {
 
 TEST(Tiles, UnusedSlotsAreBlack) {
     for (int slot : {2, 5, 6, 7})
-        EXPECT_EQ(coloursOf(sheetCell(TileBand, slot)), std::set<QRgb>{Black}) << "slot " << slot;
+        EXPECT_EQ(ColoursOf(SheetCell(TileBand, slot)), std::set<QRgb>{Black}) << "slot " << slot;
 }
 
 TEST(Tiles, CoinIsAYellowDollarFiveByNineCentred) {
-    const QImage coin = sheetCell(TileBand, 0);
-    EXPECT_EQ(coloursOf(coin), (std::set<QRgb>{Black, Yellow}));
-    const QRect sign = boundsOf(coin, Yellow);
+    const QImage coin = SheetCell(TileBand, 0);
+    EXPECT_EQ(ColoursOf(coin), (std::set<QRgb>{Black, Yellow}));
+    const QRect sign = BoundsOf(coin, Yellow);
     EXPECT_EQ(sign.width(), 5);
     EXPECT_EQ(sign.height(), 9);
     // An odd size cannot sit exactly in the middle of 16: at most half a pixel off.
@@ -125,19 +125,19 @@ TEST(Tiles, CoinIsAYellowDollarFiveByNineCentred) {
 }
 
 TEST(Tiles, TokenIsARingTwelveAcrossAroundABlueH) {
-    const QImage token = sheetCell(TileBand, 3);
-    EXPECT_EQ(coloursOf(token), (std::set<QRgb>{Black, Yellow, TokenBlue}));
-    const QRect ring = boundsOf(token, Yellow);
+    const QImage token = SheetCell(TileBand, 3);
+    EXPECT_EQ(ColoursOf(token), (std::set<QRgb>{Black, Yellow, TokenBlue}));
+    const QRect ring = BoundsOf(token, Yellow);
     EXPECT_EQ(ring.width(), 12);
     EXPECT_EQ(ring.height(), 12);
-    const QRect letter = boundsOf(token, TokenBlue);
+    const QRect letter = BoundsOf(token, TokenBlue);
     EXPECT_TRUE(ring.adjusted(1, 1, -1, -1).contains(letter));
     EXPECT_EQ(letter.height(), 6);
 }
 
 TEST(Tiles, TokenLetterHasTwoUprightsAndACrossbar) {
-    const QImage token = sheetCell(TileBand, 3);
-    const QRect letter = boundsOf(token, TokenBlue);
+    const QImage token = SheetCell(TileBand, 3);
+    const QRect letter = BoundsOf(token, TokenBlue);
     int crossbarRows = 0;
     for (int y = letter.top(); y <= letter.bottom(); ++y) {
         bool wholeRow = true;
@@ -160,7 +160,7 @@ TEST(Tiles, TokenLetterHasTwoUprightsAndACrossbar) {
 }
 
 TEST(Tiles, BagShowsSackBandAndMoneyMark) {
-    const std::set<QRgb> colours = coloursOf(sheetCell(TileBand, 4));
+    const std::set<QRgb> colours = ColoursOf(SheetCell(TileBand, 4));
     for (QRgb named : {Yellow, Blue, DarkGreen})
         EXPECT_TRUE(colours.count(named)) << std::hex << named;
 }

@@ -19,32 +19,32 @@ namespace tavrix::assets {
 namespace {
 
 // The pixel a quarter turn clockwise about the middle of the 16 x 16 cell.
-QPoint quarterTurned(QPoint p) {
+QPoint QuarterTurned(QPoint p) {
     return {15 - p.y(), p.x()};
 }
 
-std::vector<QPoint> sorted(std::vector<QPoint> points) {
+std::vector<QPoint> Sorted(std::vector<QPoint> points) {
     std::sort(points.begin(), points.end(), [](QPoint a, QPoint b) {
         return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
     });
     return points;
 }
 
-std::vector<QPoint> arms(int frame) {
-    return pixelsOf(frameImage(PlayerBand, frame), Azure);
+std::vector<QPoint> Arms(int frame) {
+    return PixelsOf(FrameImage(PlayerBand, frame), Azure);
 }
 
-double distanceFromMiddle(QPoint p) {
+double DistanceFromMiddle(QPoint p) {
     return std::hypot(p.x() - 7.5, p.y() - 7.5);
 }
 
 // Degrees clockwise from straight up, about the middle of the cell.
-double bearing(QPoint p) {
+double Bearing(QPoint p) {
     return std::atan2(p.x() - 7.5, 7.5 - p.y()) * 180.0 / std::numbers::pi;
 }
 
 // The pixel a pixel's middle falls in when the cell is turned back (anticlockwise) by an eighth.
-QPoint eighthTurnedBack(QPoint p) {
+QPoint EighthTurnedBack(QPoint p) {
     const double k = std::sqrt(0.5);
     const double dx = p.x() - 7.5;
     const double dy = p.y() - 7.5;
@@ -53,7 +53,7 @@ QPoint eighthTurnedBack(QPoint p) {
 }
 
 // The 8-connected pieces of a set of pixels of one cell.
-std::vector<std::vector<QPoint>> pieces(const std::vector<QPoint>& pixels) {
+std::vector<std::vector<QPoint>> Pieces(const std::vector<QPoint>& pixels) {
     std::set<std::pair<int, int>> left;
     for (QPoint p : pixels)
         left.insert({p.x(), p.y()});
@@ -77,59 +77,59 @@ std::vector<std::vector<QPoint>> pieces(const std::vector<QPoint>& pixels) {
 }
 
 // The 4 x 4 square round the hub, where the roots of the arms crowd together.
-bool nearHub(QPoint p) {
+bool NearHub(QPoint p) {
     return p.x() >= 6 && p.x() <= 9 && p.y() >= 6 && p.y() <= 9;
 }
 
-std::vector<std::vector<QPoint>> armsAwayFromHub(int frame) {
+std::vector<std::vector<QPoint>> ArmsAwayFromHub(int frame) {
     std::vector<QPoint> away;
-    for (QPoint p : arms(frame))
-        if (!nearHub(p))
+    for (QPoint p : Arms(frame))
+        if (!NearHub(p))
             away.push_back(p);
-    return pieces(away);
+    return Pieces(away);
 }
 
 // How far clockwise round the hub a pixel of an arm lies from the arm's innermost pixel.
-double turnFromRoot(const std::vector<QPoint>& arm, QPoint p) {
+double TurnFromRoot(const std::vector<QPoint>& arm, QPoint p) {
     const QPoint root = *std::min_element(arm.begin(), arm.end(), [](QPoint a, QPoint b) {
-        return distanceFromMiddle(a) < distanceFromMiddle(b);
+        return DistanceFromMiddle(a) < DistanceFromMiddle(b);
     });
-    return std::remainder(bearing(p) - bearing(root), 360.0);
+    return std::remainder(Bearing(p) - Bearing(root), 360.0);
 }
 
 struct TSparkColours {
-    int frame;
-    std::set<QRgb> sparks;
+    int Frame;
+    std::set<QRgb> Sparks;
 };
 
 void PrintTo(const TSparkColours& c, std::ostream* os) {
-    *os << "frame " << c.frame;
+    *os << "frame " << c.Frame;
 }
 
 class TPinwheelFrame : public testing::TestWithParam<TSparkColours> {};
 
 TEST_P(TPinwheelFrame, UsesArmsHubAndThatFramesSparkColours) {
-    std::set<QRgb> expected = GetParam().sparks;
+    std::set<QRgb> expected = GetParam().Sparks;
     expected.insert({Black, Azure, Red});
-    EXPECT_EQ(coloursOf(frameImage(PlayerBand, GetParam().frame)), expected);
+    EXPECT_EQ(ColoursOf(FrameImage(PlayerBand, GetParam().Frame)), expected);
 }
 
 TEST_P(TPinwheelFrame, HasATwoByTwoRedHubInTheMiddle) {
     for (TBand band : {PlayerBand, InvulnerableBand}) {
-        const std::vector<QPoint> hub = pixelsOf(frameImage(band, GetParam().frame), Red);
-        EXPECT_EQ(sorted(hub), (std::vector<QPoint>{{7, 7}, {8, 7}, {7, 8}, {8, 8}}));
+        const std::vector<QPoint> hub = PixelsOf(FrameImage(band, GetParam().Frame), Red);
+        EXPECT_EQ(Sorted(hub), (std::vector<QPoint>{{7, 7}, {8, 7}, {7, 8}, {8, 8}}));
     }
 }
 
 TEST_P(TPinwheelFrame, ArmsLookTheSameAfterAQuarterTurn) {
     std::vector<QPoint> turned;
-    for (QPoint p : arms(GetParam().frame))
-        turned.push_back(quarterTurned(p));
-    EXPECT_EQ(sorted(turned), sorted(arms(GetParam().frame)));
+    for (QPoint p : Arms(GetParam().Frame))
+        turned.push_back(QuarterTurned(p));
+    EXPECT_EQ(Sorted(turned), Sorted(Arms(GetParam().Frame)));
 }
 
 TEST_P(TPinwheelFrame, IsAboutFourteenPixelsAcrossAroundTheHub) {
-    const QRect wheel = boundsOf(frameImage(PlayerBand, GetParam().frame), Azure);
+    const QRect wheel = BoundsOf(FrameImage(PlayerBand, GetParam().Frame), Azure);
     EXPECT_GE(wheel.width(), 13);
     EXPECT_LE(wheel.width(), 15);
     EXPECT_EQ(wheel.left() + wheel.right(), 15);
@@ -137,20 +137,20 @@ TEST_P(TPinwheelFrame, IsAboutFourteenPixelsAcrossAroundTheHub) {
 }
 
 TEST_P(TPinwheelFrame, IsOneFigureWhoseFourArmsStandApartAwayFromTheHub) {
-    std::vector<QPoint> wheel = arms(GetParam().frame);
-    for (QPoint p : pixelsOf(frameImage(PlayerBand, GetParam().frame), Red))
+    std::vector<QPoint> wheel = Arms(GetParam().Frame);
+    for (QPoint p : PixelsOf(FrameImage(PlayerBand, GetParam().Frame), Red))
         wheel.push_back(p);
-    EXPECT_EQ(pieces(wheel).size(), 1u);
-    EXPECT_EQ(armsAwayFromHub(GetParam().frame).size(), 4u);
+    EXPECT_EQ(Pieces(wheel).size(), 1u);
+    EXPECT_EQ(ArmsAwayFromHub(GetParam().Frame).size(), 4u);
 }
 
 TEST_P(TPinwheelFrame, EachArmLiesFurtherRoundClockwiseTheFurtherOutItReaches) {
     // A spiral arm: no straight stem running out from the hub before it bends.
-    for (const std::vector<QPoint>& arm : armsAwayFromHub(GetParam().frame)) {
+    for (const std::vector<QPoint>& arm : ArmsAwayFromHub(GetParam().Frame)) {
         std::map<int, std::pair<double, int>> rings;  // ring -> sum of turns, pixel count
         for (QPoint p : arm) {
-            auto& [sum, count] = rings[static_cast<int>(distanceFromMiddle(p))];
-            sum += turnFromRoot(arm, p);
+            auto& [sum, count] = rings[static_cast<int>(DistanceFromMiddle(p))];
+            sum += TurnFromRoot(arm, p);
             ++count;
         }
         int previousRing = rings.begin()->first - 1;
@@ -168,12 +168,12 @@ TEST_P(TPinwheelFrame, EachArmLiesFurtherRoundClockwiseTheFurtherOutItReaches) {
 
 TEST_P(TPinwheelFrame, EachArmWindsMoreThanAQuarterTurnRoundTheHub) {
     // So neighbouring arms overlap like a whirl's instead of each keeping to its own quadrant.
-    for (const std::vector<QPoint>& arm : armsAwayFromHub(GetParam().frame)) {
+    for (const std::vector<QPoint>& arm : ArmsAwayFromHub(GetParam().Frame)) {
         double least = 0.0;
         double most = 0.0;
         for (QPoint p : arm) {
-            least = std::min(least, turnFromRoot(arm, p));
-            most = std::max(most, turnFromRoot(arm, p));
+            least = std::min(least, TurnFromRoot(arm, p));
+            most = std::max(most, TurnFromRoot(arm, p));
         }
         EXPECT_GT(most - least, 90.0) << "arm at " << arm.front().x() << "," << arm.front().y();
     }
@@ -186,19 +186,19 @@ INSTANTIATE_TEST_SUITE_P(Player, TPinwheelFrame,
                                          TSparkColours{3, {Green, Blue}}));
 
 TEST(Pinwheel, TurnsAnEighthBetweenFramesAndBackEveryOther) {
-    EXPECT_EQ(arms(0), arms(2));
-    EXPECT_EQ(arms(1), arms(3));
-    EXPECT_NE(arms(0), arms(1));
+    EXPECT_EQ(Arms(0), Arms(2));
+    EXPECT_EQ(Arms(1), Arms(3));
+    EXPECT_NE(Arms(0), Arms(1));
 }
 
 TEST(Pinwheel, OddFramesShowTheWheelAnEighthOfATurnOn) {
-    const std::vector<QPoint> even = arms(0);
-    const std::vector<QPoint> odd = arms(1);
+    const std::vector<QPoint> even = Arms(0);
+    const std::vector<QPoint> odd = Arms(1);
     auto landsOnEven = [&](QPoint p) {
         return std::find(even.begin(), even.end(), p) != even.end();
     };
     const auto turnedBackHits = std::count_if(odd.begin(), odd.end(), [&](QPoint p) {
-        return landsOnEven(eighthTurnedBack(p));
+        return landsOnEven(EighthTurnedBack(p));
     });
     const auto unturnedHits = std::count_if(odd.begin(), odd.end(), landsOnEven);
     // Pixels cannot turn exactly by an eighth, so three in four of them, not all, must come to lie
@@ -209,19 +209,19 @@ TEST(Pinwheel, OddFramesShowTheWheelAnEighthOfATurnOn) {
 }
 
 // Rows above the jaw; the jaw differs between frames.
-constexpr int kHeadRows = 11;
+constexpr int KHeadRows = 11;
 
-QImage guard(int frame) {
-    return frameImage(GuardBand, frame);
+QImage Guard(int frame) {
+    return FrameImage(GuardBand, frame);
 }
 
-bool sameRows(const QImage& a, int aTop, const QImage& b, int bTop, int rows) {
+bool SameRows(const QImage& a, int aTop, const QImage& b, int bTop, int rows) {
     return a.copy(0, aTop, 16, rows) == b.copy(0, bTop, 16, rows);
 }
 
 TEST(Skull, HornsReachTheTopCornersOfTheCell) {
     for (QPoint corner : {QPoint(0, 0), QPoint(15, 0)})
-        EXPECT_NE(guard(0).pixel(corner), Black);
+        EXPECT_NE(Guard(0).pixel(corner), Black);
 }
 
 TEST(Skull, IsFourteenPixelsWide) {
@@ -229,7 +229,7 @@ TEST(Skull, IsFourteenPixelsWide) {
     for (int y = 0; y < 16; ++y) {
         int run = 0;
         for (int x = 0; x < 16; ++x) {
-            run = guard(0).pixel(x, y) == Black ? 0 : run + 1;
+            run = Guard(0).pixel(x, y) == Black ? 0 : run + 1;
             widest = std::max(widest, run);
         }
     }
@@ -237,29 +237,29 @@ TEST(Skull, IsFourteenPixelsWide) {
 }
 
 TEST(Skull, OddFramesAreOnePixelLower) {
-    EXPECT_TRUE(sameRows(guard(1), 1, guard(0), 0, kHeadRows));
-    EXPECT_TRUE(sameRows(guard(3), 1, guard(2), 0, 15));
+    EXPECT_TRUE(SameRows(Guard(1), 1, Guard(0), 0, KHeadRows));
+    EXPECT_TRUE(SameRows(Guard(3), 1, Guard(2), 0, 15));
     for (int frame : {1, 3})
-        EXPECT_EQ(coloursOf(guard(frame).copy(0, 0, 16, 1)), std::set<QRgb>{Black});
+        EXPECT_EQ(ColoursOf(Guard(frame).copy(0, 0, 16, 1)), std::set<QRgb>{Black});
     for (int frame : {0, 2})
-        EXPECT_EQ(coloursOf(guard(frame).copy(0, 15, 16, 1)), std::set<QRgb>{Black});
+        EXPECT_EQ(ColoursOf(Guard(frame).copy(0, 15, 16, 1)), std::set<QRgb>{Black});
 }
 
 TEST(Skull, JawOpensInFrameOne) {
-    EXPECT_FALSE(sameRows(guard(1), kHeadRows + 1, guard(0), kHeadRows, 4));
-    EXPECT_GT(pixelsOf(guard(1), Black).size(), pixelsOf(guard(0), Black).size());
+    EXPECT_FALSE(SameRows(Guard(1), KHeadRows + 1, Guard(0), KHeadRows, 4));
+    EXPECT_GT(PixelsOf(Guard(1), Black).size(), PixelsOf(Guard(0), Black).size());
 }
 
 TEST(Skull, EyesGlowRedOnlyInTheLastTwoFrames) {
-    EXPECT_FALSE(coloursOf(guard(0)).count(Red));
-    EXPECT_FALSE(coloursOf(guard(1)).count(Red));
-    EXPECT_TRUE(coloursOf(guard(2)).count(Red));
+    EXPECT_FALSE(ColoursOf(Guard(0)).count(Red));
+    EXPECT_FALSE(ColoursOf(Guard(1)).count(Red));
+    EXPECT_TRUE(ColoursOf(Guard(2)).count(Red));
 }
 
 TEST(Skull, GlowingFrameFillsTheEyeSocketsAndChangesNothingElseAboveTheJaw) {
-    const QImage dark = guard(0);
-    const QImage lit = guard(2);
-    for (int y = 0; y < kHeadRows; ++y)
+    const QImage dark = Guard(0);
+    const QImage lit = Guard(2);
+    for (int y = 0; y < KHeadRows; ++y)
         for (int x = 0; x < 16; ++x) {
             if (lit.pixel(x, y) == Red)
                 EXPECT_EQ(dark.pixel(x, y), Black) << "red over bone at " << x << "," << y;
@@ -267,12 +267,12 @@ TEST(Skull, GlowingFrameFillsTheEyeSocketsAndChangesNothingElseAboveTheJaw) {
                 EXPECT_EQ(lit.pixel(x, y), dark.pixel(x, y)) << "at " << x << "," << y;
         }
     // Both sockets are lit, and they mirror each other.
-    for (QPoint p : pixelsOf(lit, Red))
+    for (QPoint p : PixelsOf(lit, Red))
         EXPECT_EQ(lit.pixel(15 - p.x(), p.y()), Red) << p.x() << "," << p.y();
 }
 
 TEST(Skull, ChatteringMouthHasAlternatingTeethAboveAndBelowAnOpenRow) {
-    const QImage lit = guard(2);
+    const QImage lit = Guard(2);
     auto alternates = [&](int y) {
         int changes = 0;
         for (int x = 5; x < 11; ++x)
@@ -281,11 +281,11 @@ TEST(Skull, ChatteringMouthHasAlternatingTeethAboveAndBelowAnOpenRow) {
     };
     int teethRows = 0;
     bool openBetween = false;
-    for (int y = kHeadRows; y < 16; ++y) {
+    for (int y = KHeadRows; y < 16; ++y) {
         if (alternates(y)) {
             ++teethRows;
         } else if (teethRows == 1) {
-            openBetween = coloursOf(lit.copy(5, y, 6, 1)) == std::set<QRgb>{Black};
+            openBetween = ColoursOf(lit.copy(5, y, 6, 1)) == std::set<QRgb>{Black};
         }
     }
     EXPECT_EQ(teethRows, 2);

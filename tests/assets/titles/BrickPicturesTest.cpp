@@ -11,7 +11,7 @@ namespace {
 
 // The wallpaper brick: bed joints in rows 2 and 9; the head joint is in
 // column 2 outside the middle course and in column 9 inside it.
-bool tileMortar(int x, int y)
+bool TileMortar(int x, int y)
 {
     if (y == 2 || y == 9)
         return true;
@@ -20,7 +20,7 @@ bool tileMortar(int x, int y)
 
 // The icon: bed joints in rows 2, 10, 18, 26; courses alternate between head
 // joints in columns 4 and 20 and in columns 11 and 27, starting with 4 and 20.
-bool iconMortar(int x, int y)
+bool IconMortar(int x, int y)
 {
     const int beds[] = {2, 10, 18, 26};
     int course = 0;
@@ -34,15 +34,15 @@ bool iconMortar(int x, int y)
 }
 
 struct TBrickCase {
-    const char *file;
-    int size;
-    QRgb brick;
-    std::function<bool(int, int)> mortar;
+    const char *File;
+    int Size;
+    QRgb Brick;
+    std::function<bool(int, int)> Mortar;
 };
 
 void PrintTo(const TBrickCase &c, std::ostream *os)
 {
-    *os << c.file;
+    *os << c.File;
 }
 
 class TBrickPicture : public ::testing::TestWithParam<TBrickCase> {};
@@ -50,26 +50,26 @@ class TBrickPicture : public ::testing::TestWithParam<TBrickCase> {};
 TEST_P(TBrickPicture, MatchesItsDefinitionPixelForPixel)
 {
     const TBrickCase &c = GetParam();
-    const QImage img = loadAsset(QString::fromUtf8(c.file));
-    ASSERT_FALSE(img.isNull()) << c.file;
-    ASSERT_EQ(img.size(), QSize(c.size, c.size));
+    const QImage img = LoadAsset(QString::fromUtf8(c.File));
+    ASSERT_FALSE(img.isNull()) << c.File;
+    ASSERT_EQ(img.size(), QSize(c.Size, c.Size));
     EXPECT_FALSE(img.hasAlphaChannel());
-    for (int y = 0; y < c.size; ++y)
-        for (int x = 0; x < c.size; ++x) {
-            const QRgb expected = c.mortar(x, y) ? qRgb(0, 0, 0) : c.brick;
-            ASSERT_EQ(img.pixel(x, y) & 0xFFFFFF, expected & 0xFFFFFF) << c.file << " at " << x << "," << y;
+    for (int y = 0; y < c.Size; ++y)
+        for (int x = 0; x < c.Size; ++x) {
+            const QRgb expected = c.Mortar(x, y) ? qRgb(0, 0, 0) : c.Brick;
+            ASSERT_EQ(img.pixel(x, y) & 0xFFFFFF, expected & 0xFFFFFF) << c.File << " at " << x << "," << y;
         }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, TBrickPicture,
-                         ::testing::Values(TBrickCase{"menu/Im_Kir.png", 14, qRgb(160, 0, 0), tileMortar},
-                                           TBrickCase{"icon/tavrix.png", 32, qRgb(255, 0, 0), iconMortar}),
-                         [](const auto &info) { return caseName(info.param.file); });
+                         ::testing::Values(TBrickCase{"menu/Im_Kir.png", 14, qRgb(160, 0, 0), TileMortar},
+                                           TBrickCase{"icon/tavrix.png", 32, qRgb(255, 0, 0), IconMortar}),
+                         [](const auto &info) { return CaseName(info.param.File); });
 
 TEST(IconFile, IcoHoldsTheSameOpaquePicture)
 {
-    const QImage png = loadAsset("icon/tavrix.png");
-    const QImage ico = loadAsset("icon/tavrix.ico");
+    const QImage png = LoadAsset("icon/tavrix.png");
+    const QImage ico = LoadAsset("icon/tavrix.ico");
     ASSERT_FALSE(ico.isNull());
     ASSERT_EQ(ico.size(), png.size());
     for (int y = 0; y < ico.height(); ++y)

@@ -4,17 +4,17 @@
 
 namespace tavrix::assets {
 
-QImage loadAsset(const QString &relativePath)
+QImage LoadAsset(const QString &relativePath)
 {
     return QImage(QStringLiteral(TAVRIX_ASSET_DIR "/") + relativePath);
 }
 
-bool isPureWhite(QRgb c)
+bool IsPureWhite(QRgb c)
 {
     return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255;
 }
 
-std::string caseName(const char *file)
+std::string CaseName(const char *file)
 {
     std::string name(file);
     for (char &ch : name)

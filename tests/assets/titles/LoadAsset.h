@@ -8,11 +8,11 @@
 namespace tavrix::assets {
 
 // Loads a committed picture by its path below assets/; a null image if missing.
-QImage loadAsset(const QString &relativePath);
+QImage LoadAsset(const QString &relativePath);
 
-bool isPureWhite(QRgb c);
+bool IsPureWhite(QRgb c);
 
 // "game/Image1.png" -> "game_Image1_png", for naming parameterised cases.
-std::string caseName(const char *file);
+std::string CaseName(const char *file);
 
 } // namespace tavrix::assets
