@@ -7,7 +7,7 @@ namespace tavrix::audio {
 
 namespace {
 constexpr int BufferFrames = 1024;
-}
+}  // namespace
 
 TAudioDevice::TAudioDevice()
 {
@@ -33,4 +33,4 @@ TAudioDevice::~TAudioDevice()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -26,4 +26,4 @@ private:
     std::string ErrorText;
 };
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -20,7 +20,7 @@ double Envelope(double t, double toneLength)
         return 1.0;
     return 0.5 - 0.5 * std::cos(std::numbers::pi * std::max(edge, 0.0) / FadeSeconds);
 }
-}
+}  // namespace
 
 std::vector<int16_t> MakeDefaultBeep(int frequency, int channels)
 {
@@ -39,4 +39,4 @@ std::vector<int16_t> MakeDefaultBeep(int frequency, int channels)
     return samples;
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -12,4 +12,4 @@ inline constexpr double DefaultBeepSeconds = 0.2;
 // samples at the given rate and channel count.
 std::vector<int16_t> MakeDefaultBeep(int frequency, int channels);
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -8,7 +8,7 @@ bool SoundOn = true;
 
 namespace {
 TEffectOutput* InstalledOutput = nullptr;
-}
+}  // namespace
 
 TEffectOutput* InstallEffectOutput(TEffectOutput* output)
 {
@@ -22,4 +22,4 @@ void PlayEffect(std::string_view stem, TSoundMode mode)
     InstalledOutput->Play(stem, mode);
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

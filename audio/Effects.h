@@ -35,4 +35,4 @@ private:
     TEffectOutput* Previous;
 };
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -6,7 +6,8 @@
 
 namespace tavrix::audio {
 
-TFakeMusicPlayer::TFakeMusicPlayer(int length, QObject* parent) : TMusicPlayer(parent), LengthSteps(std::max(length, 1)) {}
+TFakeMusicPlayer::TFakeMusicPlayer(int length, QObject* parent) : TMusicPlayer(parent), LengthSteps(std::max(length, 1))
+{}
 
 TFakeMusicPlayer::~TFakeMusicPlayer()
 {
@@ -49,4 +50,4 @@ bool TFakeMusicPlayer::DoStartFromBeginning(int run)
     return true;
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

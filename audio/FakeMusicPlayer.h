@@ -50,4 +50,4 @@ private:
     QString OpenedFileName;
 };
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -49,4 +49,4 @@ void TMusicControl::FormDestroy()
     Muzik.Close();
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -36,4 +36,4 @@ private:
     QMetaObject::Connection NotifyLink;
 };
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -14,4 +14,4 @@ public:
 // The text of Play and Stop on a player that has nothing open.
 inline constexpr const char* NoDeviceOpenText = "No MCI device open";
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

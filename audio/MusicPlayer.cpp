@@ -62,7 +62,8 @@ void TMusicPlayer::Close()
 
 void TMusicPlayer::ReportRunEnded(int run)
 {
-    QMetaObject::invokeMethod(this, [this, run] { OnRunEnded(run); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, run] { OnRunEnded(run); }, Qt::QueuedConnection);
 }
 
 void TMusicPlayer::RequireOpen() const
@@ -92,4 +93,4 @@ void TMusicPlayer::OnRunEnded(int run)
     emit Notify();
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -65,4 +65,4 @@ private:
     int Session = 0;
 };
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

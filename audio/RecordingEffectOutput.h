@@ -25,4 +25,4 @@ private:
     std::vector<TPlayedEffect> PlayedEffects;
 };
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

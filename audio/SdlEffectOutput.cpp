@@ -46,7 +46,7 @@ void WaitUntilQuiet(const Mix_Chunk& chunk)
         std::this_thread::sleep_for(PollInterval);
     }
 }
-}
+}  // namespace
 
 // Members are freed in reverse: the chunks before the beep's samples, all before the device.
 struct TSdlEffectOutput::TImpl {
@@ -110,4 +110,4 @@ void TSdlEffectOutput::Play(std::string_view stem, TSoundMode mode)
         WaitUntilQuiet(*chunk);
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

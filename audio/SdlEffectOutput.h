@@ -29,4 +29,4 @@ private:
     std::unique_ptr<TImpl> Impl;
 };
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -20,7 +20,7 @@ void ClaimHook(TSdlMusicPlayer* player)
     if (!HookOwner.compare_exchange_strong(expected, player) && expected != player)
         throw TMusicError("The music stream is in use by another player");
 }
-}
+}  // namespace
 
 struct TSdlMusicPlayer::TImpl {
     std::unique_ptr<TAudioDevice> Device;
@@ -95,4 +95,4 @@ void TSdlMusicPlayer::OnMusicFinished()
     owner->ReportRunEnded(run);
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -36,4 +36,4 @@ private:
     std::atomic<int> EndedRun{0};
 };
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -5,7 +5,13 @@ namespace tavrix::core {
 
 enum TDirection : uint8_t { DirLeft = 0, DirRight = 1, DirUp = 2, DirDown = 3 };
 
-constexpr int StepCol(TDirection dir) { return dir == DirLeft ? -1 : dir == DirRight ? 1 : 0; }
-constexpr int StepRow(TDirection dir) { return dir == DirUp ? -1 : dir == DirDown ? 1 : 0; }
+constexpr int StepCol(TDirection dir)
+{
+    return dir == DirLeft ? -1 : dir == DirRight ? 1 : 0;
+}
+constexpr int StepRow(TDirection dir)
+{
+    return dir == DirUp ? -1 : dir == DirDown ? 1 : 0;
+}
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

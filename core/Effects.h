@@ -21,4 +21,4 @@ inline constexpr TEffect EffectSmeh{"smeh", true};
 inline constexpr TEffect EffectHana{"hana", true};
 inline constexpr TEffect EffectHana1{"hana1", true};
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

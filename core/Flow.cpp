@@ -87,7 +87,7 @@ void PlaceGuards(TGame& game)
     }
 }
 
-} // namespace
+}  // namespace
 
 void NewGame(TGame& game, const TGameSettings& settings)
 {
@@ -158,4 +158,4 @@ void FinishGame(TGame& game)
         game.Host.ReturnToMenu();
 }
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

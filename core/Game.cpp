@@ -9,4 +9,4 @@ void ShowNumber(TGame& game, TGameLabel label, int32_t value)
     game.Host.ShowLabel(label, std::to_string(value));
 }
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

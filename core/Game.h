@@ -34,4 +34,4 @@ void FinishGame(TGame& game);
 // Writes a number into one of the game window's labels, in decimal.
 void ShowNumber(TGame& game, TGameLabel label, int32_t value);
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -40,4 +40,4 @@ public:
     virtual void ReturnToMenu() = 0;
 };
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -24,7 +24,7 @@ struct TGameState {
     bool LevelStartPending = true;
     int32_t StartCol = 0;
     int32_t StartRow = 0;
-    int32_t EasyMode = 0;      // 0 or 1, subtracted from the guard count
+    int32_t EasyMode = 0;  // 0 or 1, subtracted from the guard count
     TMover Player{};
     std::array<TSpriteFrame, 4> InvulnFrames{};
     std::array<TMover, MaxGuards> Guards{};
@@ -32,7 +32,13 @@ struct TGameState {
 };
 
 // Pixel of a cell's top-left corner in the 800 x 600 play field.
-constexpr int32_t CellX(int32_t col) { return 160 + 16 * col; }
-constexpr int32_t CellY(int32_t row) { return 80 + 16 * row; }
+constexpr int32_t CellX(int32_t col)
+{
+    return 160 + 16 * col;
+}
+constexpr int32_t CellY(int32_t row)
+{
+    return 80 + 16 * row;
+}
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -70,8 +70,8 @@ bool EdgeWalled(TMapCells cells)
 
 bool KnownCode(TCellCode code)
 {
-    return code == CellWall || code == CellFloor || code == CellGold || code == CellStart ||
-           code == CellBag || code == CellInvuln;
+    return code == CellWall || code == CellFloor || code == CellGold || code == CellStart || code == CellBag ||
+           code == CellInvuln;
 }
 
 TCellPos GuardStart(const TGuardStarts& starts, int slot)
@@ -128,8 +128,7 @@ TOutsideCells CountOutside(TMapCells cells, const TRegion& region)
     return outside;
 }
 
-bool CoinsAndGuardsReachable(TMapCells cells, int guardCount, const TGuardStarts& starts,
-                             const TRegion& region)
+bool CoinsAndGuardsReachable(TMapCells cells, int guardCount, const TGuardStarts& starts, const TRegion& region)
 {
     for (int index = 0; index < MapCells; ++index) {
         if ((cells[index] == CellGold || cells[index] == CellStart) && !region[index])
@@ -164,7 +163,7 @@ std::string CheckGuardTable(TMapCells cells, int guardCount, const TGuardStarts&
     return "ok";
 }
 
-} // namespace
+}  // namespace
 
 TMapCells MapCellsOf(const TLevelTemplates& templates, int level)
 {
@@ -193,8 +192,7 @@ TOutsideCells CountOutside(TMapCells cells)
     return CountOutside(cells, RegionOf(cells, FindStart(cells)));
 }
 
-std::string CheckMap(TMapCells cells, int guardCount, const TGuardStarts& starts,
-                     const TOutsideAllowance& allowed)
+std::string CheckMap(TMapCells cells, int guardCount, const TGuardStarts& starts, const TOutsideAllowance& allowed)
 {
     if (CountCode(cells, CellStart) != 1)
         return "one-start";
@@ -221,8 +219,8 @@ std::string CheckMap(TMapCells cells, int guardCount, const TGuardStarts& starts
 
 std::string CheckLevel(int level)
 {
-    return CheckMap(MapCellsOf(LevelTemplates, level), LevelInfo.GuardCount[level],
-                    LevelInfo.Starts[level], OutsideAllowance[level]);
+    return CheckMap(MapCellsOf(LevelTemplates, level), LevelInfo.GuardCount[level], LevelInfo.Starts[level],
+                    OutsideAllowance[level]);
 }
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -50,8 +50,7 @@ TOutsideCells CountOutside(TMapCells cells);
 // "ok", or the name of the first rule the map breaks: "one-start", "walled-edge",
 // "codes", "guard-count", "guard-cell", "guard-slots", "start-has-exit",
 // "guard-has-exit", "one-region", "outside-region".
-std::string CheckMap(TMapCells cells, int guardCount, const TGuardStarts& starts,
-                     const TOutsideAllowance& allowed);
+std::string CheckMap(TMapCells cells, int guardCount, const TGuardStarts& starts, const TOutsideAllowance& allowed);
 std::string CheckLevel(int level);
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -73,7 +73,7 @@ constexpr TLevelInfo LevelInfoFrom(const std::array<TMapGuards, MapCount>& maps)
     return info;
 }
 
-} // namespace
+}  // namespace
 
 constexpr TLevelTemplates LevelTemplates = TemplatesFromText();
 
@@ -102,4 +102,4 @@ constexpr TLevelInfo LevelInfo = LevelInfoFrom({{
     /* 21 */ Guards({{3, 1}, {26, 1}, {3, 17}, {26, 17}, {11, 18}}),
 }});
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

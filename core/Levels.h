@@ -37,7 +37,13 @@ struct TLevelInfo {
 extern const TLevelTemplates LevelTemplates;
 extern const TLevelInfo LevelInfo;
 
-constexpr bool IsPassable(TCellCode code) { return code != CellWall; }
-constexpr int CellIndex(int level, int col, int row) { return level * MapCells + row * MapCols + col; }
+constexpr bool IsPassable(TCellCode code)
+{
+    return code != CellWall;
+}
+constexpr int CellIndex(int level, int col, int row)
+{
+    return level * MapCells + row * MapCols + col;
+}
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -11,6 +11,7 @@ namespace tavrix::core {
 
 using TMapText = std::array<std::string_view, MapRows>;
 
+// clang-format off
 inline constexpr std::array<TMapText, MapCount> MapText = {{
     // Map 1: two tall loops on one long bottom run.
     {{
@@ -496,5 +497,6 @@ inline constexpr std::array<TMapText, MapCount> MapText = {{
         "##############################",
     }},
 }};
+// clang-format on
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

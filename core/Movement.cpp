@@ -16,7 +16,7 @@ TDirection RandomDirection(TRandom& random)
     return static_cast<TDirection>(RandomBelow(random, 4));
 }
 
-} // namespace
+}  // namespace
 
 void PlaceMover(TMover& m)
 {
@@ -70,4 +70,4 @@ void GlideMover(TMover& m)
     }
 }
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

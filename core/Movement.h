@@ -15,4 +15,4 @@ void PickRandomWantDir(TMover& m, TRandom& random);
 void StepMover(TMover& m, const TPlayGrid& grid, int32_t level, TRandom& random);
 void GlideMover(TMover& m);
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

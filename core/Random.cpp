@@ -18,4 +18,4 @@ uint32_t ClockSeed()
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -21,4 +21,4 @@ int32_t RandomBelow(TRandom& random, int32_t n);
 
 uint32_t ClockSeed();
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -7,7 +7,7 @@ namespace tavrix::core {
 struct TSurface;
 
 struct TSpriteFrame {
-    const TSurface* Source = nullptr; // borrowed, not owned
+    const TSurface* Source = nullptr;  // borrowed, not owned
     int32_t ImageX = 0;
     int32_t ImageY = 0;
     int32_t MaskX = 0;
@@ -16,4 +16,4 @@ struct TSpriteFrame {
     int32_t Height = 0;
 };
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -76,10 +76,22 @@ void DecideGuard(TGame& game, TMover& guard)
     if (RandomBelow(game.Random, 100) != 30)
         return;
     switch (RandomBelow(game.Random, 4)) {
-    case 0: if (guard.Col < player.Col) guard.WantDir = DirRight; break;
-    case 1: if (guard.Col > player.Col) guard.WantDir = DirLeft; break;
-    case 2: if (guard.Row > player.Row) guard.WantDir = DirUp; break;
-    case 3: if (guard.Row < player.Row) guard.WantDir = DirDown; break;
+    case 0:
+        if (guard.Col < player.Col)
+            guard.WantDir = DirRight;
+        break;
+    case 1:
+        if (guard.Col > player.Col)
+            guard.WantDir = DirLeft;
+        break;
+    case 2:
+        if (guard.Row > player.Row)
+            guard.WantDir = DirUp;
+        break;
+    case 3:
+        if (guard.Row < player.Row)
+            guard.WantDir = DirDown;
+        break;
     }
 }
 
@@ -105,7 +117,7 @@ void MoveGuards(TGame& game)
     }
 }
 
-} // namespace
+}  // namespace
 
 void TimerGameTimer(TGame& game)
 {
@@ -134,4 +146,4 @@ void TimerGameTimer(TGame& game)
     }
 }
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

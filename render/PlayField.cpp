@@ -25,7 +25,7 @@ bool TileFor(core::TCellCode code, QPoint& at)
     }
 }
 
-} // namespace
+}  // namespace
 
 TPlayFieldPictures LoadPlayFieldPictures()
 {
@@ -34,8 +34,7 @@ TPlayFieldPictures LoadPlayFieldPictures()
 
 TPlayField::TPlayField(TPlayFieldPictures pictures)
     : SpriteSheet{std::move(pictures.ImBit)}, OrnV(std::move(pictures.OrnV)), OrnB(std::move(pictures.OrnB))
-{
-}
+{}
 
 void TPlayField::Prepare()
 {
@@ -96,4 +95,4 @@ void TPlayField::DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t 
     Copy({x, y}, sheet, QRect(QPoint(frame.ImageX, frame.ImageY), size));
 }
 
-} // namespace tavrix::render
+}  // namespace tavrix::render

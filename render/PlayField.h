@@ -11,9 +11,9 @@
 namespace tavrix::render {
 
 struct TPlayFieldPictures {
-    QImage ImBit;    // 128 x 64 sprite sheet
-    QImage OrnV;     // 16 x 8, top and bottom border
-    QImage OrnB;     // 8 x 16, left and right border
+    QImage ImBit;  // 128 x 64 sprite sheet
+    QImage OrnV;   // 16 x 8, top and bottom border
+    QImage OrnB;   // 8 x 16, left and right border
 };
 
 // The pictures as compiled into the program.
@@ -57,4 +57,4 @@ private:
     TCopyMode Mode = TCopyMode::SrcCopy;
 };
 
-} // namespace tavrix::render
+}  // namespace tavrix::render

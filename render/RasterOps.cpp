@@ -22,7 +22,7 @@ void CombineRows(QImage& dst, QPoint to, const QImage& src, QPoint from, QSize s
     }
 }
 
-} // namespace
+}  // namespace
 
 void CopyRect(QImage& dst, QPoint to, const QImage& src, const QRect& from, TCopyMode mode)
 {
@@ -79,4 +79,4 @@ void TileImage(QImage& dst, const QImage& pattern)
             CopyRect(dst, {x, y}, pattern, pattern.rect(), TCopyMode::SrcCopy);
 }
 
-} // namespace tavrix::render
+}  // namespace tavrix::render

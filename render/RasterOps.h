@@ -19,4 +19,4 @@ void FillRect(QImage& dst, const QRect& area, QRgb colour);
 // Fills `dst` with `pattern` repeated from its top-left corner.
 void TileImage(QImage& dst, const QImage& pattern);
 
-} // namespace tavrix::render
+}  // namespace tavrix::render

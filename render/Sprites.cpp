@@ -19,7 +19,7 @@ int32_t BandOf(core::TFrameSet set)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 void InitSpriteFrame(core::TSpriteFrame& frame, const core::TSurface* source, int32_t imageX, int32_t imageY,
                      int32_t maskX, int32_t maskY, int32_t width, int32_t height)
@@ -80,4 +80,4 @@ void DrawGuards(core::TGameState& s, TSpriteTarget& target)
     }
 }
 
-} // namespace tavrix::render
+}  // namespace tavrix::render

@@ -27,4 +27,4 @@ const core::TSpriteFrame& PlayerLook(core::TGameState& state);
 void DrawPlayer(core::TGameState& state, TSpriteTarget& target);
 void DrawGuards(core::TGameState& state, TSpriteTarget& target);
 
-} // namespace tavrix::render
+}  // namespace tavrix::render

@@ -8,4 +8,4 @@ struct TSurface {
     QImage Image;
 };
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -31,4 +31,4 @@ void ShowErrorBox(const QString& text)
     QMessageBox::critical(nullptr, QStringLiteral("Tavrix"), text);
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -15,4 +15,4 @@ public:
 // The standard error box, captioned with the application title.
 void ShowErrorBox(const QString& text);
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

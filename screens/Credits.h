@@ -8,4 +8,4 @@ inline constexpr const char* ContactMailAddress = "tavrix@example.org";
 inline constexpr const char* SecondMailAddress = "team@tavrix.example.org";
 inline constexpr const char* DeveloperName = "команда Tavrix";
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

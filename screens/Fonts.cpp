@@ -23,12 +23,13 @@ TFaceNames NamesOf(TTypeface face)
     return {"", ""};
 }
 
-} // namespace
+}  // namespace
 
 void LoadBundledFonts()
 {
-    for (const char* file : {":/fonts/comic-relief-latin-400-normal.woff2", ":/fonts/comic-relief-cyrillic-400-normal.woff2",
-                             ":/fonts/comic-relief-latin-700-normal.woff2", ":/fonts/comic-relief-cyrillic-700-normal.woff2"})
+    for (const char* file :
+         {":/fonts/comic-relief-latin-400-normal.woff2", ":/fonts/comic-relief-cyrillic-400-normal.woff2",
+          ":/fonts/comic-relief-latin-700-normal.woff2", ":/fonts/comic-relief-cyrillic-700-normal.woff2"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
@@ -50,4 +51,4 @@ QFont GameFont(TTypeface face, int pixelHeight, int style)
     return font;
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -20,4 +20,4 @@ QString FamilyFor(TTypeface face);
 // A font of `face` whose characters are `pixelHeight` pixels high.
 QFont GameFont(TTypeface face, int pixelHeight, int style = Regular);
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -7,9 +7,7 @@
 
 namespace tavrix::screens {
 
-TGameBox::TGameBox(QWidget* parent) : QWidget(parent)
-{
-}
+TGameBox::TGameBox(QWidget* parent) : QWidget(parent) {}
 
 void TGameBox::Present(const QImage& picture, const QRect& changing)
 {
@@ -39,4 +37,4 @@ void TGameBox::paintEvent(QPaintEvent* event)
     painter.drawImage(event->rect().topLeft(), Picture, event->rect());
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

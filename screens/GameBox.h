@@ -24,4 +24,4 @@ private:
     QImage Picture;
 };
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

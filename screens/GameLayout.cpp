@@ -10,7 +10,7 @@ int CentredLeft(int screenWidth, QSize size)
     return screenWidth / 2 - size.width() / 2;
 }
 
-} // namespace
+}  // namespace
 
 TGameLayout ComputeGameLayout(int w, int h)
 {
@@ -30,4 +30,4 @@ TGameLayout ComputeGameLayout(int w, int h)
     return l;
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -20,8 +20,8 @@ inline constexpr QSize PLive(129, 65);
 inline constexpr QSize PInfa(734, 27);
 inline constexpr QSize PRis(150, 113);
 inline constexpr QSize PRek(289, 113);
-} // namespace GameSizes
+}  // namespace game_sizes
 
 TGameLayout ComputeGameLayout(int screenWidth, int screenHeight);
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

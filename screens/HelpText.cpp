@@ -71,4 +71,4 @@ QStringList HelpLines()
     };
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -6,4 +6,4 @@ namespace tavrix::screens {
 // The help dialog's text, line by line.
 QStringList HelpLines();
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

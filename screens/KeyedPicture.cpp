@@ -19,11 +19,11 @@ QImage KeyedImage(const QImage& picture)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QPixmap KeyedPixmap(const QImage& picture)
 {
     return QPixmap::fromImage(KeyedImage(picture));
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

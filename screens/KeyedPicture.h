@@ -9,4 +9,4 @@ namespace tavrix::screens {
 
 QPixmap KeyedPixmap(const QImage& picture);
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

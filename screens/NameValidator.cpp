@@ -9,4 +9,4 @@ QValidator::State TNameValidator::validate(QString& input, int&) const
     return storage::CanStoreName(input) ? Acceptable : Invalid;
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -10,4 +10,4 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -30,12 +30,11 @@ QRect DrawBevel(QPainter& painter, QRect rect, TBevel bevel, int width)
     return rect;
 }
 
-} // namespace
+}  // namespace
 
 TPanel::TPanel(QWidget* parent, const TPanelLook& look, const QString& caption)
     : QWidget(parent), Look(look), Caption(caption)
-{
-}
+{}
 
 void TPanel::paintEvent(QPaintEvent*)
 {
@@ -69,4 +68,4 @@ void TPanel::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -15,7 +15,7 @@ struct TPanelLook {
     TBevel Outer = TBevel::None;
     TBevel Inner = TBevel::None;
     int BevelWidth = 1;
-    int BorderWidth = 0;     // plain colour between the bevels
+    int BorderWidth = 0;        // plain colour between the bevels
     bool SunkenBorder = false;  // the single 3-D edge outside the bevels
 };
 
@@ -31,4 +31,4 @@ private:
     QString Caption;
 };
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

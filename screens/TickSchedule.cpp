@@ -28,4 +28,4 @@ std::chrono::milliseconds TTickSchedule::WaitFrom(TDuration now) const
     return std::chrono::ceil<std::chrono::milliseconds>(left);
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

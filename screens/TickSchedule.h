@@ -29,4 +29,4 @@ private:
     int64_t Count = 1;
 };
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

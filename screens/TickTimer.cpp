@@ -55,4 +55,4 @@ void TTickTimer::OnTimeout()
     }
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

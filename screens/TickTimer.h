@@ -33,4 +33,4 @@ private:
     uint64_t Starts = 0;
 };
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -22,4 +22,4 @@ QString TTicker::Step()
     return TickerText.mid(TickerPos - 1, TickerWidth);
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

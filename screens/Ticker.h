@@ -18,4 +18,4 @@ struct TTicker {
     QString Step();
 };
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

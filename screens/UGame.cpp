@@ -61,7 +61,7 @@ QSize ScreenSize()
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
-} // namespace
+}  // namespace
 
 TForm3::TForm3()
     : QWidget(nullptr, Qt::FramelessWindowHint), Game(*this), Field(render::LoadPlayFieldPictures()),
@@ -131,7 +131,8 @@ void TForm3::CreatePanels()
     MakePicture(PInfa, QPixmap(QStringLiteral(":/game/Image2.png")), PInfa->rect());
     PRis = BlackPanel(this, game_sizes::PRis);
     const QImage logo = ResourcePicture(QStringLiteral(":/game/Image3.png"));
-    MakePicture(PRis, QPixmap::fromImage(logo.scaled(game_sizes::PRis, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+    MakePicture(PRis,
+                QPixmap::fromImage(logo.scaled(game_sizes::PRis, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
                 PRis->rect());
 
     CreateRecordPanel();
@@ -149,7 +150,8 @@ void TForm3::CreateRecordPanel()
     EName->setGeometry(160, 52, 119, 19);
     EName->setMaxLength(18);
     EName->setValidator(new TNameValidator(EName));
-    EName->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192,192,192); color: black; border: 1px solid black; }"));
+    EName->setStyleSheet(
+        QStringLiteral("QLineEdit { background: rgb(192,192,192); color: black; border: 1px solid black; }"));
     Button1 = new QPushButton(QStringLiteral("Ок!"), PRek);
     Button1->setGeometry(112, 80, 65, 25);
     Button1->setFont(GameFont(TTypeface::ComicSansMs, 13, Bold));
@@ -263,7 +265,9 @@ void TForm3::Button1Click()
 {
     LLive->setText(QStringLiteral("хана"));
     storage::TakeRecord(Records, EName->text(), Game.State.LevelsPassed, Game.State.Score,
-               [](const storage::TRecordTable& table) { storage::SaveRecords(table, QString::fromLatin1(storage::RecordsFileName)); });
+                        [](const storage::TRecordTable& table) {
+                            storage::SaveRecords(table, QString::fromLatin1(storage::RecordsFileName));
+                        });
     PRek->hide();
     hide();
     Form2->show();
@@ -334,4 +338,4 @@ void TForm3::ReturnToMenu()
     Form2->show();
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

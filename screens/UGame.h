@@ -84,4 +84,4 @@ private:
 
 extern TForm3* Form3;
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -25,7 +25,7 @@ TLinkLabel* MakeLink(QWidget* parent, const QString& caption, int left, int top,
     return link;
 }
 
-} // namespace
+}  // namespace
 
 Qt::WindowFlags CloseBoxDialogFlags()
 {
@@ -78,4 +78,4 @@ void TFHelp::Label3Click()
     OpenWithDesktop(QStringLiteral("mailto:") + Label3->text());
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -26,4 +26,4 @@ extern TFHelp* FHelp;
 // The title bar of a small fixed dialog with only a close box.
 Qt::WindowFlags CloseBoxDialogFlags();
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -37,7 +37,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int top, void (
     return button;
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QImage& mirrored, QSize size)
 {
@@ -48,9 +48,10 @@ QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QIma
         const int top = SkullHeight * i;
         render::CopyRect(surface, {0, top}, skull, {SkullWidth, 0, SkullWidth, SkullHeight}, render::TCopyMode::SrcAnd);
         render::CopyRect(surface, {0, top}, skull, {0, 0, SkullWidth, SkullHeight}, render::TCopyMode::SrcPaint);
-        render::CopyRect(surface, {w - SkullWidth, top}, mirrored, {0, 0, SkullWidth, SkullHeight}, render::TCopyMode::SrcAnd);
+        render::CopyRect(surface, {w - SkullWidth, top}, mirrored, {0, 0, SkullWidth, SkullHeight},
+                         render::TCopyMode::SrcAnd);
         render::CopyRect(surface, {w - SkullWidth, top}, mirrored, {SkullWidth, 0, SkullWidth, SkullHeight},
-                 render::TCopyMode::SrcPaint);
+                         render::TCopyMode::SrcPaint);
     }
     return surface;
 }
@@ -149,4 +150,4 @@ void TForm2::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -43,4 +43,4 @@ extern TForm2* Form2;
 // The stone texture with a column of skulls down each side, drawn through their masks.
 QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QImage& mirrored, QSize size);
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

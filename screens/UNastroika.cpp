@@ -52,7 +52,7 @@ Button* Choice(QWidget* parent, const QString& caption, const QRect& place, int 
     return button;
 }
 
-} // namespace
+}  // namespace
 
 TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), Muzik(std::move(muzik)), Music(*Muzik)
@@ -72,8 +72,9 @@ TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik)
     panel1->setPalette(gray);
     panel1->setFont(GameFont(TTypeface::MsSansSerif, 11));
 
-    MakeLabel(panel1, QStringLiteral("НАСТРОЙКИ"), {3, 11, 290, 44},
-              {GameFont(TTypeface::ComicSansMs, 32, Bold | Italic), QColor(0, 0, 128), Qt::AlignHCenter | Qt::AlignTop});
+    MakeLabel(
+        panel1, QStringLiteral("НАСТРОЙКИ"), {3, 11, 290, 44},
+        {GameFont(TTypeface::ComicSansMs, 32, Bold | Italic), QColor(0, 0, 128), Qt::AlignHCenter | Qt::AlignTop});
 
     QGroupBox* player = MakeGroup(panel1, QStringLiteral(" Скорость игрока "), 64);
     IM = Choice<QRadioButton>(player, QStringLiteral("медленная"), {8, 16, 81, 17}, Underline);
@@ -154,4 +155,4 @@ void TFNastroika::Button1Click()
     accept();
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -14,7 +14,7 @@ class QRadioButton;
 
 namespace tavrix::audio {
 class TMusicPlayer;
-} // namespace tavrix::audio
+}  // namespace tavrix::audio
 
 namespace tavrix::screens {
 
@@ -51,4 +51,4 @@ private:
 
 extern TFNastroika* FNastroika;
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

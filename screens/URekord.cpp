@@ -21,15 +21,15 @@ void Heading(QWidget* parent, const QString& text, int top)
 
 QLabel* RecordLine(QWidget* parent, int top)
 {
-    QLabel* line = MakeLabel(parent, QString(), {0, top, Width, 25},
-                             {GameFont(TTypeface::ComicSansMs, 15, Bold), QColor(192, 192, 192), Qt::AlignCenter,
-                              Qt::black});
+    QLabel* line =
+        MakeLabel(parent, QString(), {0, top, Width, 25},
+                  {GameFont(TTypeface::ComicSansMs, 15, Bold), QColor(192, 192, 192), Qt::AlignCenter, Qt::black});
     line->setFrameStyle(QFrame::Box | QFrame::Plain);
     line->setTextFormat(Qt::PlainText);
     return line;
 }
 
-} // namespace
+}  // namespace
 
 TFRek::TFRek()
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -60,4 +60,4 @@ void TFRek::ShowRecords(const storage::TRecordTable& records)
     exec();
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -23,4 +23,4 @@ public:
 
 extern TFRek* FRek;
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -22,7 +22,7 @@ TTextLook RedWords()
     return {GameFont(TTypeface::ComicSansMs, 32, Bold), QColor(255, 0, 0)};
 }
 
-} // namespace
+}  // namespace
 
 TFTavrix::TFTavrix() : QWidget(nullptr, Qt::FramelessWindowHint)
 {
@@ -78,4 +78,4 @@ void CloseMainWindow()
     QApplication::quit();
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -27,4 +27,4 @@ extern TFTavrix* FTavrix;
 // Closes the main window, which ends the program whether the window is shown or hidden.
 void CloseMainWindow();
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -69,4 +69,4 @@ void CentreOnScreen(QWidget* window)
     window->move(screen.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -45,4 +45,4 @@ void OpenWithDesktop(const QString& url);
 // Puts a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget* window);
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

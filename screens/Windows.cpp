@@ -37,4 +37,4 @@ void DestroyWindows()
     FTavrix = nullptr;
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

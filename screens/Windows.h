@@ -5,13 +5,12 @@
 
 namespace tavrix::audio {
 class TMusicPlayer;
-} // namespace tavrix::audio
+}  // namespace tavrix::audio
 
 namespace tavrix::screens {
-
 
 // Each window's creation has finished before the next one is created.
 void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik);
 void DestroyWindows();
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -31,7 +31,7 @@ int Run(int argc, char** argv)
     return 0;
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens
 
 int main(int argc, char** argv)
 {

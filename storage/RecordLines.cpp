@@ -6,11 +6,11 @@ namespace {
 
 QString RecordLine(const QString& holder, int32_t level, int32_t score)
 {
-    return QStringLiteral("Имя: ") + holder + QStringLiteral("     Уровень ") + QString::number(level)
-        + QStringLiteral("     Счет ") + QString::number(score);
+    return QStringLiteral("Имя: ") + holder + QStringLiteral("     Уровень ") + QString::number(level) +
+           QStringLiteral("     Счет ") + QString::number(score);
 }
 
-} // namespace
+}  // namespace
 
 QString LevelRecordLine(const TRecordTable& table)
 {
@@ -22,4 +22,4 @@ QString ScoreRecordLine(const TRecordTable& table)
     return RecordLine(table.ScoreHolder, table.BestScoreLevel, table.BestScore);
 }
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

@@ -10,4 +10,4 @@ namespace tavrix::storage {
 QString LevelRecordLine(const TRecordTable& table);
 QString ScoreRecordLine(const TRecordTable& table);
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

@@ -21,8 +21,7 @@ bool CanStoreName(const QString& name)
 {
     // A zero character would end the name in the file; anything the code page lacks
     // would come back as a substitute, so only an exact round trip will do.
-    return name.size() <= MaxNameLength && !name.contains(QChar(u'\0'))
-        && DecodeName(EncodeName(name)) == name;
+    return name.size() <= MaxNameLength && !name.contains(QChar(u'\0')) && DecodeName(EncodeName(name)) == name;
 }
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

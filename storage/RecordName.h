@@ -16,4 +16,4 @@ QString DecodeName(QByteArrayView bytes);
 // True when the name entry box may hold this text: it is stored, read back and shown unchanged.
 bool CanStoreName(const QString& name);
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

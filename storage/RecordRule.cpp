@@ -18,7 +18,7 @@ int32_t StoredLevel(int32_t levelsPassed)
     return int32_t(std::min<int64_t>(ShownLevel(levelsPassed), std::numeric_limits<int32_t>::max()));
 }
 
-} // namespace
+}  // namespace
 
 bool IsNewRecord(const TRecordTable& table, int32_t levelsPassed, int32_t score)
 {
@@ -26,7 +26,7 @@ bool IsNewRecord(const TRecordTable& table, int32_t levelsPassed, int32_t score)
 }
 
 int TakeRecord(TRecordTable& table, const QString& name, int32_t levelsPassed, int32_t score,
-    const std::function<void(const TRecordTable&)>& save)
+               const std::function<void(const TRecordTable&)>& save)
 {
     int saves = 0;
     if (ShownLevel(levelsPassed) > table.BestLevel) {
@@ -47,4 +47,4 @@ int TakeRecord(TRecordTable& table, const QString& name, int32_t levelsPassed, i
     return saves;
 }
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

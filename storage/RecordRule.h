@@ -16,6 +16,6 @@ bool IsNewRecord(const TRecordTable& table, int32_t levelsPassed, int32_t score)
 // Gives `name` every record the game reached or equalled, the level record first, and
 // calls `save` after each one taken. Returns how many times `save` was called.
 int TakeRecord(TRecordTable& table, const QString& name, int32_t levelsPassed, int32_t score,
-    const std::function<void(const TRecordTable&)>& save);
+               const std::function<void(const TRecordTable&)>& save);
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

@@ -18,4 +18,4 @@ struct TRecordTable {
     bool operator==(const TRecordTable&) const = default;
 };
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

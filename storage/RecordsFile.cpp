@@ -55,7 +55,7 @@ bool ReadName(QDataStream& in, QString& name)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray RecordsToBytes(const TRecordTable& table)
 {
@@ -78,9 +78,9 @@ void RecordsFromBytes(TRecordTable& table, const QByteArray& bytes)
     QDataStream in(bytes);
     in.setByteOrder(QDataStream::LittleEndian);
     // Each field is read only when every field before it was.
-    static_cast<void>(ReadName(in, table.LevelHolder) && ReadNumber(in, table.BestLevel)
-        && ReadNumber(in, table.BestLevelScore) && ReadName(in, table.ScoreHolder)
-        && ReadNumber(in, table.BestScoreLevel) && ReadNumber(in, table.BestScore));
+    static_cast<void>(ReadName(in, table.LevelHolder) && ReadNumber(in, table.BestLevel) &&
+                      ReadNumber(in, table.BestLevelScore) && ReadName(in, table.ScoreHolder) &&
+                      ReadNumber(in, table.BestScoreLevel) && ReadNumber(in, table.BestScore));
 }
 
 void LoadRecords(TRecordTable& table, const QString& path)
@@ -108,4 +108,4 @@ bool SaveRecords(const TRecordTable& table, const QString& path)
     return file.commit();
 }
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

@@ -22,4 +22,4 @@ void LoadRecords(TRecordTable& table, const QString& path);
 // Replaces the file whole or not at all; false when the old file was kept.
 bool SaveRecords(const TRecordTable& table, const QString& path);
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

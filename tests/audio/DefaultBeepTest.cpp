@@ -14,7 +14,10 @@ struct TFormat {
     int Channels;
 };
 
-void PrintTo(const TFormat& f, std::ostream* out) { *out << f.Frequency << " Hz x" << f.Channels; }
+void PrintTo(const TFormat& f, std::ostream* out)
+{
+    *out << f.Frequency << " Hz x" << f.Channels;
+}
 
 class TDefaultBeepTest : public testing::TestWithParam<TFormat> {};
 
@@ -37,10 +40,11 @@ TEST_P(TDefaultBeepTest, IsAShortSoftFallingTwoTone)
 
     for (int i = 0; i < frames; ++i)
         for (int c = 1; c < format.Channels; ++c)
-            ASSERT_EQ(beep[static_cast<size_t>(i) * format.Channels + c], beep[static_cast<size_t>(i) * format.Channels]);
+            ASSERT_EQ(beep[static_cast<size_t>(i) * format.Channels + c],
+                      beep[static_cast<size_t>(i) * format.Channels]);
 
-    const int peak = std::abs(*std::max_element(beep.begin(), beep.end(),
-                                                [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }));
+    const int peak = std::abs(
+        *std::max_element(beep.begin(), beep.end(), [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); }));
     EXPECT_GT(peak, 32767 / 10) << "audible";
     EXPECT_LT(peak, 32767 / 3) << "soft";
     EXPECT_LT(std::abs(beep.front()), 300) << "no click at the start";
@@ -56,6 +60,6 @@ TEST_P(TDefaultBeepTest, IsAShortSoftFallingTwoTone)
 
 INSTANTIATE_TEST_SUITE_P(Formats, TDefaultBeepTest,
                          testing::Values(TFormat{44100, 2}, TFormat{22050, 1}, TFormat{48000, 2}));
-}
+}  // namespace
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -10,4 +10,4 @@ std::filesystem::path DiskOutputPath();
 // A fresh folder for the sound files a test makes.
 std::filesystem::path TestFolder();
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -63,6 +63,6 @@ TEST(PlayEffectWithoutOutput, IsSilent)
     PlayEffect("money", TSoundMode::Sync);
     EXPECT_EQ(InstallEffectOutput(previous), nullptr);
 }
-}
+}  // namespace
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -1,8 +1,8 @@
 // The settings dialog's music, step by step on the fake tune of 100 steps. After every
 // step the tune's state is checked; notifications reach the dialog only at Deliver.
 
-#include "audio/FakeMusicPlayer.h"
 #include "audio/MusicControl.h"
+#include "audio/FakeMusicPlayer.h"
 #include "audio/MusicError.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,10 @@ struct TScenario {
     std::vector<TStep> Steps;
 };
 
-void PrintTo(const TScenario& s, std::ostream* out) { *out << s.Name; }
+void PrintTo(const TScenario& s, std::ostream* out)
+{
+    *out << s.Name;
+}
 
 const char* ActName(TAct act)
 {
@@ -78,60 +81,58 @@ TEST_P(TMusicControlTest, FollowsTheDialog)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenarios, TMusicControlTest,
-    testing::Values(
-        TScenario{"FinishedPlayStartsAgain",
-                  {{TAct::Create, 0, On, 0, false},
-                   {TAct::Advance, 40, On, 40, false},
-                   {TAct::Finish, 0, Off, 100, false},
-                   {TAct::Deliver, 0, On, 0, false},
-                   {TAct::Finish, 0, Off, 100, false},
-                   {TAct::Deliver, 0, On, 0, false}}},
-        TScenario{"UntickIsAbsorbedOnceAndTheMusicStaysOff",
-                  {{TAct::Create, 0, On, 0, false},
-                   {TAct::Advance, 30, On, 30, false},
-                   {TAct::Untick, 0, Off, 30, true},
-                   {TAct::Deliver, 0, Off, 30, false},
-                   {TAct::Advance, 10, Off, 30, false},
-                   {TAct::Deliver, 0, Off, 30, false}}},
-        TScenario{"TickResumesWhereTheUntickStopped",
-                  {{TAct::Create, 0, On, 0, false},
-                   {TAct::Advance, 30, On, 30, false},
-                   {TAct::Untick, 0, Off, 30, true},
-                   {TAct::Deliver, 0, Off, 30, false},
-                   {TAct::Tick, 0, On, 30, false},
-                   {TAct::Advance, 20, On, 50, false}}},
-        TScenario{"TickAfterTheEndStartsFromTheBeginning",
-                  {{TAct::Create, 0, On, 0, false},
-                   {TAct::Finish, 0, Off, 100, false},
-                   {TAct::Untick, 0, Off, 100, true},
-                   {TAct::Deliver, 0, Off, 100, false},
-                   {TAct::Tick, 0, On, 0, false}}},
-        TScenario{"ResumedTuneLoopsAgainAfterItsEnd",
-                  {{TAct::Create, 0, On, 0, false},
-                   {TAct::Advance, 30, On, 30, false},
-                   {TAct::Untick, 0, Off, 30, true},
-                   {TAct::Deliver, 0, Off, 30, false},
-                   {TAct::Tick, 0, On, 30, false},
-                   {TAct::Finish, 0, Off, 100, false},
-                   {TAct::Deliver, 0, On, 0, false},
-                   {TAct::Finish, 0, Off, 100, false},
-                   {TAct::Deliver, 0, On, 0, false}}},
-        TScenario{"TickBeforeTheStopIsDeliveredKeepsPlaying",
-                  {{TAct::Create, 0, On, 0, false},
-                   {TAct::Advance, 30, On, 30, false},
-                   {TAct::Untick, 0, Off, 30, true},
-                   {TAct::Tick, 0, On, 30, true},
-                   {TAct::Deliver, 0, On, 30, false},
-                   {TAct::Finish, 0, Off, 100, false},
-                   {TAct::Deliver, 0, On, 0, false}}},
-        TScenario{"DestroyStopsTheTuneForGood",
-                  {{TAct::Create, 0, On, 0, false},
-                   {TAct::Advance, 10, On, 10, false},
-                   {TAct::Destroy, 0, Off, 10, false},
-                   {TAct::Deliver, 0, Off, 10, false}}}),
-    [](const testing::TestParamInfo<TScenario>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Scenarios, TMusicControlTest,
+                         testing::Values(TScenario{"FinishedPlayStartsAgain",
+                                                   {{TAct::Create, 0, On, 0, false},
+                                                    {TAct::Advance, 40, On, 40, false},
+                                                    {TAct::Finish, 0, Off, 100, false},
+                                                    {TAct::Deliver, 0, On, 0, false},
+                                                    {TAct::Finish, 0, Off, 100, false},
+                                                    {TAct::Deliver, 0, On, 0, false}}},
+                                         TScenario{"UntickIsAbsorbedOnceAndTheMusicStaysOff",
+                                                   {{TAct::Create, 0, On, 0, false},
+                                                    {TAct::Advance, 30, On, 30, false},
+                                                    {TAct::Untick, 0, Off, 30, true},
+                                                    {TAct::Deliver, 0, Off, 30, false},
+                                                    {TAct::Advance, 10, Off, 30, false},
+                                                    {TAct::Deliver, 0, Off, 30, false}}},
+                                         TScenario{"TickResumesWhereTheUntickStopped",
+                                                   {{TAct::Create, 0, On, 0, false},
+                                                    {TAct::Advance, 30, On, 30, false},
+                                                    {TAct::Untick, 0, Off, 30, true},
+                                                    {TAct::Deliver, 0, Off, 30, false},
+                                                    {TAct::Tick, 0, On, 30, false},
+                                                    {TAct::Advance, 20, On, 50, false}}},
+                                         TScenario{"TickAfterTheEndStartsFromTheBeginning",
+                                                   {{TAct::Create, 0, On, 0, false},
+                                                    {TAct::Finish, 0, Off, 100, false},
+                                                    {TAct::Untick, 0, Off, 100, true},
+                                                    {TAct::Deliver, 0, Off, 100, false},
+                                                    {TAct::Tick, 0, On, 0, false}}},
+                                         TScenario{"ResumedTuneLoopsAgainAfterItsEnd",
+                                                   {{TAct::Create, 0, On, 0, false},
+                                                    {TAct::Advance, 30, On, 30, false},
+                                                    {TAct::Untick, 0, Off, 30, true},
+                                                    {TAct::Deliver, 0, Off, 30, false},
+                                                    {TAct::Tick, 0, On, 30, false},
+                                                    {TAct::Finish, 0, Off, 100, false},
+                                                    {TAct::Deliver, 0, On, 0, false},
+                                                    {TAct::Finish, 0, Off, 100, false},
+                                                    {TAct::Deliver, 0, On, 0, false}}},
+                                         TScenario{"TickBeforeTheStopIsDeliveredKeepsPlaying",
+                                                   {{TAct::Create, 0, On, 0, false},
+                                                    {TAct::Advance, 30, On, 30, false},
+                                                    {TAct::Untick, 0, Off, 30, true},
+                                                    {TAct::Tick, 0, On, 30, true},
+                                                    {TAct::Deliver, 0, On, 30, false},
+                                                    {TAct::Finish, 0, Off, 100, false},
+                                                    {TAct::Deliver, 0, On, 0, false}}},
+                                         TScenario{"DestroyStopsTheTuneForGood",
+                                                   {{TAct::Create, 0, On, 0, false},
+                                                    {TAct::Advance, 10, On, 10, false},
+                                                    {TAct::Destroy, 0, Off, 10, false},
+                                                    {TAct::Deliver, 0, Off, 10, false}}}),
+                         [](const testing::TestParamInfo<TScenario>& info) { return std::string(info.param.Name); });
 
 TEST(MusicControl, OpensTheTuneOfTheMuzikFolder)
 {
@@ -172,6 +173,6 @@ TEST(MusicControl, UnopenedTuneFailsOnClicksButNotAtExit)
     EXPECT_EQ(player.CloseCount(), 0);
     EXPECT_FALSE(player.Sounding());
 }
-}
+}  // namespace
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

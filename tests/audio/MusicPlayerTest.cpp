@@ -169,7 +169,10 @@ struct TClosedCall {
     std::function<void(TMusicPlayer&)> Call;
 };
 
-void PrintTo(const TClosedCall& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TClosedCall& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class TClosedPlayerTest : public testing::TestWithParam<TClosedCall> {};
 
@@ -186,7 +189,11 @@ TEST_P(TClosedPlayerTest, ThrowsNoDeviceOpen)
 }
 
 const auto Nothing = [](TMusicPlayer&) {};
-const auto OpenedAndClosed = [](TMusicPlayer& p) { p.Open(); p.Play(); p.Close(); };
+const auto OpenedAndClosed = [](TMusicPlayer& p) {
+    p.Open();
+    p.Play();
+    p.Close();
+};
 const auto FailedOpen = [](TMusicPlayer& p) {
     static_cast<TFakeMusicPlayer&>(p).FailOpenWith("missing");
     EXPECT_THROW(p.Open(), TMusicError);
@@ -202,6 +209,6 @@ INSTANTIATE_TEST_SUITE_P(Calls, TClosedPlayerTest,
                                          TClosedCall{"PlayAfterFailedOpen", FailedOpen, Play},
                                          TClosedCall{"StopAfterFailedOpen", FailedOpen, Stop}),
                          [](const testing::TestParamInfo<TClosedCall>& info) { return std::string(info.param.Name); });
-}
+}  // namespace
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

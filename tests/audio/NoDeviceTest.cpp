@@ -59,7 +59,7 @@ TEST(NoSoundDevice, DialogReportsTheMusicOnceAtStartAndNothingAtExit)
     }
     EXPECT_NO_THROW(control.FormDestroy());
 }
-}
+}  // namespace
 
 int Run(int argc, char** argv)
 {
@@ -69,7 +69,7 @@ int Run(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio
 
 int main(int argc, char** argv)
 {

@@ -13,7 +13,7 @@ int Run(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio
 
 int main(int argc, char** argv)
 {

@@ -1,10 +1,10 @@
 // Effects through SDL_mixer, heard in the disk driver's output file.
 
-#include "audio/AudioDevice.h"
-#include "audio/DefaultBeep.h"
 #include "audio/SdlEffectOutput.h"
 #include "DiskAudio.h"
 #include "SoundFixtures.h"
+#include "audio/AudioDevice.h"
+#include "audio/DefaultBeep.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +41,13 @@ struct TEffectCase {
     const char* Name;
     std::optional<std::string> Stem;  // none: nothing is played
     bool FileExists;
-    double Seconds;                   // how long it sounds
+    double Seconds;  // how long it sounds
 };
 
-void PrintTo(const TEffectCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TEffectCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class TSdlEffectPlayTest : public testing::TestWithParam<TEffectCase> {};
 
@@ -76,12 +79,12 @@ TEST_P(TSdlEffectPlayTest, SyncHoldsForTheSoundAndItReachesTheOutput)
     EXPECT_NEAR(TotalLength(Spans(samples)), param.Seconds, 0.06);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TSdlEffectPlayTest,
-    testing::Values(TEffectCase{"NothingPlayedIsSilence", std::nullopt, false, 0.0},
-                    TEffectCase{"WavEffect", "money", true, ToneSeconds},
-                    TEffectCase{"MissingWavPlaysTheDefaultBeep", "nosuchsound", false, DefaultBeepSeconds}),
-    [](const testing::TestParamInfo<TEffectCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TSdlEffectPlayTest,
+                         testing::Values(TEffectCase{"NothingPlayedIsSilence", std::nullopt, false, 0.0},
+                                         TEffectCase{"WavEffect", "money", true, ToneSeconds},
+                                         TEffectCase{"MissingWavPlaysTheDefaultBeep", "nosuchsound", false,
+                                                     DefaultBeepSeconds}),
+                         [](const testing::TestParamInfo<TEffectCase>& info) { return std::string(info.param.Name); });
 
 TEST(SdlEffectOutput, AsyncReturnsWhileTheSoundGoesOn)
 {
@@ -123,6 +126,6 @@ TEST(SdlEffectOutput, KeepsAnEffectOnceLoaded)
     output.Play("coin", TSoundMode::Sync);
     EXPECT_GE(SecondsSince(start), 0.8 * ToneSeconds) << "the shorter default beep played instead";
 }
-}
+}  // namespace
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

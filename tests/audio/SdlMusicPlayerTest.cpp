@@ -1,10 +1,10 @@
 // The tune through SDL_mixer and FluidSynth, heard in the disk driver's output file.
 
-#include "audio/AudioDevice.h"
-#include "audio/MusicError.h"
 #include "audio/SdlMusicPlayer.h"
 #include "DiskAudio.h"
 #include "SoundFixtures.h"
+#include "audio/AudioDevice.h"
+#include "audio/MusicError.h"
 
 #include <QTest>
 
@@ -123,6 +123,6 @@ TEST_F(TSdlMusicPlayerTest, OnlyOnePlayerHoldsTheMusicStream)
     Player.Close();
     EXPECT_NO_THROW(second.Open());
 }
-}
+}  // namespace
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -37,7 +37,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes)
     if (!file)
         throw std::runtime_error("cannot write " + path.string());
 }
-}
+}  // namespace
 
 void WriteSineWav(const std::filesystem::path& path, double seconds, double pitch, int rate)
 {
@@ -51,8 +51,8 @@ void WriteSineWav(const std::filesystem::path& path, double seconds, double pitc
     PutLittle(wav, 36 + static_cast<uint32_t>(data.size()), 4);
     wav += "WAVEfmt ";
     PutLittle(wav, 16, 4);
-    PutLittle(wav, 1, 2);             // PCM
-    PutLittle(wav, 1, 2);             // mono
+    PutLittle(wav, 1, 2);  // PCM
+    PutLittle(wav, 1, 2);  // mono
     PutLittle(wav, static_cast<uint32_t>(rate), 4);
     PutLittle(wav, static_cast<uint32_t>(rate) * 2, 4);
     PutLittle(wav, 2, 2);
@@ -85,7 +85,7 @@ void WriteTinyTune(const std::filesystem::path& path, int notes, double noteSeco
 
     std::string smf = "MThd";
     PutBig(smf, 6, 4);
-    PutBig(smf, 0, 2);                // one track
+    PutBig(smf, 0, 2);  // one track
     PutBig(smf, 1, 2);
     PutBig(smf, TicksPerQuarter, 2);
     smf += "MTrk";
@@ -143,4 +143,4 @@ double TotalLength(const std::vector<TSpan>& spans)
     return total;
 }
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -29,4 +29,4 @@ std::vector<TSpan> SoundingSpans(const std::vector<int16_t>& samples, int rate, 
 
 double TotalLength(const std::vector<TSpan>& spans);
 
-} // namespace tavrix::audio
+}  // namespace tavrix::audio

@@ -27,7 +27,7 @@ int32_t CoinsOnCurrentMap(const TGameState& s)
     return coins;
 }
 
-} // namespace
+}  // namespace
 
 TEST(NewGame, StartsOnMapOneWithTheSettingsOfThatMoment)
 {
@@ -184,4 +184,4 @@ TEST(OnPlayerDeath, LosingTheLastLifeEndsTheGame)
     }
 }
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -73,4 +73,4 @@ struct TGameFixture {
     }
 };
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

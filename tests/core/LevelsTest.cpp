@@ -94,8 +94,7 @@ struct TDoctoredMap {
     TOutsideAllowance Allowed;
 
     explicit TDoctoredMap(int map)
-        : GuardCount(LevelInfo.GuardCount[map - 1]),
-          Starts(LevelInfo.Starts[map - 1]),
+        : GuardCount(LevelInfo.GuardCount[map - 1]), Starts(LevelInfo.Starts[map - 1]),
           Allowed(OutsideAllowance[map - 1])
     {
         const TMapCells source = MapCellsOf(LevelTemplates, map - 1);
@@ -222,6 +221,7 @@ using TPicture = std::array<std::string_view, MapRows>;
 
 TEST(DrawnMaps, TemplatesMatchThePicturesCellForCell)
 {
+    // clang-format off
     const TPicture map1 = {
         "##############################",
         "##############################",
@@ -244,6 +244,8 @@ TEST(DrawnMaps, TemplatesMatchThePicturesCellForCell)
         "##############################",
         "##############################",
     };
+    // clang-format on
+    // clang-format off
     const TPicture map2 = {
         "##############################",
         "#$$$$$$$$$$$$$$$$$$$$#########",
@@ -266,6 +268,8 @@ TEST(DrawnMaps, TemplatesMatchThePicturesCellForCell)
         "#$$$$$$$$$$$$$$$$$$$$$$$$$$$$#",
         "##############################",
     };
+    // clang-format on
+    // clang-format off
     const TPicture map6 = {
         "##############################",
         "#$$$$$$$$$$$$$$$$$$$$$$$$$$$$#",
@@ -288,6 +292,7 @@ TEST(DrawnMaps, TemplatesMatchThePicturesCellForCell)
         "#$$$$$$$$$$$$$$$$$$$$$$$$$$$$#",
         "##############################",
     };
+    // clang-format on
     for (const auto& [map, picture] : {std::pair{1, map1}, std::pair{2, map2}, std::pair{6, map6}}) {
         for (int row = 0; row < MapRows; ++row) {
             std::string drawn;
@@ -298,6 +303,6 @@ TEST(DrawnMaps, TemplatesMatchThePicturesCellForCell)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

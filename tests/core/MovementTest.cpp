@@ -67,7 +67,7 @@ const TPlayGrid Corridor = GridFromText({
     "#######",
 });
 
-} // namespace
+}  // namespace
 
 TEST(Random, BelowZeroIsZeroAndDoesNotAdvance)
 {
@@ -178,4 +178,4 @@ TEST(GlideMover, CrossingACellTakesSixteenOverPacePlusOneTicks)
     }
 }
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

@@ -17,14 +17,23 @@ TEST(Soundness, NoticesEachKindOfBrokenState)
         {"coin count", [](TGameFixture& f) { ++f.S.GoldLeft; }},
         {"player in a wall", [](TGameFixture& f) { f.S.Player.Col = 0; }},
         {"sprite off its cells", [](TGameFixture& f) { f.S.Player.X += 40; }},
-        {"sprite off its pace", [](TGameFixture& f) { f.S.Player.X += 1; f.S.Player.TargetCol += 1; f.S.Player.TargetX += 16; }},
+        {"sprite off its pace",
+         [](TGameFixture& f) {
+             f.S.Player.X += 1;
+             f.S.Player.TargetCol += 1;
+             f.S.Player.TargetX += 16;
+         }},
         {"guard frame", [](TGameFixture& f) { f.S.Guards[0].Frame = 4; }},
         {"pace", [](TGameFixture& f) { f.S.Guards[0].Pace = 3; }},
         {"invulnerability", [](TGameFixture& f) { f.S.InvulnTicks = 401; }},
         {"bonus", [](TGameFixture& f) { f.S.BonusCounter = 1200; }},
         {"score label", [](TGameFixture& f) { f.Host.ShowLabel(TGameLabel::Score, "12"); }},
         {"both timers", [](TGameFixture& f) { f.Host.SwitchTimer(TGameTimer::Death, true); }},
-        {"start cell", [](TGameFixture& f) { f.Cell(f.S.StartCol, f.S.StartRow) = CellStart; --f.S.GoldLeft; }},
+        {"start cell",
+         [](TGameFixture& f) {
+             f.Cell(f.S.StartCol, f.S.StartRow) = CellStart;
+             --f.S.GoldLeft;
+         }},
     };
     for (const auto& c : cases) {
         TGameFixture f;
@@ -35,4 +44,4 @@ TEST(Soundness, NoticesEachKindOfBrokenState)
     }
 }
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

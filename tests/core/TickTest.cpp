@@ -106,10 +106,8 @@ TEST(Tick, ExtraLifeDropsThePointsAboveTheLimit)
         int32_t BonusAfter;
         TStems Effects;
     } cases[] = {
-        {950, CellBag, 1, 0, {"meschok", "live", "newlevel"}},
-        {900, CellBag, 1, 0, {"meschok", "live", "newlevel"}},
-        {899, CellBag, 0, 999, {"meschok", "newlevel"}},
-        {999, CellGold, 1, 0, {"money", "live", "newlevel"}},
+        {950, CellBag, 1, 0, {"meschok", "live", "newlevel"}}, {900, CellBag, 1, 0, {"meschok", "live", "newlevel"}},
+        {899, CellBag, 0, 999, {"meschok", "newlevel"}},       {999, CellGold, 1, 0, {"money", "live", "newlevel"}},
         {998, CellGold, 0, 999, {"money", "newlevel"}},
     };
     for (const auto& c : cases) {
@@ -215,7 +213,7 @@ TEST(Tick, TouchMeansBothDistancesAtMostTwelve)
         int32_t Dx;
         int32_t Dy;
         bool Touch;
-    } cases[] = {{0, 0, true},   {12, 0, true},  {13, 0, false}, {-12, 12, true}, {12, -13, false},
+    } cases[] = {{0, 0, true},    {12, 0, true},  {13, 0, false}, {-12, 12, true},  {12, -13, false},
                  {-13, 0, false}, {0, -12, true}, {12, 12, true}, {-12, -12, true}, {0, 13, false}};
     for (const auto& c : cases) {
         TGameFixture f;
@@ -232,4 +230,4 @@ TEST(Tick, TouchMeansBothDistancesAtMostTwelve)
     }
 }
 
-} // namespace tavrix::core
+}  // namespace tavrix::core

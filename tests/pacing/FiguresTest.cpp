@@ -16,7 +16,7 @@ std::vector<nanoseconds> Ms(std::initializer_list<double> values)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PaceFiguresTest, RateIsIntervalsOverTheirSumAndPercentilesAreByNearestRank)
 {
@@ -82,4 +82,4 @@ TEST(PaceFiguresTest, OneLineWithTwoDecimals)
               "ticks_per_sec=64.00 interval_p50_ms=15.60 interval_p99_ms=17.13 cpu_percent=2.30");
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

@@ -40,4 +40,4 @@ TEST(PacingOptionsTest, SecondsAreReadAndCheckedForSense)
     }
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

@@ -84,7 +84,7 @@ protected:
     std::unique_ptr<TTickProbe> Probe;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TProbeTest, EachPresentedTickCountsOnceAndOnlyWhileTheTimerRuns)
 {
@@ -109,7 +109,8 @@ TEST_F(TProbeTest, EachPresentedTickCountsOnceAndOnlyWhileTheTimerRuns)
 
 TEST_F(TProbeTest, AClearedLevelBeginsANewRun)
 {
-    ExpectNewRunAfter([] { screens::Form3->Game.State.GoldLeft = 0; }, [] { return screens::Form3->Game.State.LevelsPassed == 1; });
+    ExpectNewRunAfter([] { screens::Form3->Game.State.GoldLeft = 0; },
+                      [] { return screens::Form3->Game.State.LevelsPassed == 1; });
 }
 
 TEST_F(TProbeTest, ALostLifeBeginsANewRun)
@@ -129,4 +130,4 @@ TEST_F(TProbeTest, TheShieldedPlayerOutlivesAGuardsTouch)
     EXPECT_EQ(Probe->Log().Runs(), 1);
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

@@ -45,4 +45,4 @@ TEST(TickLogTest, ClearStartsAfresh)
     EXPECT_EQ(log.Runs(), 1);
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

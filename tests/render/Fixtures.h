@@ -67,4 +67,4 @@ inline TPlayFieldPictures FixturePictures()
     return {FixtureSheet(), FixtureOrnament(16, 8, 100), FixtureOrnament(8, 16, 200)};
 }
 
-} // namespace tavrix::render
+}  // namespace tavrix::render

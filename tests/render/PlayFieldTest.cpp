@@ -21,7 +21,7 @@ QRgb CellColour(const TPlayField& field, int col, int row)
     return field.Picture().pixel(core::CellX(col) + 8, core::CellY(row) + 8);
 }
 
-} // namespace
+}  // namespace
 
 TEST(DrawMasked, ShowsTheImageInsideTheMaskAndKeepsAnyBackground)
 {
@@ -47,9 +47,15 @@ TEST(DrawMaze, EachCellCodeShowsItsTileOrStaysBlack)
     const struct {
         core::TCellCode Code;
         QRgb Colour;
-    } cases[] = {{core::CellWall, qRgb(200, 0, 0)}, {core::CellFloor, Black},      {core::CellGold, qRgb(255, 255, 0)},
-                 {3, Black},                  {core::CellStart, Black},      {core::CellBag, qRgb(255, 0, 255)},
-                 {core::CellInvuln, qRgb(32, 32, 255)}, {7, Black},          {-1, Black},
+    } cases[] = {{core::CellWall, qRgb(200, 0, 0)},
+                 {core::CellFloor, Black},
+                 {core::CellGold, qRgb(255, 255, 0)},
+                 {3, Black},
+                 {core::CellStart, Black},
+                 {core::CellBag, qRgb(255, 0, 255)},
+                 {core::CellInvuln, qRgb(32, 32, 255)},
+                 {7, Black},
+                 {-1, Black},
                  {1000, Black}};
     core::TGameState s;
     s.Level = 3;
@@ -89,11 +95,21 @@ TEST(DrawMaze, BorderCornersShowTheTopAndBottomStripAndTheMarginIsBlack)
         QPoint At;
         QRgb Expected;
     } cases[] = {
-        {{0, 0}, ornV.pixel(0, 0)},         {{7, 7}, ornV.pixel(7, 7)},       {{799, 0}, ornV.pixel(15, 0)},
-        {{795, 597}, ornV.pixel(11, 5)},    {{0, 599}, ornV.pixel(0, 7)},     {{3, 8}, ornB.pixel(3, 8)},
-        {{2, 100}, ornB.pixel(2, 4)},       {{797, 100}, ornB.pixel(5, 4)},   {{799, 591}, ornB.pixel(7, 15)},
-        {{400, 4}, ornV.pixel(0, 4)},       {{8, 8}, Black},                  {{159, 300}, Black},
-        {{400, 79}, Black},                 {{640, 300}, Black},              {{400, 400}, Black},
+        {{0, 0}, ornV.pixel(0, 0)},
+        {{7, 7}, ornV.pixel(7, 7)},
+        {{799, 0}, ornV.pixel(15, 0)},
+        {{795, 597}, ornV.pixel(11, 5)},
+        {{0, 599}, ornV.pixel(0, 7)},
+        {{3, 8}, ornB.pixel(3, 8)},
+        {{2, 100}, ornB.pixel(2, 4)},
+        {{797, 100}, ornB.pixel(5, 4)},
+        {{799, 591}, ornB.pixel(7, 15)},
+        {{400, 4}, ornV.pixel(0, 4)},
+        {{8, 8}, Black},
+        {{159, 300}, Black},
+        {{400, 79}, Black},
+        {{640, 300}, Black},
+        {{400, 400}, Black},
         {{791, 591}, Black},
     };
     for (const auto& c : cases)
@@ -153,4 +169,4 @@ TEST(DrawGuards, GuardLiesOverThePlayerWhoShowsAroundIt)
     EXPECT_EQ(s.Guards[2].AnimAccum, 0);
 }
 
-} // namespace tavrix::render
+}  // namespace tavrix::render

@@ -35,7 +35,7 @@ void SendGuardsAway(core::TGameState& s)
         g.Active = false;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DrawPlayer, TokenGivesSteadyThenBlinkingThenNormalLook)
 {
@@ -106,10 +106,10 @@ TEST(PresentFrame, MarginStaysBlackThroughPlay)
     TDrawnGame g;
     for (int tick = 0; tick < 300 && g.Host.TimerOn(core::TGameTimer::Tick); ++tick) {
         core::TimerGameTimer(g.Game);
-        for (QPoint p : {QPoint(8, 8), QPoint(159, 300), QPoint(640, 399), QPoint(400, 79), QPoint(791, 591),
-                         QPoint(400, 400)})
+        for (QPoint p :
+             {QPoint(8, 8), QPoint(159, 300), QPoint(640, 399), QPoint(400, 79), QPoint(791, 591), QPoint(400, 400)})
             ASSERT_EQ(g.Host.Presented.pixel(p), Black) << tick;
     }
 }
 
-} // namespace tavrix::render
+}  // namespace tavrix::render

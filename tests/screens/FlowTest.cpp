@@ -16,8 +16,8 @@ TEST_F(TFlowTest, WindowsAreCreatedOnceWithTheirCaptionsAndOnlyTheSplashShows)
         QWidget* Window;
         const char* Caption;
         bool Visible;
-    } cases[] = {{FTavrix, "Tavrix", true},        {Form2, "FMenu", false},         {Form3, "FGame", false},
-                 {FNastroika, "FNastroika", false}, {FHelp, "Справка", false},      {FRek, "Лучшие рекорды", false}};
+    } cases[] = {{FTavrix, "Tavrix", true},         {Form2, "FMenu", false},   {Form3, "FGame", false},
+                 {FNastroika, "FNastroika", false}, {FHelp, "Справка", false}, {FRek, "Лучшие рекорды", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.Window->windowTitle(), QString::fromUtf8(c.Caption));
         EXPECT_EQ(c.Window->isVisible(), c.Visible) << c.Caption;
@@ -57,8 +57,8 @@ TEST_F(TFlowTest, StartShowsTheGameOverTheWholeScreenOnBricksAndArmsTheNewGame)
     EXPECT_TRUE(Form3->Game.State.LevelStartPending);
     const QImage bricks = Form3->Im_Fon->pixmap().toImage();
     EXPECT_EQ(bricks.size(), screen.size());
-    EXPECT_EQ(bricks.pixel(0, 2), qRgb(0, 0, 0));     // mortar row
-    EXPECT_EQ(bricks.pixel(0, 0), qRgb(160, 0, 0));   // brick
+    EXPECT_EQ(bricks.pixel(0, 2), qRgb(0, 0, 0));        // mortar row
+    EXPECT_EQ(bricks.pixel(0, 0), qRgb(160, 0, 0));      // brick
     EXPECT_EQ(bricks.pixel(16, 14 + 2), qRgb(0, 0, 0));  // the pattern repeats every 14 pixels
     EXPECT_TRUE(Form3->GameBox->Shown().isNull());
     QTest::qWait(250);
@@ -98,10 +98,22 @@ TEST_F(TFlowTest, EachWayOutEndsTheProgram)
         std::function<void()> Action;
     } cases[] = {
         {"exit button", [] { Form2->BExit->click(); }},
-        {"menu closed", [] { Form2->show(); Form2->close(); }},
-        {"game window closed", [] { StartGame(); Form3->close(); }},
+        {"menu closed",
+         [] {
+             Form2->show();
+             Form2->close();
+         }},
+        {"game window closed",
+         [] {
+             StartGame();
+             Form3->close();
+         }},
         {"splash closed while showing", [] { FTavrix->close(); }},
-        {"main window closed while hidden", [] { FTavrix->hide(); CloseMainWindow(); }},
+        {"main window closed while hidden",
+         [] {
+             FTavrix->hide();
+             CloseMainWindow();
+         }},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(EndsProgram(c.Action)) << c.Name;
@@ -119,9 +131,18 @@ TEST_F(TFlowTest, ClosingADialogOrHidingWindowsDoesNotEndTheProgram)
 {
     const std::function<void()> actions[] = {
         [] { FTavrix->hide(); },
-        [] { FHelp->show(); FHelp->close(); },
-        [] { FRek->show(); FRek->close(); },
-        [] { FNastroika->show(); FNastroika->Button1->click(); },
+        [] {
+            FHelp->show();
+            FHelp->close();
+        },
+        [] {
+            FRek->show();
+            FRek->close();
+        },
+        [] {
+            FNastroika->show();
+            FNastroika->Button1->click();
+        },
     };
     for (const auto& action : actions)
         EXPECT_FALSE(EndsProgram(action, 300));
@@ -153,4 +174,4 @@ TEST_F(TFlowTest, PlayFieldOnScreenIsAlwaysTheWholeLastPicture)
     }
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -116,4 +116,4 @@ TEST_F(THelpDialogTest, LinksOpenTheHomePageAndTheMailAddress)
     EXPECT_EQ(FHelp->Label3->text(), QStringLiteral("tavrix@example.org"));
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

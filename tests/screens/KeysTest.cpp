@@ -7,9 +7,12 @@ namespace tavrix::screens {
 
 namespace {
 
-bool Paused() { return Form3->PPause->isVisible(); }
+bool Paused()
+{
+    return Form3->PPause->isVisible();
+}
 
-} // namespace
+}  // namespace
 
 using TKeysTest = TWindowsTest;
 
@@ -18,7 +21,10 @@ TEST_F(TKeysTest, ArrowsSetTheRequestedDirectionWhateverTheState)
     const struct {
         Qt::Key Key;
         core::TDirection Dir;
-    } cases[] = {{Qt::Key_Left, core::DirLeft}, {Qt::Key_Right, core::DirRight}, {Qt::Key_Up, core::DirUp}, {Qt::Key_Down, core::DirDown}};
+    } cases[] = {{Qt::Key_Left, core::DirLeft},
+                 {Qt::Key_Right, core::DirRight},
+                 {Qt::Key_Up, core::DirUp},
+                 {Qt::Key_Down, core::DirDown}};
     Form2->BNameClick();  // before the first tick: the turn waits for it
     for (const auto& c : cases) {
         Key(c.Key);
@@ -178,4 +184,4 @@ TEST_F(TKeysTest, KeysTypedIntoTheNamePanelAreTheNamePanelsOwn)
     EXPECT_TRUE(FTavrix->isVisible());
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -9,12 +9,13 @@ TEST(GameLayout, PanelsKeepTheirOffsetsFromThePlayFieldOnEveryScreen)
     const struct {
         int Width;
         int Height;
-    } screens[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1366, 768}, {1921, 1081}, {1023, 767}, {640, 480}, {799, 599}};
+    } screens[] = {{800, 600},   {1024, 768}, {1280, 1024}, {1366, 768},
+                   {1921, 1081}, {1023, 767}, {640, 480},   {799, 599}};
     const struct {
         QPoint TGameLayout::*Panel;
         QPoint Offset;
     } offsets[] = {
-        {&TGameLayout::PPause, {288, 218}}, {&TGameLayout::Info, {152, 567}}, {&TGameLayout::PLevel, {268, 15}},
+        {&TGameLayout::PPause, {288, 218}}, {&TGameLayout::Info, {152, 567}},  {&TGameLayout::PLevel, {268, 15}},
         {&TGameLayout::PSchet, {655, 80}},  {&TGameLayout::PLive, {655, 145}}, {&TGameLayout::PInfa, {33, 410}},
         {&TGameLayout::PRis, {8, 8}},       {&TGameLayout::PRek, {256, 244}},
     };
@@ -45,4 +46,4 @@ TEST(GameLayout, HalvesTruncateOnOddAndSmallScreens)
     }
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

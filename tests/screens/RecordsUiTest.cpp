@@ -54,7 +54,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TRecordsUiTest, ANewRecordAsksForTheNameAndStoresIt)
 {
@@ -71,8 +71,14 @@ TEST_F(TRecordsUiTest, ANewRecordAsksForTheNameAndStoresIt)
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_EQ(Form3->LLive->text(), QStringLiteral("хана"));
-    const QByteArray expected = QByteArray::fromHex("04000000" "61626300" "03000000" "96000000"
-                                                    "04000000" "61626300" "03000000" "96000000");
+    const QByteArray expected = QByteArray::fromHex("04000000"
+                                                    "61626300"
+                                                    "03000000"
+                                                    "96000000"
+                                                    "04000000"
+                                                    "61626300"
+                                                    "03000000"
+                                                    "96000000");
     EXPECT_EQ(RecordsOnDisk(), expected);
 }
 
@@ -128,4 +134,4 @@ TEST_F(TRecordsUiTest, NameBoxTakesOnlyStorableCharacters)
     EXPECT_EQ(Form3->EName->text(), QString(18, u'я'));
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -56,7 +56,8 @@ TEST_F(TSettingsUiTest, OneArrivalsEffectsPlayInOrderWithTheirModes)
 {
     StartGame();
     Form3->TimerGameTimer();  // the start coin, then the first frame held
-    const std::vector<audio::TPlayedEffect> expected = {{"money", audio::TSoundMode::Async}, {"newlevel", audio::TSoundMode::Sync}};
+    const std::vector<audio::TPlayedEffect> expected = {{"money", audio::TSoundMode::Async},
+                                                        {"newlevel", audio::TSoundMode::Sync}};
     EXPECT_EQ(RecordedEffects->Played(), expected);
 }
 
@@ -95,4 +96,4 @@ TEST_F(TSettingsUiTest, OkClosesAndChangesNothing)
     EXPECT_TRUE(audio::SoundOn);
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

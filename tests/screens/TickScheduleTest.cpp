@@ -69,4 +69,4 @@ TEST(TickSchedule, ASlightlyLateTickKeepsTheSchedule)
     EXPECT_EQ(schedule.NextDue(), 2 * TTickSchedule::Period);
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -44,4 +44,4 @@ TEST(Ticker, CycleOfTheDocumentedLength)
     EXPECT_EQ(steps - 1, 264);
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -15,4 +15,4 @@ public slots:
     void Catch(const QUrl& url) { Urls.append(url); }
 };
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -62,4 +62,4 @@ protected:
     audio::TFakeMusicPlayer* Music = nullptr;
 };
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

@@ -165,6 +165,6 @@ TEST(ReaderMutation, EveryCutOfTheLargestFileIsLoadedFromDisk)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

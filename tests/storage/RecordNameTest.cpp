@@ -45,6 +45,6 @@ TEST(RecordName, CyrillicTakesOneByteALetter)
     EXPECT_EQ(DecodeName(QByteArray::fromHex("c0dfe0ffa8b8")), QString("АЯаяЁё"));
 }
 
-} // namespace
+}  // namespace
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

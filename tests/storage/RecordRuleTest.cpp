@@ -29,8 +29,8 @@ TOutcome FinishAndConfirm(TRecordTable table, int32_t levelsPassed, int32_t scor
     TOutcome out;
     out.Panel = IsNewRecord(table, levelsPassed, score);
     if (out.Panel)
-        out.Saves = TakeRecord(table, NewName, levelsPassed, score,
-            [&](const TRecordTable& t) { out.Saved.push_back(t); });
+        out.Saves =
+            TakeRecord(table, NewName, levelsPassed, score, [&](const TRecordTable& t) { out.Saved.push_back(t); });
     out.Table = table;
     return out;
 }
@@ -105,6 +105,6 @@ TEST(RecordRule, TheLastLevelCountDoesNotWrapAround)
     EXPECT_EQ(top.Table.BestLevel, INT32_MAX);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

@@ -25,18 +25,18 @@ struct TExactFile {
 
 const TExactFile ExactFiles[] = {
     {"both records held by abc",
-        {"abc", 3, 150, "abc", 3, 150},
-        "04000000 61626300 03000000 96000000 04000000 61626300 03000000 96000000"},
+     {"abc", 3, 150, "abc", 3, 150},
+     "04000000 61626300 03000000 96000000 04000000 61626300 03000000 96000000"},
     {"empty names are the zero byte alone",
-        {"", 0, 0, "", 0, 0},
-        "01000000 00 00000000 00000000 01000000 00 00000000 00000000"},
+     {"", 0, 0, "", 0, 0},
+     "01000000 00 00000000 00000000 01000000 00 00000000 00000000"},
     {"an 18-character Cyrillic name takes 19 bytes",
-        {"Фёдор Достоевский!", 12, 4321, "", 1, 0},
-        "13000000 d4b8e4eef020c4eef1f2eee5e2f1eae8e921 00 0c000000 e1100000"
-        " 01000000 00 01000000 00000000"},
+     {"Фёдор Достоевский!", 12, 4321, "", 1, 0},
+     "13000000 d4b8e4eef020c4eef1f2eee5e2f1eae8e921 00 0c000000 e1100000"
+     " 01000000 00 01000000 00000000"},
     {"numbers are little-endian two's complement",
-        {"Ж", 0x01020304, -2, "№", INT32_MIN, INT32_MAX},
-        "02000000 c600 04030201 feffffff 02000000 b900 00000080 ffffff7f"},
+     {"Ж", 0x01020304, -2, "№", INT32_MIN, INT32_MAX},
+     "02000000 c600 04030201 feffffff 02000000 b900 00000080 ffffff7f"},
 };
 
 TEST_F(TRecordsFileTest, SavesAndLoadsTheExactBytes)
@@ -62,8 +62,7 @@ TEST_F(TRecordsFileTest, SaveReplacesALongerFileWhole)
     const TRecordTable shortNames{"", 1, 2, "", 3, 4};
     ASSERT_TRUE(SaveRecords(shortNames, Path));
     EXPECT_EQ(ReadBytes(Path), RecordsToBytes(shortNames));
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-        QStringList{"rec.dat"});
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"rec.dat"});
 }
 
 TEST_F(TRecordsFileTest, NamesTheFileCannotHoldAreStoredAsTheyReadBack)
@@ -104,24 +103,24 @@ const TDamagedFile DamagedFiles[] = {
     {"file ends inside the level", "04000000 61626300 0300", {"abc", 0, 0, "", 0, 0}},
     {"file ends inside the level's score", "04000000 61626300 03000000 96", {"abc", 3, 0, "", 0, 0}},
     {"file ends inside the second name",
-        "04000000 61626300 03000000 96000000 04000000 6162",
-        {"abc", 3, 150, "", 0, 0}},
+     "04000000 61626300 03000000 96000000 04000000 6162",
+     {"abc", 3, 150, "", 0, 0}},
     {"file ends inside the best score",
-        "04000000 61626300 03000000 96000000 04000000 78797a00 05000000 969600",
-        {"abc", 3, 150, "xyz", 5, 0}},
+     "04000000 61626300 03000000 96000000 04000000 78797a00 05000000 969600",
+     {"abc", 3, 150, "xyz", 5, 0}},
     {"bad second length keeps the level record",
-        "04000000 61626300 03000000 96000000 63000000 78797a00 05000000 96000000",
-        {"abc", 3, 150, "", 0, 0}},
+     "04000000 61626300 03000000 96000000 63000000 78797a00 05000000 96000000",
+     {"abc", 3, 150, "", 0, 0}},
     {"20 name bytes without a zero are taken whole",
-        "14000000 6162636465666768696a6b6c6d6e6f7071727374 03000000 96000000"
-        " 01000000 00 05000000 07000000",
-        {"abcdefghijklmnopqrst", 3, 150, "", 5, 7}},
+     "14000000 6162636465666768696a6b6c6d6e6f7071727374 03000000 96000000"
+     " 01000000 00 05000000 07000000",
+     {"abcdefghijklmnopqrst", 3, 150, "", 5, 7}},
     {"a name ends at its first zero byte",
-        "06000000 616200636400 03000000 96000000 02000000 7a00 05000000 07000000",
-        {"ab", 3, 150, "z", 5, 7}},
+     "06000000 616200636400 03000000 96000000 02000000 7a00 05000000 07000000",
+     {"ab", 3, 150, "z", 5, 7}},
     {"bytes after the last field are ignored",
-        "02000000 6100 01000000 02000000 02000000 6200 03000000 04000000 ffffffffff",
-        {"a", 1, 2, "b", 3, 4}},
+     "02000000 6100 01000000 02000000 02000000 6200 03000000 04000000 ffffffffff",
+     {"a", 1, 2, "b", 3, 4}},
 };
 
 TEST_F(TRecordsFileTest, DamagedFilesAreReadUpToTheDamage)
@@ -165,6 +164,6 @@ TEST_F(TRecordsFileTest, WhatIsNotARegularFileLeavesTheTableAsItIs)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

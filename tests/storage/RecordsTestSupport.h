@@ -22,8 +22,8 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 inline void PrintTo(const TRecordTable& t, std::ostream* os)
 {
-    *os << "{\"" << t.LevelHolder.toStdString() << "\" " << t.BestLevel << ' ' << t.BestLevelScore
-        << " \"" << t.ScoreHolder.toStdString() << "\" " << t.BestScoreLevel << ' ' << t.BestScore << '}';
+    *os << "{\"" << t.LevelHolder.toStdString() << "\" " << t.BestLevel << ' ' << t.BestLevelScore << " \""
+        << t.ScoreHolder.toStdString() << "\" " << t.BestScoreLevel << ' ' << t.BestScore << '}';
 }
 
 inline QByteArray ReadBytes(const QString& path)
@@ -40,4 +40,4 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

@@ -105,9 +105,8 @@ TEST_F(TSaveFailureTest, RecordsTakenWhileSavesFailStayInMemory)
     int failedSaves = 0;
     {
         TFileSizeLimit limit(10);
-        TakeRecord(table, "Новичок", 8, 900, [&](const TRecordTable& t) {
-            failedSaves += SaveRecords(t, Path) ? 0 : 1;
-        });
+        TakeRecord(table, "Новичок", 8, 900,
+                   [&](const TRecordTable& t) { failedSaves += SaveRecords(t, Path) ? 0 : 1; });
     }
     EXPECT_EQ(failedSaves, 2);
     EXPECT_EQ(table, NewTable);
@@ -120,6 +119,6 @@ TEST_F(TSaveFailureTest, RecordsTakenWhileSavesFailStayInMemory)
     EXPECT_EQ(loaded, NewTable);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace tavrix::storage
+}  // namespace tavrix::storage

@@ -29,7 +29,7 @@ int Run(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens
 
 int main(int argc, char** argv)
 {

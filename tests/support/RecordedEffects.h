@@ -6,4 +6,4 @@ namespace tavrix::screens {
 // Every effect the windows start during a test, in order.
 extern audio::TRecordingEffectOutput* RecordedEffects;
 
-} // namespace tavrix::screens
+}  // namespace tavrix::screens

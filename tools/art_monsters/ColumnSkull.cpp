@@ -5,8 +5,8 @@
 namespace tavrix::art::monsters {
 namespace {
 
-constexpr int KCellWidth = 30;
-constexpr int KCellHeight = 34;
+constexpr int CellWidth = 30;
+constexpr int CellHeight = 34;
 
 // A skull turned three-quarters to the right: the near socket wide, the far
 // one foreshortened at the edge of the face.
@@ -18,7 +18,7 @@ void Skull(TRelief& r)
     const TSdf jaw = Polygon({{12, 22}, {26.5f, 23.5f}, {25.8f, 28.5f}, {21.5f, 31.3f}, {15.5f, 31}, {12, 27}});
     r.Raise(jaw, TMat::Bone, 0, 7, 5);
 
-    r.Carve(Ellipse({8.5f, 18}, 2.5f, 3.5f), 1.5f, 3);                 // temple
+    r.Carve(Ellipse({8.5f, 18}, 2.5f, 3.5f), 1.5f, 3);  // temple
     // Sockets cut flat along the top read as a frown rather than a stare.
     const TSdf brow = Polygon({{0, 16}, {30, 13.2f}, {30, 34}, {0, 34}});
     r.Carve(Intersect(Ellipse({17, 16.7f}, 4.5f, 4.3f, 10), brow), 6, 2, TMat::Cavity, 0.9f);
@@ -57,20 +57,20 @@ TLighting Lighting()
 
 QImage ColumnSkullSheet()
 {
-    TRelief r(KCellWidth, KCellHeight, 4);
+    TRelief r(CellWidth, CellHeight, 4);
     Skull(r);
     TFinish finish;
     finish.Outline = qRgb(12, 12, 12);
     finish.Darkest = qRgb(12, 12, 12);
     const QImage picture = Render(r, Lighting(), finish);
 
-    QImage sheet(2 * KCellWidth, KCellHeight, QImage::Format_RGB32);
+    QImage sheet(2 * CellWidth, CellHeight, QImage::Format_RGB32);
     const QRgb black = qRgb(0, 0, 0);
-    for (int y = 0; y < KCellHeight; ++y)
-        for (int x = 0; x < KCellWidth; ++x) {
+    for (int y = 0; y < CellHeight; ++y)
+        for (int x = 0; x < CellWidth; ++x) {
             const QRgb p = picture.pixel(x, y);
             sheet.setPixel(x, y, p);
-            sheet.setPixel(KCellWidth + x, y, p == black ? qRgb(255, 255, 255) : black);
+            sheet.setPixel(CellWidth + x, y, p == black ? qRgb(255, 255, 255) : black);
         }
     return sheet;
 }
@@ -80,4 +80,4 @@ QImage MirroredSheet(const QImage& sheet)
     return sheet.mirrored(true, false);
 }
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

@@ -10,4 +10,4 @@ QImage ColumnSkullSheet();
 // The same sheet flipped left to right: mask left, skull facing the other way.
 QImage MirroredSheet(const QImage& sheet);
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

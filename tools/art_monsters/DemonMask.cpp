@@ -5,21 +5,24 @@
 namespace tavrix::art::monsters {
 namespace {
 
-constexpr float KAxis = 47;  // the face's middle; the spikes take the left side
+constexpr float Axis = 47;  // the face's middle; the spikes take the left side
 
-TSdf Both(const TSdf& left) { return Unite(left, MirrorX(left, KAxis)); }
+TSdf Both(const TSdf& left)
+{
+    return Unite(left, MirrorX(left, Axis));
+}
 
 void Horns(TRelief& r)
 {
     const TTube left = BezierTube({33, 31}, {22, 24}, {17, 11}, {23, 0.5f}, 7.5f, 0.6f, 1.6f);
     r.RaiseTube(left, TMat::Metal, 2, 0.9f, 7, 0.12f);
-    r.RaiseTube(MirroredTube(left, KAxis), TMat::Metal, 2, 0.9f, 7, 0.12f);
+    r.RaiseTube(MirroredTube(left, Axis), TMat::Metal, 2, 0.9f, 7, 0.12f);
 }
 
 void Head(TRelief& r)
 {
-    const TSdf cranium = Ellipse({KAxis, 46}, 26, 24);
-    const TSdf jaw = Polygon({{23, 52}, {71, 52}, {66, 84}, {KAxis, 104}, {28, 84}});
+    const TSdf cranium = Ellipse({Axis, 46}, 26, 24);
+    const TSdf jaw = Polygon({{23, 52}, {71, 52}, {66, 84}, {Axis, 104}, {28, 84}});
     r.Raise(SmoothUnite(cranium, jaw, 8), TMat::Metal, 0, 12, 16);
 }
 
@@ -30,19 +33,17 @@ void Spikes(TRelief& r)
         float Radius;
     };
     const TSpike list[] = {
-        {{28, 38}, {16, 33}, {5, 25}, 5.0f},
-        {{25, 50}, {13, 47}, {1, 42}, 5.5f},
-        {{24, 62}, {12, 61}, {1, 58}, 5.5f},
-        {{26, 74}, {15, 75}, {4, 75}, 5.0f},
-        {{31, 86}, {21, 89}, {12, 93}, 4.5f},
+        {{28, 38}, {16, 33}, {5, 25}, 5.0f}, {{25, 50}, {13, 47}, {1, 42}, 5.5f},  {{24, 62}, {12, 61}, {1, 58}, 5.5f},
+        {{26, 74}, {15, 75}, {4, 75}, 5.0f}, {{31, 86}, {21, 89}, {12, 93}, 4.5f},
     };
     for (const TSpike& s : list)
-        r.RaiseTube(BezierTube(s.Root, Lerp(s.Root, s.Bend, 0.6f), s.Bend, s.Tip, s.Radius, 0.4f, 1.3f), TMat::Metal, 3, 0.8f);
+        r.RaiseTube(BezierTube(s.Root, Lerp(s.Root, s.Bend, 0.6f), s.Bend, s.Tip, s.Radius, 0.4f, 1.3f), TMat::Metal, 3,
+                    0.8f);
 }
 
 void Brow(TRelief& r)
 {
-    r.Bump(Ellipse({KAxis, 30}, 3.5f, 9), 2.5f, 3);
+    r.Bump(Ellipse({Axis, 30}, 3.5f, 9), 2.5f, 3);
     r.Bump(Both(Capsule({45, 42}, {30, 34}, 4.5f)), 5, 4);
 }
 
@@ -57,8 +58,8 @@ void Eyes(TRelief& r)
 
 void Nose(TRelief& r)
 {
-    r.Bump(Capsule({KAxis, 46}, {KAxis, 61}, 3), 4, 3);
-    r.Bump(Ellipse({KAxis, 63}, 5.5f, 3.2f), 3, 3);
+    r.Bump(Capsule({Axis, 46}, {Axis, 61}, 3), 4, 3);
+    r.Bump(Ellipse({Axis, 63}, 5.5f, 3.2f), 3, 3);
     r.Carve(Both(Ellipse({43.5f, 66}, 2.2f, 1.2f, -30)), 3, 1, TMat::Cavity, 0.3f);
     // Snarl wrinkles across the bridge and folds down to the mouth corners.
     r.Carve(Capsule({44.5f, 55}, {49.5f, 55}, 0.5f), 1.2f, 0.5f);
@@ -73,13 +74,15 @@ void Cheeks(TRelief& r)
 
 void Tooth(TRelief& r, TV2 root, TV2 tip, float radius)
 {
-    r.RaiseTube(BezierTube(root, Lerp(root, tip, 0.33f), Lerp(root, tip, 0.66f), tip, radius, 0.2f), TMat::Tooth, 8, 0.8f);
+    r.RaiseTube(BezierTube(root, Lerp(root, tip, 0.33f), Lerp(root, tip, 0.66f), tip, radius, 0.2f), TMat::Tooth, 8,
+                0.8f);
 }
 
 void Mouth(TRelief& r)
 {
-    r.Bump(Ellipse({KAxis, 81}, 19, 11), 3, 4);
-    const TSdf open = Polygon({{30, 77}, {38, 73.5f}, {KAxis, 75}, {56, 73.5f}, {64, 77}, {58, 87}, {KAxis, 90.5f}, {36, 87}});
+    r.Bump(Ellipse({Axis, 81}, 19, 11), 3, 4);
+    const TSdf open =
+        Polygon({{30, 77}, {38, 73.5f}, {Axis, 75}, {56, 73.5f}, {64, 77}, {58, 87}, {Axis, 90.5f}, {36, 87}});
     r.Carve(open, 9, 2.5f, TMat::Cavity, 0.8f);
 
     const float incisors[] = {42, 45.3f, 48.7f, 52};
@@ -97,8 +100,8 @@ void Mouth(TRelief& r)
 
 void Chin(TRelief& r)
 {
-    r.Bump(Ellipse({KAxis, 96}, 6, 6), 3, 4);
-    r.Bump(Capsule({KAxis, 92}, {KAxis, 102}, 1.8f), 1.5f, 1.8f);
+    r.Bump(Ellipse({Axis, 96}, 6, 6), 3, 4);
+    r.Bump(Capsule({Axis, 92}, {Axis, 102}, 1.8f), 1.5f, 1.8f);
 }
 
 TLighting Lighting()
@@ -148,4 +151,4 @@ QImage DemonMask()
     return Render(r, Lighting(), TFinish{});
 }
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

@@ -7,44 +7,62 @@
 namespace tavrix::art::monsters {
 namespace {
 
-constexpr float KAxis = 38;
-constexpr float KScale = 0.92f;  // keeps the chin clear of the splash's lower lettering
+constexpr float Axis = 38;
+constexpr float Scale = 0.92f;  // keeps the chin clear of the splash's lower lettering
 
-TSdf Both(const TSdf& left) { return Unite(left, MirrorX(left, KAxis)); }
+TSdf Both(const TSdf& left)
+{
+    return Unite(left, MirrorX(left, Axis));
+}
 
 void Skull(TRelief& r)
 {
-    const TSdf cranium = Ellipse({KAxis, 40}, 24, 26);
+    const TSdf cranium = Ellipse({Axis, 40}, 24, 26);
     const TSdf cheeks = Polygon({{18, 48}, {58, 48}, {62, 58}, {57, 65}, {52, 70}, {24, 70}, {19, 65}, {14, 58}});
     const TSdf maxilla = Polygon({{22.5f, 62}, {53.5f, 62}, {53, 75.5f}, {23, 75.5f}});
     r.Raise(SmoothUnite(SmoothUnite(cranium, cheeks, 3), maxilla, 2), TMat::Bone, 0, 12, 11);
-    const TSdf mandible = Polygon({{21, 64}, {24, 74}, {52, 74}, {55, 64}, {56.5f, 76}, {53.5f, 83},
-                                  {47, 89.5f}, {41, 91}, {35, 91}, {29, 89.5f}, {22.5f, 83}, {19.5f, 76}});
+    const TSdf mandible = Polygon({{21, 64},
+                                   {24, 74},
+                                   {52, 74},
+                                   {55, 64},
+                                   {56.5f, 76},
+                                   {53.5f, 83},
+                                   {47, 89.5f},
+                                   {41, 91},
+                                   {35, 91},
+                                   {29, 89.5f},
+                                   {22.5f, 83},
+                                   {19.5f, 76}});
     r.Raise(mandible, TMat::Bone, 0, 9, 6);
 }
 
 void Face(TRelief& r)
 {
-    r.Bump(Both(Ellipse({21, 59}, 6, 3.5f, -15)), 3, 4);      // cheekbones
+    r.Bump(Both(Ellipse({21, 59}, 6, 3.5f, -15)), 3, 4);        // cheekbones
     r.Carve(Both(Ellipse({22.5f, 67}, 3.5f, 3.5f)), 3, 3);      // hollows beneath them
     r.Carve(Both(Ellipse({26, 81}, 2.5f, 4, 15)), 1.5f, 2.5f);  // sides of the chin
-    const TSdf socket = Both(Polygon({{18.5f, 47}, {27, 48}, {36, 51}, {35.5f, 57}, {31, 60.5f}, {23, 60}, {18.5f, 55}}));
+    const TSdf socket =
+        Both(Polygon({{18.5f, 47}, {27, 48}, {36, 51}, {35.5f, 57}, {31, 60.5f}, {23, 60}, {18.5f, 55}}));
     r.Carve(socket, 9, 3, TMat::Cavity, 1.2f);
-    const TSdf nasal = Polygon({{KAxis, 56.5f}, {41.5f, 63}, {40, 67}, {KAxis, 65.5f}, {36, 67}, {34.5f, 63}});
+    const TSdf nasal = Polygon({{Axis, 56.5f}, {41.5f, 63}, {40, 67}, {Axis, 65.5f}, {36, 67}, {34.5f, 63}});
     r.Carve(nasal, 6, 1.5f, TMat::Cavity, 0.8f);
 }
 
 // Teeth are placed on whole pixels of the picture, so every gap between
 // them is one clean column and the bite one clean row.
-TV2 FromPicture(float x, float y) { return {KAxis + (x - KAxis) / KScale, y / KScale}; }
+TV2 FromPicture(float x, float y)
+{
+    return {Axis + (x - Axis) / Scale, y / Scale};
+}
 
 void Teeth(TRelief& r)
 {
-    const TSdf mouth = Polygon({FromPicture(27.5f, 63.5f), FromPicture(48.5f, 63.5f), FromPicture(48, 74), FromPicture(28, 74)});
+    const TSdf mouth =
+        Polygon({FromPicture(27.5f, 63.5f), FromPicture(48.5f, 63.5f), FromPicture(48, 74), FromPicture(28, 74)});
     r.Carve(mouth, 3.5f, 1);
     const TSdf bite = Polygon({FromPicture(28, 69), FromPicture(48, 69), FromPicture(48, 70), FromPicture(28, 70)});
     r.Carve(bite, 2.5f, 0.3f);
-    const float radius = 1.1f / KScale;
+    const float radius = 1.1f / Scale;
     for (int i = 0; i < 7; ++i) {
         const float x = 29.0f + 3.0f * static_cast<float>(i);
         const float edge = std::abs(static_cast<float>(i) - 3.0f);
@@ -58,10 +76,19 @@ void Teeth(TRelief& r)
 
 void Helmet(TRelief& r)
 {
-    const TSdf dome = Ellipse({KAxis, 33}, 27, 24);
+    const TSdf dome = Ellipse({Axis, 33}, 27, 24);
     // The brim dips to a point between the eyes: a frown cut in steel.
-    const TSdf brow = Polygon({{0, 0}, {76, 0}, {76, 47}, {64, 47}, {57, 40}, {47, 43}, {KAxis, 49.5f},
-                              {29, 43}, {19, 40}, {12, 47}, {0, 47}});
+    const TSdf brow = Polygon({{0, 0},
+                               {76, 0},
+                               {76, 47},
+                               {64, 47},
+                               {57, 40},
+                               {47, 43},
+                               {Axis, 49.5f},
+                               {29, 43},
+                               {19, 40},
+                               {12, 47},
+                               {0, 47}});
     const TSdf shell = Intersect(dome, brow);
     r.Raise(shell, TMat::Steel, 7, 10, 12);
     // The brim throws a shadow on the brow bones below it.
@@ -71,7 +98,7 @@ void Helmet(TRelief& r)
     const TV2 rivets[] = {{15, 43}, {21, 39.5f}, {27.5f, 41}, {33.5f, 44}};
     for (TV2 p : rivets)
         r.Bump(Both(Circle(p, 1.1f)), 1.5f, 1.1f);
-    r.Bump(Capsule({KAxis, 10}, {KAxis, 42}, 2.6f), 2.5f, 2.6f);  // crest
+    r.Bump(Capsule({Axis, 10}, {Axis, 42}, 2.6f), 2.5f, 2.6f);  // crest
     // Plate seams either side of the crest, riveted.
     r.Carve(Both(Polygon({{27.5f, 12}, {28, 12}, {26.5f, 40}, {26, 40}})), 1.5f, 0.6f);
     const TV2 seamRivets[] = {{30, 17}, {29.4f, 24}, {28.8f, 31}};
@@ -86,7 +113,7 @@ void Spikes(TRelief& r)
         float AngleDeg, TipDistance, Radius;
     };
     const TSpike list[] = {{0, 32.5f, 4.6f}, {22, 32.5f, 4.3f}, {44, 31.5f, 4.0f}};
-    const TV2 centre{KAxis, 33};
+    const TV2 centre{Axis, 33};
     for (const TSpike& s : list) {
         const float a = s.AngleDeg * 3.14159265f / 180.0f;
         const TV2 dir{std::sin(a), -std::cos(a)};
@@ -94,7 +121,7 @@ void Spikes(TRelief& r)
         const TV2 tip = centre + dir * s.TipDistance;
         const TTube t = BezierTube(root, Lerp(root, tip, 0.33f), Lerp(root, tip, 0.66f), tip, s.Radius, 0.3f);
         r.RaiseTube(t, TMat::Steel, 9, 0.8f);
-        r.RaiseTube(MirroredTube(t, KAxis), TMat::Steel, 9, 0.8f);
+        r.RaiseTube(MirroredTube(t, Axis), TMat::Steel, 9, 0.8f);
     }
 }
 
@@ -102,7 +129,7 @@ void Horns(TRelief& r)
 {
     const TTube left = BezierTube({16, 35}, {4, 35}, {0.5f, 21}, {6, 3}, 7.0f, 0.5f, 1.8f);
     r.RaiseTube(left, TMat::Horn, 8, 0.9f, 9, 0.1f);
-    r.RaiseTube(MirroredTube(left, KAxis), TMat::Horn, 8, 0.9f, 9, 0.1f);
+    r.RaiseTube(MirroredTube(left, Axis), TMat::Horn, 8, 0.9f, 9, 0.1f);
 }
 
 TLighting Lighting()
@@ -132,7 +159,8 @@ TLighting Lighting()
     cavity.Rim = 0;
     TLook tooth = bone;
     tooth.Ramp = {Rgb(70, 68, 62), Rgb(160, 157, 146), Rgb(230, 228, 218), Rgb(255, 255, 250)};
-    l.Looks = {{TMat::Bone, bone}, {TMat::Steel, steel}, {TMat::Horn, horn}, {TMat::Cavity, cavity}, {TMat::Tooth, tooth}};
+    l.Looks = {
+        {TMat::Bone, bone}, {TMat::Steel, steel}, {TMat::Horn, horn}, {TMat::Cavity, cavity}, {TMat::Tooth, tooth}};
     return l;
 }
 
@@ -141,7 +169,7 @@ TLighting Lighting()
 QImage HelmetSkull()
 {
     TRelief r(76, 94, 4);
-    r.SetView({KAxis, 0}, KScale);
+    r.SetView({Axis, 0}, Scale);
     Skull(r);
     Face(r);
     Teeth(r);
@@ -153,4 +181,4 @@ QImage HelmetSkull()
     return Render(r, Lighting(), TFinish{});
 }
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

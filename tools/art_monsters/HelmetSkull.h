@@ -6,4 +6,4 @@ namespace tavrix::art::monsters {
 // 76 x 94: a white skull in a dark horned, spiked helmet on black, black as key.
 QImage HelmetSkull();
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

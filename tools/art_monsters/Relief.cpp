@@ -9,10 +9,8 @@ float ProfileAt(TProfile profile, float depth, float falloff)
 {
     const float t = std::clamp(depth / falloff, 0.0f, 1.0f);
     switch (profile) {
-    case TProfile::Dome:
-        return std::sqrt(1.0f - (1.0f - t) * (1.0f - t));
-    case TProfile::Cone:
-        return t;
+    case TProfile::Dome: return std::sqrt(1.0f - (1.0f - t) * (1.0f - t));
+    case TProfile::Cone: return t;
     }
     return 0;
 }
@@ -20,8 +18,7 @@ float ProfileAt(TProfile profile, float depth, float falloff)
 TRelief::TRelief(int width, int height, int supersample)
     : PixelWidth(width), PixelHeight(height), Ss(supersample),
       Cells(static_cast<std::size_t>(width) * height * supersample * supersample)
-{
-}
+{}
 
 TV2 TRelief::Position(int sx, int sy) const
 {
@@ -36,7 +33,8 @@ void TRelief::SetView(TV2 fixedPoint, float scale)
     Scale = scale;
 }
 
-template <class F> void TRelief::Each(F f)
+template <class F>
+void TRelief::Each(F f)
 {
     for (int sy = 0; sy < SamplesHigh(); ++sy)
         for (int sx = 0; sx < SamplesWide(); ++sx)
@@ -132,7 +130,8 @@ namespace {
 // Integer hash, so the noise is the same on every machine.
 float HashNoise(std::uint32_t seed, int x, int y)
 {
-    std::uint32_t h = seed ^ (static_cast<std::uint32_t>(x) * 0x9E3779B1u) ^ (static_cast<std::uint32_t>(y) * 0x85EBCA77u);
+    std::uint32_t h =
+        seed ^ (static_cast<std::uint32_t>(x) * 0x9E3779B1u) ^ (static_cast<std::uint32_t>(y) * 0x85EBCA77u);
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
@@ -153,4 +152,4 @@ void TRelief::Grain(std::uint32_t seed, float amp, TMat only)
         }
 }
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

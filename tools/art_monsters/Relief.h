@@ -51,7 +51,8 @@ public:
 
 private:
     std::size_t Index(int sx, int sy) const { return static_cast<std::size_t>(sy) * SamplesWide() + sx; }
-    template <class F> void Each(F f);
+    template <class F>
+    void Each(F f);
 
     int PixelWidth;
     int PixelHeight;
@@ -63,4 +64,4 @@ private:
 
 float ProfileAt(TProfile profile, float depth, float falloff);
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

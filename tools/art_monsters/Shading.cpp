@@ -27,7 +27,10 @@ TV3 Normalised(TV3 v)
     return {v.X / l, v.Y / l, v.Z / l};
 }
 
-float Dot3(TV3 a, TV3 b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+float Dot3(TV3 a, TV3 b)
+{
+    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
+}
 
 TRgb RampAt(const std::array<TRgb, 4>& ramp, float t)
 {
@@ -74,8 +77,7 @@ class TShader {
 public:
     TShader(const TRelief& relief, const TLighting& lighting)
         : Relief(relief), Lighting(lighting), Mean(NeighbourhoodMean(relief, 2 * relief.Supersample()))
-    {
-    }
+    {}
 
     TRgb Sample(int sx, int sy) const
     {
@@ -143,7 +145,10 @@ private:
     std::vector<float> Mean;
 };
 
-int Channel(float v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+int Channel(float v)
+{
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
 
 // Coverage decides in or out; the colour is the mean of the inside samples
 // only, so nothing blends toward the key.
@@ -181,7 +186,8 @@ void DrawOutline(QImage& image, const std::vector<bool>& figure, QRgb outline)
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (!isFigure(x, y) && (isFigure(x - 1, y) || isFigure(x + 1, y) || isFigure(x, y - 1) || isFigure(x, y + 1)))
+            if (!isFigure(x, y) &&
+                (isFigure(x - 1, y) || isFigure(x + 1, y) || isFigure(x, y - 1) || isFigure(x, y + 1)))
                 image.setPixel(x, y, outline);
 }
 
@@ -203,4 +209,4 @@ QImage Render(const TRelief& relief, const TLighting& lighting, const TFinish& f
     return image;
 }
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

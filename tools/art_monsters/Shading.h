@@ -23,18 +23,18 @@ struct TLook {
     std::array<TRgb, 4> Ramp;  // from deep shadow to full light
     float Ambient = 0.2f;
     float Diffuse = 0.8f;
-    float Chrome = 0;         // share of a sky-and-ground reflection
+    float Chrome = 0;  // share of a sky-and-ground reflection
     float Specular = 0.5f;
     float SpecPower = 24;
-    float Rim = 0.3f;         // cool back light from the right
-    float Occlusion = 1;      // how much crevices darken
+    float Rim = 0.3f;     // cool back light from the right
+    float Occlusion = 1;  // how much crevices darken
 };
 
 struct TLighting {
     std::map<TMat, TLook> Looks;
     TRgb GlowColour = Rgb(255, 255, 255);
     TRgb RimColour = Rgb(190, 215, 255);
-    float BumpScale = 1;      // steepness of the relief for lighting
+    float BumpScale = 1;  // steepness of the relief for lighting
 };
 
 struct TFinish {
@@ -45,4 +45,4 @@ struct TFinish {
 
 QImage Render(const TRelief& relief, const TLighting& lighting, const TFinish& finish);
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

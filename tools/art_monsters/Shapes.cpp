@@ -5,9 +5,18 @@
 #include <numbers>
 
 namespace tavrix::art::monsters {
-float Dot(TV2 a, TV2 b) { return a.X * b.X + a.Y * b.Y; }
-float Length(TV2 a) { return std::sqrt(Dot(a, a)); }
-TV2 Lerp(TV2 a, TV2 b, float t) { return a + (b - a) * t; }
+float Dot(TV2 a, TV2 b)
+{
+    return a.X * b.X + a.Y * b.Y;
+}
+float Length(TV2 a)
+{
+    return std::sqrt(Dot(a, a));
+}
+TV2 Lerp(TV2 a, TV2 b, float t)
+{
+    return a + (b - a) * t;
+}
 
 TSdf Circle(TV2 centre, float radius)
 {
@@ -156,4 +165,4 @@ TTube MirroredTube(const TTube& tube, float axisX)
     return out;
 }
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

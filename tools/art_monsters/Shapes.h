@@ -10,9 +10,18 @@ struct TV2 {
     float Y = 0;
 };
 
-inline TV2 operator+(TV2 a, TV2 b) { return {a.X + b.X, a.Y + b.Y}; }
-inline TV2 operator-(TV2 a, TV2 b) { return {a.X - b.X, a.Y - b.Y}; }
-inline TV2 operator*(TV2 a, float s) { return {a.X * s, a.Y * s}; }
+inline TV2 operator+(TV2 a, TV2 b)
+{
+    return {a.X + b.X, a.Y + b.Y};
+}
+inline TV2 operator-(TV2 a, TV2 b)
+{
+    return {a.X - b.X, a.Y - b.Y};
+}
+inline TV2 operator*(TV2 a, float s)
+{
+    return {a.X * s, a.Y * s};
+}
 float Dot(TV2 a, TV2 b);
 float Length(TV2 a);
 TV2 Lerp(TV2 a, TV2 b, float t);
@@ -53,4 +62,4 @@ TSdf TubeShape(TTube tube);
 TTube BezierTube(TV2 p0, TV2 p1, TV2 p2, TV2 p3, float r0, float r1, float power = 1, int segments = 24);
 TTube MirroredTube(const TTube& tube, float axisX);
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters

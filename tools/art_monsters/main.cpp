@@ -32,14 +32,14 @@ int Run(int argc, char** argv)
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     const QImage skull = ColumnSkullSheet();
-    const bool ok = Save(DemonMask(), out + QStringLiteral("/splash"), QStringLiteral("Image1.png"))
-                    && Save(HelmetSkull(), out + QStringLiteral("/splash"), QStringLiteral("Image2.png"))
-                    && Save(skull, out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok.png"))
-                    && Save(MirroredSheet(skull), out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok2.png"));
+    const bool ok = Save(DemonMask(), out + QStringLiteral("/splash"), QStringLiteral("Image1.png")) &&
+                    Save(HelmetSkull(), out + QStringLiteral("/splash"), QStringLiteral("Image2.png")) &&
+                    Save(skull, out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok.png")) &&
+                    Save(MirroredSheet(skull), out + QStringLiteral("/menu"), QStringLiteral("Im_cherepok2.png"));
     return ok ? 0 : 1;
 }
 
-} // namespace tavrix::art::monsters
+}  // namespace tavrix::art::monsters
 
 int main(int argc, char** argv)
 {

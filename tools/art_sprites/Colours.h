@@ -20,4 +20,4 @@ inline constexpr QRgb DarkGreen = 0xff006000;
 inline constexpr QRgb GreyOlive = 0xffa0a080;
 }  // namespace colours
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

@@ -7,24 +7,21 @@ namespace tavrix::art::sprites {
 
 namespace {
 
-const TPalette KPalette{{'Y', colours::Yellow}, {'#', colours::Black}, {'s', colours::GreyOlive}};
+const TPalette Palette{{'Y', colours::Yellow}, {'#', colours::Black}, {'s', colours::GreyOlive}};
 
 // Two strands twisting round each other: a plain twist at the ends of the piece, a knot in its
 // middle. The strand running down to the right lies on top; the shading marks where the other
 // passes under it. Both strands cross the ends on rows 3 and 4, so pieces join end to end.
-const TGrid KCord{
-    "YYYYYYYYYYYYYYYY",
-    "YY####YYYY####YY",
-    "Y#YYYY#sY#YYYY#s",
-    "sYYYYYY##sYYYYY#",
-    "#sYYYYs##sYYYYYs",
-    "Y#sYYY#sY#sYYY#Y",
-    "YY####YYYY####YY",
-    "YYYYYYYYYYYYYYYY",
+// clang-format off
+const TGrid Cord{
+    "YYYYYYYYYYYYYYYY", "YY####YYYY####YY", "Y#YYYY#sY#YYYY#s", "sYYYYYY##sYYYYY#",
+    "#sYYYYs##sYYYYYs", "Y#sYYY#sY#sYYY#Y", "YY####YYYY####YY", "YYYYYYYYYYYYYYYY",
 };
+// clang-format on
 
 // The vertical piece is the horizontal one mirrored across its diagonal.
-QImage Transposed(const QImage& image) {
+QImage Transposed(const QImage& image)
+{
     QImage result = BlankImage(image.height(), image.width(), colours::Black);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -34,14 +31,16 @@ QImage Transposed(const QImage& image) {
 
 }  // namespace
 
-QImage HorizontalOrnament() {
+QImage HorizontalOrnament()
+{
     QImage piece = BlankImage(16, 8, colours::Yellow);
-    PaintGrid(piece, {0, 0}, KCord, KPalette);
+    PaintGrid(piece, {0, 0}, Cord, Palette);
     return piece;
 }
 
-QImage VerticalOrnament() {
+QImage VerticalOrnament()
+{
     return Transposed(HorizontalOrnament());
 }
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

@@ -10,4 +10,4 @@ QImage HorizontalOrnament();
 // 8 x 16, the same cord running along y.
 QImage VerticalOrnament();
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

@@ -14,4 +14,4 @@ std::array<QImage, 4> PinwheelFrames();
 // The invulnerable look of a normal frame: arms and medium-blue sparks turned yellow.
 QImage InvulnerableLook(const QImage& normalFrame);
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

@@ -9,7 +9,8 @@ namespace tavrix::art::sprites {
 
 TPalette::TPalette(std::initializer_list<std::pair<char, QRgb>> entries) : Entries(entries) {}
 
-QRgb TPalette::ColourOf(char c) const {
+QRgb TPalette::ColourOf(char c) const
+{
     if (c == '.')
         return colours::Black;
     for (const auto& [key, colour] : Entries)
@@ -18,13 +19,15 @@ QRgb TPalette::ColourOf(char c) const {
     throw std::invalid_argument(std::string("no colour for grid character '") + c + "'");
 }
 
-QImage BlankImage(int width, int height, QRgb fill) {
+QImage BlankImage(int width, int height, QRgb fill)
+{
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }
 
-void PaintGrid(QImage& target, QPoint at, const TGrid& rows, const TPalette& palette) {
+void PaintGrid(QImage& target, QPoint at, const TGrid& rows, const TPalette& palette)
+{
     for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
         const std::string_view row = rows[y];
         for (int x = 0; x < static_cast<int>(row.size()); ++x) {
@@ -38,20 +41,23 @@ void PaintGrid(QImage& target, QPoint at, const TGrid& rows, const TPalette& pal
     }
 }
 
-void Paste(QImage& target, QPoint at, const QImage& piece) {
+void Paste(QImage& target, QPoint at, const QImage& piece)
+{
     for (int y = 0; y < piece.height(); ++y)
         for (int x = 0; x < piece.width(); ++x)
             target.setPixel(at + QPoint(x, y), piece.pixel(x, y));
 }
 
-void Overlay(QImage& target, QPoint at, const QImage& layer) {
+void Overlay(QImage& target, QPoint at, const QImage& layer)
+{
     for (int y = 0; y < layer.height(); ++y)
         for (int x = 0; x < layer.width(); ++x)
             if (layer.pixel(x, y) != colours::Black)
                 target.setPixel(at + QPoint(x, y), layer.pixel(x, y));
 }
 
-QImage QuarterTurn(const QImage& square) {
+QImage QuarterTurn(const QImage& square)
+{
     const int n = square.width();
     QImage turned = BlankImage(n, n, colours::Black);
     for (int y = 0; y < n; ++y)
@@ -60,7 +66,8 @@ QImage QuarterTurn(const QImage& square) {
     return turned;
 }
 
-QImage ShiftedDown(const QImage& image, int rows) {
+QImage ShiftedDown(const QImage& image, int rows)
+{
     QImage shifted = BlankImage(image.width(), image.height(), colours::Black);
     for (int y = 0; y + rows < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -68,7 +75,8 @@ QImage ShiftedDown(const QImage& image, int rows) {
     return shifted;
 }
 
-QImage Recoloured(const QImage& image, QRgb from, QRgb to) {
+QImage Recoloured(const QImage& image, QRgb from, QRgb to)
+{
     QImage result = image.copy();
     for (int y = 0; y < result.height(); ++y)
         for (int x = 0; x < result.width(); ++x)
@@ -77,7 +85,8 @@ QImage Recoloured(const QImage& image, QRgb from, QRgb to) {
     return result;
 }
 
-QImage MaskOf(const QImage& image) {
+QImage MaskOf(const QImage& image)
+{
     QImage mask = BlankImage(image.width(), image.height(), colours::White);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -86,4 +95,4 @@ QImage MaskOf(const QImage& image) {
     return mask;
 }
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

@@ -47,4 +47,4 @@ QImage Recoloured(const QImage& image, QRgb from, QRgb to);
 // White where the image is black, black everywhere else.
 QImage MaskOf(const QImage& image);
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

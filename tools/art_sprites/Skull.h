@@ -9,4 +9,4 @@ namespace tavrix::art::sprites {
 
 std::array<QImage, 4> SkullFrames();
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

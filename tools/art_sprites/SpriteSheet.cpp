@@ -12,24 +12,26 @@ namespace tavrix::art::sprites {
 
 namespace {
 
-constexpr int KCell = 16;
+constexpr int Cell = 16;
 
 enum TBand { PlayerBand = 0, GuardBand = 1, TileBand = 2, InvulnerableBand = 3 };
 
 // Frame k's image goes to slot 2k and its mask to slot 2k + 1.
-void PlaceAnimation(QImage& sheet, TBand band, const std::array<QImage, 4>& frames) {
+void PlaceAnimation(QImage& sheet, TBand band, const std::array<QImage, 4>& frames)
+{
     for (int k = 0; k < 4; ++k) {
-        const int x = 2 * k * KCell;
-        const int y = band * KCell;
+        const int x = 2 * k * Cell;
+        const int y = band * Cell;
         Paste(sheet, {x, y}, frames[k]);
-        Paste(sheet, {x + KCell, y}, MaskOf(frames[k]));
+        Paste(sheet, {x + Cell, y}, MaskOf(frames[k]));
     }
 }
 
 }  // namespace
 
-QImage SpriteSheet() {
-    QImage sheet = BlankImage(8 * KCell, 4 * KCell, colours::Black);
+QImage SpriteSheet()
+{
+    QImage sheet = BlankImage(8 * Cell, 4 * Cell, colours::Black);
 
     const std::array<QImage, 4> player = PinwheelFrames();
     std::array<QImage, 4> invulnerable;
@@ -39,12 +41,12 @@ QImage SpriteSheet() {
     PlaceAnimation(sheet, GuardBand, SkullFrames());
     PlaceAnimation(sheet, InvulnerableBand, invulnerable);
 
-    const int tilesY = TileBand * KCell;
-    Paste(sheet, {0 * KCell, tilesY}, CoinTile());
-    Paste(sheet, {1 * KCell, tilesY}, BrickTile());
-    Paste(sheet, {3 * KCell, tilesY}, TokenTile());
-    Paste(sheet, {4 * KCell, tilesY}, BagTile());
+    const int tilesY = TileBand * Cell;
+    Paste(sheet, {0 * Cell, tilesY}, CoinTile());
+    Paste(sheet, {1 * Cell, tilesY}, BrickTile());
+    Paste(sheet, {3 * Cell, tilesY}, TokenTile());
+    Paste(sheet, {4 * Cell, tilesY}, BagTile());
     return sheet;
 }
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

@@ -7,4 +7,4 @@ namespace tavrix::art::sprites {
 
 QImage SpriteSheet();
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

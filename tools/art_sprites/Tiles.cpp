@@ -8,22 +8,24 @@ namespace tavrix::art::sprites {
 namespace {
 
 // The bag's shaded side; darker than the coin's yellow so the sack looks round.
-constexpr QRgb KBagShade = 0xffc89600;
-constexpr QRgb KBagDeep = 0xff8c6400;
+constexpr QRgb BagShade = 0xffc89600;
+constexpr QRgb BagDeep = 0xff8c6400;
 
-const TPalette KPalette{{'Y', colours::Yellow}, {'R', colours::Red},        {'H', colours::TokenBlue},
-                       {'B', colours::Blue},   {'S', colours::DarkGreen}, {'o', KBagShade},
-                       {'d', KBagDeep}};
+const TPalette Palette{{'Y', colours::Yellow}, {'R', colours::Red},       {'H', colours::TokenBlue},
+                       {'B', colours::Blue},   {'S', colours::DarkGreen}, {'o', BagShade},
+                       {'d', BagDeep}};
 
-QImage FromGrid(const TGrid& rows) {
+QImage FromGrid(const TGrid& rows)
+{
     QImage tile = BlankImage(16, 16, colours::Black);
-    PaintGrid(tile, {0, 0}, rows, KPalette);
+    PaintGrid(tile, {0, 0}, rows, Palette);
     return tile;
 }
 
 }  // namespace
 
-QImage CoinTile() {
+QImage CoinTile()
+{
     return FromGrid({
         "................",
         "................",
@@ -45,7 +47,8 @@ QImage CoinTile() {
 }
 
 // Mortar rows 2 and 10 and staggered joints, so that walls side by side lay running bond.
-QImage BrickTile() {
+QImage BrickTile()
+{
     return FromGrid({
         "RR.RRRRRRRRRRRRR",
         "RR.RRRRRRRRRRRRR",
@@ -66,7 +69,8 @@ QImage BrickTile() {
     });
 }
 
-QImage TokenTile() {
+QImage TokenTile()
+{
     return FromGrid({
         "................",
         "................",
@@ -88,7 +92,8 @@ QImage TokenTile() {
 }
 
 // A sack tied at the neck, the band's loose end hanging down to the left.
-QImage BagTile() {
+QImage BagTile()
+{
     return FromGrid({
         "................",
         ".....Y..Y..Y....",
@@ -109,4 +114,4 @@ QImage BagTile() {
     });
 }
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

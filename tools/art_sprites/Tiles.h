@@ -10,4 +10,4 @@ QImage BrickTile();
 QImage TokenTile();
 QImage BagTile();
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites

@@ -13,7 +13,8 @@ namespace tavrix::art::sprites {
 
 namespace {
 
-bool Save(const QImage& image, const QDir& folder, const char* name) {
+bool Save(const QImage& image, const QDir& folder, const char* name)
+{
     const QString path = folder.filePath(QString::fromLatin1(name));
     if (image.save(path, "PNG"))
         return true;
@@ -23,7 +24,8 @@ bool Save(const QImage& image, const QDir& folder, const char* name) {
 
 }  // namespace
 
-int Run(int argc, char** argv) {
+int Run(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);
         return 2;
@@ -33,13 +35,12 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "cannot make folder %s\n", argv[1]);
         return 1;
     }
-    const bool ok = Save(SpriteSheet(), folder, "ImBit.png") &&
-                    Save(HorizontalOrnament(), folder, "Im_orn_v.png") &&
+    const bool ok = Save(SpriteSheet(), folder, "ImBit.png") && Save(HorizontalOrnament(), folder, "Im_orn_v.png") &&
                     Save(VerticalOrnament(), folder, "Im_orn_b.png");
     return ok ? 0 : 1;
 }
 
-} // namespace tavrix::art::sprites
+}  // namespace tavrix::art::sprites
 
 int main(int argc, char** argv)
 {

@@ -25,13 +25,11 @@ int Channel(double v)
 }  // namespace
 
 TCanvas::TCanvas(int width, int height, int scale)
-    : W(width), H(height), S(scale),
-      Colour(static_cast<std::size_t>(width) * height * scale * scale, TRgb{0, 0, 0}),
+    : W(width), H(height), S(scale), Colour(static_cast<std::size_t>(width) * height * scale * scale, TRgb{0, 0, 0}),
       Layer(Colour.size(), 0)
-{
-}
+{}
 
-void TCanvas::Paint(const TMask &where, const TShader &colour)
+void TCanvas::Paint(const TMask& where, const TShader& colour)
 {
     ++Layers;
     const int gw = GridWidth();
@@ -45,12 +43,12 @@ void TCanvas::Paint(const TMask &where, const TShader &colour)
         }
 }
 
-void TCanvas::Paint(const TMask &where, TRgb colour)
+void TCanvas::Paint(const TMask& where, TRgb colour)
 {
     Paint(where, [colour](double, double) { return colour; });
 }
 
-TRgb TCanvas::CellAverage(int px, int py, TInside inside, double &coverage) const
+TRgb TCanvas::CellAverage(int px, int py, TInside inside, double& coverage) const
 {
     const int gw = GridWidth();
     auto cell = [&](int sx, int sy) { return static_cast<std::size_t>(py * S + sy) * gw + px * S + sx; };
@@ -88,4 +86,4 @@ QImage TCanvas::Resolve(TRgb backdrop, TRgb empty, double minCoverage, TInside i
     return img;
 }
 
-} // namespace tavrix::art::titles
+}  // namespace tavrix::art::titles

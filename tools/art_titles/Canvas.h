@@ -26,8 +26,8 @@ public:
 
     // Colour is asked for at the cell centre, in picture pixels.
     using TShader = std::function<TRgb(double x, double y)>;
-    void Paint(const TMask &where, const TShader &colour);
-    void Paint(const TMask &where, TRgb colour);
+    void Paint(const TMask& where, const TShader& colour);
+    void Paint(const TMask& where, TRgb colour);
 
     // How a pixel shared by several layers is coloured: their average, or
     // only the layer that covers most of it, which keeps colours exact.
@@ -39,12 +39,12 @@ public:
 
 private:
     // The mean colour of one picture pixel's cells and the share of them painted.
-    TRgb CellAverage(int px, int py, TInside inside, double &coverage) const;
+    TRgb CellAverage(int px, int py, TInside inside, double& coverage) const;
 
     int W, H, S;
     std::vector<TRgb> Colour;
     std::vector<std::uint8_t> Layer;  // 0 where nothing was painted
-    std::uint8_t Layers = 0;  // a picture paints a handful of layers
+    std::uint8_t Layers = 0;          // a picture paints a handful of layers
 };
 
-} // namespace tavrix::art::titles
+}  // namespace tavrix::art::titles

@@ -6,7 +6,7 @@
 
 namespace tavrix::art::titles {
 
-QRawFont OpenFont(const char *file, double pixelSize)
+QRawFont OpenFont(const char* file, double pixelSize)
 {
     QRawFont font(QString::fromUtf8(file), pixelSize, QFont::PreferNoHinting);
     if (!font.isValid())
@@ -14,7 +14,7 @@ QRawFont OpenFont(const char *file, double pixelSize)
     return font;
 }
 
-std::vector<QPainterPath> GlyphPaths(const QRawFont &font, const QString &text, double tracking)
+std::vector<QPainterPath> GlyphPaths(const QRawFont& font, const QString& text, double tracking)
 {
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
@@ -27,16 +27,16 @@ std::vector<QPainterPath> GlyphPaths(const QRawFont &font, const QString &text, 
     return out;
 }
 
-QPainterPath Joined(const std::vector<QPainterPath> &parts)
+QPainterPath Joined(const std::vector<QPainterPath>& parts)
 {
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
-    for (const QPainterPath &p : parts)
+    for (const QPainterPath& p : parts)
         all.addPath(p);
     return all;
 }
 
-QPainterPath FittedTo(const QPainterPath &path, const QRectF &box)
+QPainterPath FittedTo(const QPainterPath& path, const QRectF& box)
 {
     const QRectF from = path.boundingRect();
     QTransform t;
@@ -46,4 +46,4 @@ QPainterPath FittedTo(const QPainterPath &path, const QRectF &box)
     return t.map(path);
 }
 
-} // namespace tavrix::art::titles
+}  // namespace tavrix::art::titles

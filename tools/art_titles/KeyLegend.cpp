@@ -12,21 +12,21 @@ namespace tavrix::art::titles {
 
 namespace {
 
-constexpr int KWidth = 734, KHeight = 27, KScale = 6;
-constexpr double KMargin = 3;  // clear pixels kept at both ends of the strip
-constexpr double KFontSize = 23;
-constexpr TRgb KYellow{255, 255, 0};
-constexpr TRgb KBlack{0, 0, 0};
+constexpr int Width = 734, Height = 27, Scale = 6;
+constexpr double Margin = 3;  // clear pixels kept at both ends of the strip
+constexpr double FontSize = 23;
+constexpr TRgb Yellow{255, 255, 0};
+constexpr TRgb Black{0, 0, 0};
 
 enum class TWay { None, Left, Right, Up, Down };
 
 // The strip reads as text pieces, each after an arrow pictogram (or none).
 struct TPiece {
     TWay Arrow;
-    const char *Text;
+    const char* Text;
 };
 
-constexpr TPiece KPieces[] = {
+constexpr TPiece Pieces[] = {
     {TWay::None, "ESC-выход, HOME-меню, P-пауза, "},
     {TWay::Left, "влево, "},
     {TWay::Right, "вправо, "},
@@ -35,20 +35,20 @@ constexpr TPiece KPieces[] = {
 };
 
 // Arrow size in picture pixels: length along the shaft and width of the head.
-constexpr double KArrowLength = 17, KArrowHead = 12, KShaft = 4, KHeadLength = 7;
-constexpr double KArrowGap = 3;  // between an arrow and its word
+constexpr double ArrowLength = 17, ArrowHead = 12, Shaft = 4, HeadLength = 7;
+constexpr double ArrowGap = 3;  // between an arrow and its word
 // Centre lines above the baseline, chosen so the straight edges fall on whole pixels.
-constexpr double KFlatMid = -7, KUprightMid = -7.5;
+constexpr double FlatMid = -7, UprightMid = -7.5;
 
 // An arrow pointing right, tip at (length, 0), centred on y = 0.
 QPainterPath RightArrow()
 {
-    const double s = KShaft / 2, h = KArrowHead / 2, neck = KArrowLength - KHeadLength;
+    const double s = Shaft / 2, h = ArrowHead / 2, neck = ArrowLength - HeadLength;
     QPainterPath p;
     p.moveTo(0, -s);
     p.lineTo(neck, -s);
     p.lineTo(neck, -h);
-    p.lineTo(KArrowLength, 0);
+    p.lineTo(ArrowLength, 0);
     p.lineTo(neck, h);
     p.lineTo(neck, s);
     p.lineTo(0, s);
@@ -61,9 +61,9 @@ double ArrowAdvance(TWay w)
     switch (w) {
     case TWay::None: return 0;
     case TWay::Left:
-    case TWay::Right: return KArrowLength + KArrowGap;
+    case TWay::Right: return ArrowLength + ArrowGap;
     case TWay::Up:
-    case TWay::Down: return KArrowHead + KArrowGap;
+    case TWay::Down: return ArrowHead + ArrowGap;
     }
     return 0;
 }
@@ -71,32 +71,41 @@ double ArrowAdvance(TWay w)
 // The arrow for `w`, its box starting at x = left, on a baseline at y = 0.
 QPainterPath ArrowAt(TWay w, double left)
 {
-    const double mid = (w == TWay::Up || w == TWay::Down) ? KUprightMid : KFlatMid;
+    const double mid = (w == TWay::Up || w == TWay::Down) ? UprightMid : FlatMid;
     QTransform t;
     switch (w) {
     case TWay::None: return {};
     case TWay::Right: t.translate(left, mid); break;
-    case TWay::Left: t.translate(left + KArrowLength, mid); t.rotate(180); break;
-    case TWay::Up: t.translate(left + KArrowHead / 2, mid + KArrowLength / 2); t.rotate(-90); break;
-    case TWay::Down: t.translate(left + KArrowHead / 2, mid - KArrowLength / 2); t.rotate(90); break;
+    case TWay::Left:
+        t.translate(left + ArrowLength, mid);
+        t.rotate(180);
+        break;
+    case TWay::Up:
+        t.translate(left + ArrowHead / 2, mid + ArrowLength / 2);
+        t.rotate(-90);
+        break;
+    case TWay::Down:
+        t.translate(left + ArrowHead / 2, mid - ArrowLength / 2);
+        t.rotate(90);
+        break;
     }
     return t.map(RightArrow());
 }
 
 // The whole line at the font's own size, baseline at y = 0, starting at x = 0.
-QPainterPath LegendLine(const QRawFont &font)
+QPainterPath LegendLine(const QRawFont& font)
 {
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
     double x = 0;
-    for (const TPiece &piece : KPieces) {
+    for (const TPiece& piece : Pieces) {
         all.addPath(ArrowAt(piece.Arrow, x));
         x += ArrowAdvance(piece.Arrow);
         const std::vector<QPainterPath> glyphs = GlyphPaths(font, QString::fromUtf8(piece.Text));
-        for (const QPainterPath &g : glyphs)
+        for (const QPainterPath& g : glyphs)
             all.addPath(g.translated(x, 0));
         const QList<quint32> ids = font.glyphIndexesForString(QString::fromUtf8(piece.Text));
-        for (const QPointF &a : font.advancesForGlyphIndexes(ids, QRawFont::KernedAdvances))
+        for (const QPointF& a : font.advancesForGlyphIndexes(ids, QRawFont::KernedAdvances))
             x += a.x();
     }
     return all;
@@ -107,20 +116,20 @@ QPainterPath LegendLine(const QRawFont &font)
 QImage DrawKeyLegend()
 {
     // Liberation Serif Bold, a bold serif face with Cyrillic.
-    const QRawFont font = OpenFont(KSerifBoldFile, KFontSize);
+    const QRawFont font = OpenFont(SerifBoldFile, FontSize);
     const QPainterPath line = LegendLine(font);
     const QRectF bounds = line.boundingRect();
     // Stretch only across: the glyphs keep their height, the strip is filled end to end.
-    const double sx = (KWidth - 2 * KMargin) / bounds.width();
-    const double baseline = std::round(KHeight / 2.0 - (bounds.top() + bounds.bottom()) / 2);
+    const double sx = (Width - 2 * Margin) / bounds.width();
+    const double baseline = std::round(Height / 2.0 - (bounds.top() + bounds.bottom()) / 2);
     QTransform t;
-    t.scale(KScale, KScale);
-    t.translate(KMargin, baseline);
+    t.scale(Scale, Scale);
+    t.translate(Margin, baseline);
     t.scale(sx, 1);
     t.translate(-bounds.left(), 0);
-    TCanvas canvas(KWidth, KHeight, KScale);
-    canvas.Paint(MaskFromPath(t.map(line), canvas.GridWidth(), canvas.GridHeight()), KYellow);
-    return canvas.Resolve(KBlack, KBlack, 0);
+    TCanvas canvas(Width, Height, Scale);
+    canvas.Paint(MaskFromPath(t.map(line), canvas.GridWidth(), canvas.GridHeight()), Yellow);
+    return canvas.Resolve(Black, Black, 0);
 }
 
-} // namespace tavrix::art::titles
+}  // namespace tavrix::art::titles

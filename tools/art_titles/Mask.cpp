@@ -25,7 +25,7 @@ void TMask::Set(int x, int y, bool on)
     Bits[static_cast<std::size_t>(y) * Width + x] = on ? 1 : 0;
 }
 
-TMask MaskFromPath(const QPainterPath &path, int w, int h)
+TMask MaskFromPath(const QPainterPath& path, int w, int h)
 {
     QImage img(w, h, QImage::Format_Grayscale8);
     img.fill(0);
@@ -38,7 +38,7 @@ TMask MaskFromPath(const QPainterPath &path, int w, int h)
     }
     TMask m(w, h);
     for (int y = 0; y < h; ++y) {
-        const uchar *row = img.constScanLine(y);
+        const uchar* row = img.constScanLine(y);
         for (int x = 0; x < w; ++x)
             m.Set(x, y, row[x] > 127);
     }
@@ -47,13 +47,13 @@ TMask MaskFromPath(const QPainterPath &path, int w, int h)
 
 namespace {
 
-bool OnBoundary(const TMask &m, int x, int y)
+bool OnBoundary(const TMask& m, int x, int y)
 {
     return !m.At(x - 1, y) || !m.At(x + 1, y) || !m.At(x, y - 1) || !m.At(x, y + 1);
 }
 
 // One horizontal then one vertical running mean of width 2r+1.
-std::vector<double> BoxBlur(const std::vector<double> &src, int w, int h, int r)
+std::vector<double> BoxBlur(const std::vector<double>& src, int w, int h, int r)
 {
     std::vector<double> tmp(src.size()), out(src.size());
     const double n = 2.0 * r + 1.0;
@@ -76,7 +76,7 @@ std::vector<double> BoxBlur(const std::vector<double> &src, int w, int h, int r)
 
 }  // namespace
 
-TMask Dilated(const TMask &m, double radius)
+TMask Dilated(const TMask& m, double radius)
 {
     const int r = static_cast<int>(std::ceil(radius));
     std::vector<std::pair<int, int>> disc;
@@ -89,13 +89,13 @@ TMask Dilated(const TMask &m, double radius)
         for (int x = 0; x < m.Width; ++x) {
             if (!m.At(x, y) || !OnBoundary(m, x, y))
                 continue;
-            for (const auto &[dx, dy] : disc)
+            for (const auto& [dx, dy] : disc)
                 out.Set(x + dx, y + dy, true);
         }
     return out;
 }
 
-std::vector<double> Blurred(const TMask &m, double radius)
+std::vector<double> Blurred(const TMask& m, double radius)
 {
     std::vector<double> v(m.Bits.begin(), m.Bits.end());
     // Three box passes come close to a Gaussian.
@@ -105,7 +105,7 @@ std::vector<double> Blurred(const TMask &m, double radius)
     return v;
 }
 
-TMask Softened(const TMask &m, double radius)
+TMask Softened(const TMask& m, double radius)
 {
     const std::vector<double> v = Blurred(m, radius);
     TMask out(m.Width, m.Height);
@@ -114,7 +114,7 @@ TMask Softened(const TMask &m, double radius)
     return out;
 }
 
-TMask Shifted(const TMask &m, int dx, int dy)
+TMask Shifted(const TMask& m, int dx, int dy)
 {
     TMask out(m.Width, m.Height);
     for (int y = 0; y < m.Height; ++y)
@@ -124,7 +124,7 @@ TMask Shifted(const TMask &m, int dx, int dy)
     return out;
 }
 
-TMask United(const TMask &a, const TMask &b)
+TMask United(const TMask& a, const TMask& b)
 {
     TMask out = a;
     for (std::size_t i = 0; i < out.Bits.size(); ++i)
@@ -132,7 +132,7 @@ TMask United(const TMask &a, const TMask &b)
     return out;
 }
 
-TExtrusion Extruded(const TMask &face, double dx, double dy, int steps)
+TExtrusion Extruded(const TMask& face, double dx, double dy, int steps)
 {
     TExtrusion e(face);
     // Deepest first, so that each cell ends with the nearest step.
@@ -151,4 +151,4 @@ TExtrusion Extruded(const TMask &face, double dx, double dy, int steps)
     return e;
 }
 
-} // namespace tavrix::art::titles
+}  // namespace tavrix::art::titles

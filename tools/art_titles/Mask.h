@@ -21,23 +21,23 @@ struct TMask {
 };
 
 // Sampled at grid-cell centres, without anti-aliasing; the path is in grid units.
-TMask MaskFromPath(const QPainterPath &path, int w, int h);
+TMask MaskFromPath(const QPainterPath& path, int w, int h);
 
 // Grows the shape by a disc of `radius` grid cells.
-TMask Dilated(const TMask &m, double radius);
+TMask Dilated(const TMask& m, double radius);
 
 // Coverage in [0, 1] after a near-Gaussian blur of about `radius` cells.
-std::vector<double> Blurred(const TMask &m, double radius);
+std::vector<double> Blurred(const TMask& m, double radius);
 
 // Rounds corners: blurs by `radius` and keeps what is at least half covered.
-TMask Softened(const TMask &m, double radius);
+TMask Softened(const TMask& m, double radius);
 
-TMask Shifted(const TMask &m, int dx, int dy);
-TMask United(const TMask &a, const TMask &b);
+TMask Shifted(const TMask& m, int dx, int dy);
+TMask United(const TMask& a, const TMask& b);
 
 // The sides swept by moving a face back in `steps` steps of (dx, dy) cells.
 struct TExtrusion {
-    explicit TExtrusion(const TMask &face) : Sides(face.Width, face.Height), Depth(face.Bits.size(), 0) {}
+    explicit TExtrusion(const TMask& face) : Sides(face.Width, face.Height), Depth(face.Bits.size(), 0) {}
 
     TMask Sides;
     std::vector<int> Depth;  // per cell, the first step that reaches it; 0 off the sides
@@ -48,6 +48,6 @@ struct TExtrusion {
     }
 };
 
-TExtrusion Extruded(const TMask &face, double dx, double dy, int steps);
+TExtrusion Extruded(const TMask& face, double dx, double dy, int steps);
 
-} // namespace tavrix::art::titles
+}  // namespace tavrix::art::titles

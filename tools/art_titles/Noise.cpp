@@ -53,4 +53,4 @@ double Value(double x, double y, int period, std::uint32_t seed)
 
 }  // namespace noise
 
-} // namespace tavrix::art::titles
+}  // namespace tavrix::art::titles

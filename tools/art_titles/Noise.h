@@ -8,7 +8,7 @@ namespace tavrix::art::titles {
 namespace noise {
 
 // A lattice period far beyond any picture, for noise that never repeats.
-inline constexpr int KNoWrap = 1 << 20;
+inline constexpr int NoWrap = 1 << 20;
 
 std::uint32_t Hash(int x, int y, std::uint32_t seed);
 
@@ -21,4 +21,4 @@ double Value(double x, double y, int period, std::uint32_t seed);
 
 }  // namespace noise
 
-} // namespace tavrix::art::titles
+}  // namespace tavrix::art::titles

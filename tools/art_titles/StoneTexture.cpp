@@ -9,11 +9,11 @@ namespace tavrix::art::titles {
 
 namespace {
 
-constexpr int KSize = 50;
-constexpr double KMean = 107;
-constexpr double KSpread = 7.0;  // standard deviation in grey levels
-constexpr int KFlatten = 6;      // radius of the local mean that is taken out
-constexpr double KDarkest = 87, KLightest = 127;
+constexpr int Size = 50;
+constexpr double Mean = 107;
+constexpr double Spread = 7.0;  // standard deviation in grey levels
+constexpr int Flatten = 6;      // radius of the local mean that is taken out
+constexpr double Darkest = 87, Lightest = 127;
 
 struct TOctave {
     int Cell;  // pixels per lattice step; divides kSize so the tile wraps
@@ -21,15 +21,17 @@ struct TOctave {
     std::uint32_t Seed;
 };
 
-constexpr TOctave KOctaves[] = {
-    {5, 0.22, 12}, {2, 0.60, 13}, {1, 0.32, 14},
+constexpr TOctave Octaves[] = {
+    {5, 0.22, 12},
+    {2, 0.60, 13},
+    {1, 0.32, 14},
 };
 
 double Grain(int x, int y)
 {
     double v = 0;
-    for (const TOctave &o : KOctaves)
-        v += o.Weight * noise::Value(double(x) / o.Cell, double(y) / o.Cell, KSize / o.Cell, o.Seed);
+    for (const TOctave& o : Octaves)
+        v += o.Weight * noise::Value(double(x) / o.Cell, double(y) / o.Cell, Size / o.Cell, o.Seed);
     // Scattered dark pits and bright crystals, as in a granular stone.
     const double pick = noise::Lattice(x, y, 15);
     if (pick < 0.035)
@@ -41,17 +43,17 @@ double Grain(int x, int y)
 
 // Takes out the local mean (wrapping round the tile), so that no darker or
 // lighter patch is left to repeat across a tiled wall.
-std::vector<double> Flattened(const std::vector<double> &v)
+std::vector<double> Flattened(const std::vector<double>& v)
 {
     std::vector<double> out(v.size());
-    const int n = (2 * KFlatten + 1) * (2 * KFlatten + 1);
-    for (int y = 0; y < KSize; ++y)
-        for (int x = 0; x < KSize; ++x) {
+    const int n = (2 * Flatten + 1) * (2 * Flatten + 1);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
             double sum = 0;
-            for (int dy = -KFlatten; dy <= KFlatten; ++dy)
-                for (int dx = -KFlatten; dx <= KFlatten; ++dx)
-                    sum += v[((y + dy + KSize) % KSize) * KSize + (x + dx + KSize) % KSize];
-            out[y * KSize + x] = v[y * KSize + x] - sum / n;
+            for (int dy = -Flatten; dy <= Flatten; ++dy)
+                for (int dx = -Flatten; dx <= Flatten; ++dx)
+                    sum += v[((y + dy + Size) % Size) * Size + (x + dx + Size) % Size];
+            out[y * Size + x] = v[y * Size + x] - sum / n;
         }
     return out;
 }
@@ -60,10 +62,10 @@ std::vector<double> Flattened(const std::vector<double> &v)
 
 QImage DrawStoneTexture()
 {
-    std::vector<double> v(KSize * KSize);
-    for (int y = 0; y < KSize; ++y)
-        for (int x = 0; x < KSize; ++x)
-            v[y * KSize + x] = Grain(x, y);
+    std::vector<double> v(Size * Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            v[y * Size + x] = Grain(x, y);
     v = Flattened(v);
     double mean = 0;
     for (double a : v)
@@ -74,14 +76,14 @@ QImage DrawStoneTexture()
         var += (a - mean) * (a - mean);
     const double sd = std::sqrt(var / v.size());
 
-    QImage img(KSize, KSize, QImage::Format_RGB32);
-    for (int y = 0; y < KSize; ++y)
-        for (int x = 0; x < KSize; ++x) {
-            const double g = std::clamp(KMean + (v[y * KSize + x] - mean) / sd * KSpread, KDarkest, KLightest);
+    QImage img(Size, Size, QImage::Format_RGB32);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const double g = std::clamp(Mean + (v[y * Size + x] - mean) / sd * Spread, Darkest, Lightest);
             const int level = static_cast<int>(std::lround(g));
             img.setPixel(x, y, qRgb(level, level, level));
         }
     return img;
 }
 
-} // namespace tavrix::art::titles
+}  // namespace tavrix::art::titles

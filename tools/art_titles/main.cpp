@@ -13,18 +13,17 @@ namespace tavrix::art::titles {
 namespace {
 
 struct TOutput {
-    const char *File;
+    const char* File;
     QImage (*Draw)();
 };
 
-constexpr TOutput KOutputs[] = {
-    {"menu/Im_Kir.png", DrawBrickTile},     {"icon/tavrix.png", DrawIcon},
-    {"menu/Im_texture.png", DrawStoneTexture}, {"game/Image1.png", DrawLevelWord},
-    {"game/Image2.png", DrawKeyLegend},     {"game/Image3.png", DrawTitleLogo},
+constexpr TOutput Outputs[] = {
+    {"menu/Im_Kir.png", DrawBrickTile}, {"icon/tavrix.png", DrawIcon},      {"menu/Im_texture.png", DrawStoneTexture},
+    {"game/Image1.png", DrawLevelWord}, {"game/Image2.png", DrawKeyLegend}, {"game/Image3.png", DrawTitleLogo},
     {"menu/Image3.png", DrawMenuTitle},
 };
 
-bool Save(const QImage &img, const QString &path, const char *format)
+bool Save(const QImage& img, const QString& path, const char* format)
 {
     if (!QDir().mkpath(QFileInfo(path).path()) || !img.save(path, format)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -46,7 +45,7 @@ int Run(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     try {
-        for (const TOutput &o : KOutputs) {
+        for (const TOutput& o : Outputs) {
             const QImage img = o.Draw().convertToFormat(QImage::Format_RGB888);
             if (!Save(img, out.filePath(QString::fromUtf8(o.File)), "PNG"))
                 return 1;
@@ -54,14 +53,14 @@ int Run(int argc, char** argv)
         // The same icon as .ico, for platforms that take one; Qt's own ico writer makes it.
         if (!Save(DrawIcon(), out.filePath("icon/tavrix.ico"), "ICO"))
             return 1;
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     return 0;
 }
 
-} // namespace tavrix::art::titles
+}  // namespace tavrix::art::titles
 
 int main(int argc, char** argv)
 {

@@ -137,7 +137,7 @@ private:
     std::map<std::string, double> Nanoseconds;
 };
 
-} // namespace
+}  // namespace
 
 int Run(int argc, char** argv)
 {
@@ -148,7 +148,7 @@ int Run(int argc, char** argv)
     return 0;
 }
 
-} // namespace tavrix::bench
+}  // namespace tavrix::bench
 
 int main(int argc, char** argv)
 {

@@ -29,7 +29,7 @@ double PercentileMs(const std::vector<std::chrono::nanoseconds>& sorted, double 
     return Ms(sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1]);
 }
 
-} // namespace
+}  // namespace
 
 TPaceFigures Summarise(std::vector<std::chrono::nanoseconds> intervals, std::chrono::nanoseconds cpu,
                        std::chrono::nanoseconds wall)
@@ -49,8 +49,7 @@ TPaceFigures Summarise(std::vector<std::chrono::nanoseconds> intervals, std::chr
 bool MeetsGoals(const TPaceFigures& figures)
 {
     return std::abs(figures.TicksPerSec - TargetRate) <= TargetRate * RateTolerance &&
-           std::abs(figures.IntervalP99Ms - TargetIntervalMs) <= P99ToleranceMs &&
-           figures.CpuPercent < CpuLimitPercent;
+           std::abs(figures.IntervalP99Ms - TargetIntervalMs) <= P99ToleranceMs && figures.CpuPercent < CpuLimitPercent;
 }
 
 std::string FormatFigures(const TPaceFigures& figures)
@@ -61,4 +60,4 @@ std::string FormatFigures(const TPaceFigures& figures)
     return line;
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

@@ -25,4 +25,4 @@ bool MeetsGoals(const TPaceFigures& figures);
 // "ticks_per_sec=N interval_p50_ms=N interval_p99_ms=N cpu_percent=N", two decimals each.
 std::string FormatFigures(const TPaceFigures& figures);
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

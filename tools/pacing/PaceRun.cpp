@@ -31,7 +31,7 @@ void PressStart()
     screens::Form2->BNameClick();
 }
 
-} // namespace
+}  // namespace
 
 TPaceRun MeasurePace(std::chrono::milliseconds length)
 {
@@ -62,4 +62,4 @@ TPaceRun MeasurePace(std::chrono::milliseconds length)
     return run;
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

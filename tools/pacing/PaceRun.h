@@ -17,4 +17,4 @@ struct TPaceRun {
 // Needs the six windows created; runs the message loop for about `length` past the game's start.
 TPaceRun MeasurePace(std::chrono::milliseconds length);
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

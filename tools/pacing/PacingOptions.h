@@ -21,4 +21,4 @@ void DescribeOptions(QCommandLineParser& parser);
 // when they are wrong. --help is left to the caller.
 std::optional<TPacingOptions> ReadOptions(QCommandLineParser& parser, const QStringList& arguments, QString& error);
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

@@ -20,4 +20,4 @@ bool TPlayerShield::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

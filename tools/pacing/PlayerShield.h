@@ -6,10 +6,9 @@
 
 namespace tavrix::screens {
 class TForm3;
-} // namespace tavrix::screens
+}  // namespace tavrix::screens
 
 namespace tavrix::pacing {
-
 
 class TPlayerShield : public QObject {
 public:
@@ -23,4 +22,4 @@ private:
     screens::TForm3& Game;
 };
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

@@ -11,7 +11,7 @@ std::chrono::nanoseconds FromTimeval(const timeval& t)
     return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
 }
 
-} // namespace
+}  // namespace
 
 std::chrono::nanoseconds ProcessCpuTime()
 {
@@ -20,4 +20,4 @@ std::chrono::nanoseconds ProcessCpuTime()
     return FromTimeval(usage.ru_utime) + FromTimeval(usage.ru_stime);
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

@@ -7,4 +7,4 @@ namespace tavrix::pacing {
 
 std::chrono::nanoseconds ProcessCpuTime();
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

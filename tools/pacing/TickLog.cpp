@@ -17,4 +17,4 @@ void TTickLog::Clear()
     *this = TTickLog();
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

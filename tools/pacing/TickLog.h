@@ -28,4 +28,4 @@ private:
     int64_t RunCount = 0;
 };
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

@@ -43,4 +43,4 @@ bool TTickProbe::TimerRestarted() const
     return s.LevelsPassed != LevelsPassed || s.Lives < Lives;
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

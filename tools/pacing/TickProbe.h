@@ -10,10 +10,9 @@
 
 namespace tavrix::screens {
 class TForm3;
-} // namespace tavrix::screens
+}  // namespace tavrix::screens
 
 namespace tavrix::pacing {
-
 
 class TTickProbe : public QObject {
 public:
@@ -39,4 +38,4 @@ private:
     int32_t Lives = 0;
 };
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing

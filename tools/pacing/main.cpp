@@ -46,7 +46,7 @@ int Run(int argc, char** argv)
     return run.Played && MeetsGoals(run.Figures) ? 0 : 1;
 }
 
-} // namespace tavrix::pacing
+}  // namespace tavrix::pacing
 
 int main(int argc, char** argv)
 {

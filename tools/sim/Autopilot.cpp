@@ -9,7 +9,10 @@ namespace {
 
 constexpr std::array<core::TDirection, 4> AllDirs = {core::DirLeft, core::DirRight, core::DirUp, core::DirDown};
 
-int CellKey(int32_t col, int32_t row) { return row * core::MapCols + col; }
+int CellKey(int32_t col, int32_t row)
+{
+    return row * core::MapCols + col;
+}
 
 using TCellSet = std::array<bool, core::MapCells>;
 
@@ -78,7 +81,7 @@ std::vector<core::TDirection> WaysToCoins(const core::TGameState& s, const TCell
     return ways;
 }
 
-} // namespace
+}  // namespace
 
 core::TDirection SteerToNearestCoin(const core::TGameState& s, core::TRandom& random)
 {
@@ -90,4 +93,4 @@ core::TDirection SteerToNearestCoin(const core::TGameState& s, core::TRandom& ra
     return ways[core::RandomBelow(random, static_cast<int32_t>(ways.size()))];
 }
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim

@@ -12,4 +12,4 @@ namespace tavrix::sim {
 // path; random among equally short ways. Keeps WantDir when no coin can be reached.
 core::TDirection SteerToNearestCoin(const core::TGameState& state, core::TRandom& random);
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim

@@ -38,4 +38,4 @@ void TDrawingHost::PresentFrame()
     render::CopyRect(Presented, {0, 0}, Field.Picture(), Field.Picture().rect(), render::TCopyMode::SrcCopy);
 }
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim

@@ -23,4 +23,4 @@ public:
     void PresentFrame() override;
 };
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim

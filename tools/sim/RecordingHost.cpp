@@ -17,9 +17,7 @@ void TRecordingHost::FillFrames(core::TFrameSet set, std::array<core::TSpriteFra
     render::FillFrameSet(set, nullptr, frames);
 }
 
-void TRecordingHost::DrawMaze(const core::TGameState&)
-{
-}
+void TRecordingHost::DrawMaze(const core::TGameState&) {}
 
 void TRecordingHost::DrawPlayer(core::TGameState& state)
 {
@@ -56,8 +54,6 @@ void TRecordingHost::ReturnToMenu()
     ++MenuReturns;
 }
 
-void TRecordingHost::DrawMasked(const core::TSpriteFrame&, int32_t, int32_t)
-{
-}
+void TRecordingHost::DrawMasked(const core::TSpriteFrame&, int32_t, int32_t) {}
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim

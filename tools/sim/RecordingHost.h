@@ -14,13 +14,13 @@ namespace tavrix::sim {
 
 class TRecordingHost : public core::TGameHost, public render::TSpriteTarget {
 public:
-    std::array<std::string, 3> Labels;     // by TGameLabel
-    std::array<bool, 3> Timers{};          // by TGameTimer
-    std::vector<core::TEffect> Effects;          // every effect started, in order
+    std::array<std::string, 3> Labels;   // by TGameLabel
+    std::array<bool, 3> Timers{};        // by TGameTimer
+    std::vector<core::TEffect> Effects;  // every effect started, in order
     int Presents = 0;
     int RecordEntries = 0;
     int MenuReturns = 0;
-    bool RecordRuleAnswer = false;         // what IsNewRecord answers
+    bool RecordRuleAnswer = false;  // what IsNewRecord answers
 
     const std::string& Label(core::TGameLabel label) const { return Labels[static_cast<int>(label)]; }
     bool TimerOn(core::TGameTimer timer) const { return Timers[static_cast<int>(timer)]; }
@@ -39,4 +39,4 @@ public:
     void DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t y) override;
 };
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim

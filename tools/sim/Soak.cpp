@@ -12,7 +12,8 @@ namespace {
 class TSoak {
 public:
     TSoak(const TSoakOptions& options, TRecordingHost& host)
-        : Options(options), Host(host), Game(host, options.Seed), Pilot(options.Seed ^ 0x9e3779b9u) {}
+        : Options(options), Host(host), Game(host, options.Seed), Pilot(options.Seed ^ 0x9e3779b9u)
+    {}
 
     TSoakReport Run()
     {
@@ -91,7 +92,7 @@ private:
     TSoakReport Report;
 };
 
-} // namespace
+}  // namespace
 
 TSoakReport RunSoak(const TSoakOptions& options, TRecordingHost& host)
 {
@@ -104,4 +105,4 @@ TSoakReport RunSoak(const TSoakOptions& options)
     return RunSoak(options, host);
 }
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim

@@ -31,4 +31,4 @@ TSoakReport RunSoak(const TSoakOptions& options);
 // The same on a host of the caller's, for instance one that draws.
 TSoakReport RunSoak(const TSoakOptions& options, TRecordingHost& host);
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim

@@ -6,9 +6,15 @@ namespace tavrix::sim {
 
 namespace {
 
-bool InMap(int32_t col, int32_t row) { return col >= 0 && col < core::MapCols && row >= 0 && row < core::MapRows; }
+bool InMap(int32_t col, int32_t row)
+{
+    return col >= 0 && col < core::MapCols && row >= 0 && row < core::MapRows;
+}
 
-bool Between(int32_t v, int32_t a, int32_t b) { return a <= b ? a <= v && v <= b : b <= v && v <= a; }
+bool Between(int32_t v, int32_t a, int32_t b)
+{
+    return a <= b ? a <= v && v <= b : b <= v && v <= a;
+}
 
 bool PassableCell(const core::TGameState& s, int32_t col, int32_t row)
 {
@@ -27,7 +33,8 @@ std::string CheckMover(const core::TGameState& s, const core::TMover& m, const s
     const bool neighbour = m.TargetCol == m.Col + core::StepCol(m.Dir) && m.TargetRow == m.Row + core::StepRow(m.Dir);
     if (!placed && !neighbour)
         return who + " target not next in its direction";
-    if (!Between(m.X, core::CellX(m.Col), core::CellX(m.TargetCol)) || !Between(m.Y, core::CellY(m.Row), core::CellY(m.TargetRow)))
+    if (!Between(m.X, core::CellX(m.Col), core::CellX(m.TargetCol)) ||
+        !Between(m.Y, core::CellY(m.Row), core::CellY(m.TargetRow)))
         return who + " sprite not between its cells";
     if ((m.X - core::CellX(m.Col)) % m.Pace != 0 || (m.Y - core::CellY(m.Row)) % m.Pace != 0)
         return who + " sprite off its pace";
@@ -61,7 +68,8 @@ std::string CheckGrid(const core::TGameState& s)
         const core::TCellCode c = s.Grid[s.Level * core::MapCells + k];
         if (c == core::CellStart)
             return "start cell left in the grid";
-        if (c != core::CellWall && c != core::CellFloor && c != core::CellGold && c != core::CellBag && c != core::CellInvuln)
+        if (c != core::CellWall && c != core::CellFloor && c != core::CellGold && c != core::CellBag &&
+            c != core::CellInvuln)
             return "unknown cell code";
         coins += c == core::CellGold;
     }
@@ -105,7 +113,7 @@ std::string CheckHost(const core::TGame& game, const TRecordingHost& host)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 std::string FindViolation(const core::TGame& game, const TRecordingHost& host)
 {
@@ -117,4 +125,4 @@ std::string FindViolation(const core::TGame& game, const TRecordingHost& host)
     return CheckHost(game, host);
 }
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim

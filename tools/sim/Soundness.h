@@ -11,4 +11,4 @@ namespace tavrix::sim {
 // Empty when the state is sound, else what is wrong.
 std::string FindViolation(const core::TGame& game, const TRecordingHost& host);
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim

@@ -18,10 +18,9 @@ namespace {
 
 constexpr int ExitBadUsage = 2;
 
-const char* Usage =
-    "usage: tavrix-sim maps\n"
-    "       tavrix-sim soak --seed S --ticks N [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy]\n"
-    "       tavrix-sim render --map N [--seed S] [--ticks K] --out FILE.png\n";
+const char* Usage = "usage: tavrix-sim maps\n"
+                    "       tavrix-sim soak --seed S --ticks N [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy]\n"
+                    "       tavrix-sim render --map N [--seed S] [--ticks K] --out FILE.png\n";
 
 int Fail(const std::string& why)
 {
@@ -30,7 +29,8 @@ int Fail(const std::string& why)
 }
 
 // A whole number from the command line, or nothing when it is missing or malformed.
-std::optional<long long> Number(const QCommandLineParser& parser, const QString& name, std::optional<long long> fallback)
+std::optional<long long> Number(const QCommandLineParser& parser, const QString& name,
+                                std::optional<long long> fallback)
 {
     if (!parser.isSet(name))
         return fallback;
@@ -54,8 +54,8 @@ int Maps()
         const core::TLevelSummary s = core::SummarizeLevel(level);
         const std::string check(core::CheckLevel(level));
         allOk &= check == "ok";
-        std::printf("map=%d start=%d,%d coins=%d bags=%d tokens=%d floor=%d guards=%d starts=", level + 1,
-                    s.StartCol, s.StartRow, s.Coins, s.Bags, s.Tokens, s.Floor, s.Guards);
+        std::printf("map=%d start=%d,%d coins=%d bags=%d tokens=%d floor=%d guards=%d starts=", level + 1, s.StartCol,
+                    s.StartRow, s.Coins, s.Bags, s.Tokens, s.Floor, s.Guards);
         for (int i = 0; i < s.Guards; ++i)
             std::printf("%s%d,%d", i ? ";" : "", core::LevelInfo.Starts[level].GuardStartCol[i],
                         core::LevelInfo.Starts[level].GuardStartRow[i]);
@@ -127,7 +127,7 @@ int Render(const QCommandLineParser& parser)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int Run(int argc, char** argv)
 {
@@ -152,7 +152,7 @@ int Run(int argc, char** argv)
     return Fail("unknown command " + command.toStdString());
 }
 
-} // namespace tavrix::sim
+}  // namespace tavrix::sim
 
 int main(int argc, char** argv)
 {

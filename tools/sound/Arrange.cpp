@@ -33,8 +33,8 @@ TBars VoiceBars(const TTune& tune, const TVoice& voice)
             continue;
         }
         if (static_cast<int>(own->second.size()) != section.Bars)
-            throw std::invalid_argument(std::string(voice.Name) + " has the wrong number of bars in "
-                                        + std::string(name));
+            throw std::invalid_argument(std::string(voice.Name) + " has the wrong number of bars in " +
+                                        std::string(name));
         all.insert(all.end(), own->second.begin(), own->second.end());
     }
     return all;
@@ -133,4 +133,4 @@ std::vector<std::vector<smf::TEvent>> Arrange(const TTune& tune)
     return tracks;
 }
 
-} // namespace tavrix::sound
+}  // namespace tavrix::sound

@@ -17,9 +17,8 @@ int Run(int argc, char** argv)
     }
     try {
         const TTune music = Milodiy();
-        const smf::TBytes bytes = smf::FormatOneFile(
-            Arrange(music), static_cast<std::uint32_t>(FormTicks(music)),
-            TicksPerQuarter);
+        const smf::TBytes bytes =
+            smf::FormatOneFile(Arrange(music), static_cast<std::uint32_t>(FormTicks(music)), TicksPerQuarter);
         std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         file.close();
@@ -34,7 +33,7 @@ int Run(int argc, char** argv)
     return 0;
 }
 
-} // namespace tavrix::sound
+}  // namespace tavrix::sound
 
 int main(int argc, char** argv)
 {

@@ -62,14 +62,10 @@ TVoice Harpsichord()
         "A4/4 E5/4 C#5/4 A4/4",
     });
     const TBars brokenChords = {
-        "p Bb3/8 D4/8 F4/8 D4/8 Bb3/8 D4/8 F4/8 D4/8",
-        "A3/8 C4/8 F4/8 C4/8 A3/8 C4/8 F4/8 C4/8",
-        "G3/8 Bb3/8 D4/8 Bb3/8 G3/8 Bb3/8 D4/8 Bb3/8",
-        "F3/8 A3/8 D4/8 A3/8 F3/8 A3/8 D4/8 A3/8",
-        "G3/8 Bb3/8 Eb4/8 Bb3/8 G3/8 Bb3/8 Eb4/8 Bb3/8",
-        "F3/8 Bb3/8 D4/8 Bb3/8 F3/8 Bb3/8 D4/8 Bb3/8",
-        "E3/8 G3/8 Bb3/8 G3/8 E3/8 G3/8 Bb3/8 G3/8",
-        "E3/8 A3/8 C#4/8 G4/8 E4/8 C#4/8 A3/8 G3/8",
+        "p Bb3/8 D4/8 F4/8 D4/8 Bb3/8 D4/8 F4/8 D4/8",   "A3/8 C4/8 F4/8 C4/8 A3/8 C4/8 F4/8 C4/8",
+        "G3/8 Bb3/8 D4/8 Bb3/8 G3/8 Bb3/8 D4/8 Bb3/8",   "F3/8 A3/8 D4/8 A3/8 F3/8 A3/8 D4/8 A3/8",
+        "G3/8 Bb3/8 Eb4/8 Bb3/8 G3/8 Bb3/8 Eb4/8 Bb3/8", "F3/8 Bb3/8 D4/8 Bb3/8 F3/8 Bb3/8 D4/8 Bb3/8",
+        "E3/8 G3/8 Bb3/8 G3/8 E3/8 G3/8 Bb3/8 G3/8",     "E3/8 A3/8 C#4/8 G4/8 E4/8 C#4/8 A3/8 G3/8",
     };
     return {
         .Name = "Harpsichord",
@@ -79,47 +75,43 @@ TVoice Harpsichord()
         .Pan = 50,
         .Reverb = 50,
         .GatePercent = 90,
-        .Sections = {
-            {"A1", themeA},
-            {"A2", Theme({
-                "D5/8 F5/8 Bb5/8 D6/8 C6/8 Bb5/8 A5/8 G5/8",
-                "G5/8 Bb5/8 A5/8 G5/8 F5/8 E5/8 D5/8 E5/8",
-                "C#5/8 E5/8 A5/8 G5/8 F5/8 E5/8 D5/8 C#5/8",
-                "D5/2 r/4 A4/4",
-            })},
-            {"B1", brokenChords},
-            {"B2", {
-                "mp Bb4/8 D5/8 F5/8 D5/8 Bb4/8 D5/8 F5/8 D5/8",
-                "A4/8 C5/8 F5/8 C5/8 A4/8 C5/8 F5/8 C5/8",
-                "G4/8 Bb4/8 D5/8 Bb4/8 G4/8 Bb4/8 D5/8 Bb4/8",
-                "F4/8 A4/8 D5/8 A4/8 F4/8 A4/8 D5/8 A4/8",
-                "G4/8 Bb4/8 Eb5/8 Bb4/8 G4/8 Bb4/8 Eb5/8 Bb4/8",
-                "F4/8 Bb4/8 D5/8 Bb4/8 F4/8 Bb4/8 D5/8 Bb4/8",
-                "E4/8 G4/8 Bb4/8 G4/8 E4/8 G4/8 Bb4/8 G4/8",
-                "mf A4/16 C#5/16 E5/16 G5/16 A5/16 G5/16 E5/16 C#5/16 A4/8 Bb4/8 B4/8 C#5/8",
-            }},
-            {"A3", themeA},
-            {"A4", Theme({
-                "D5/8 F5/8 Bb5/8 D6/8 C6/8 Bb5/8 A5/8 G5/8",
-                "G5/8 Bb5/8 A5/8 G5/8 F5/8 E5/8 D5/8 E5/8",
-                "E5/8 G5/8 Bb5/8 G5/8 E5/8 C#5/8 Bb4/8 G4/8",
-                "A4/8 E5/8 C#5/8 E5/8 A5/8 G5/8 E5/8 C#5/8",
-            })},
-        },
+        .Sections =
+            {
+                {"A1", themeA},
+                {"A2", Theme({
+                           "D5/8 F5/8 Bb5/8 D6/8 C6/8 Bb5/8 A5/8 G5/8",
+                           "G5/8 Bb5/8 A5/8 G5/8 F5/8 E5/8 D5/8 E5/8",
+                           "C#5/8 E5/8 A5/8 G5/8 F5/8 E5/8 D5/8 C#5/8",
+                           "D5/2 r/4 A4/4",
+                       })},
+                {"B1", brokenChords},
+                {"B2",
+                 {
+                     "mp Bb4/8 D5/8 F5/8 D5/8 Bb4/8 D5/8 F5/8 D5/8",
+                     "A4/8 C5/8 F5/8 C5/8 A4/8 C5/8 F5/8 C5/8",
+                     "G4/8 Bb4/8 D5/8 Bb4/8 G4/8 Bb4/8 D5/8 Bb4/8",
+                     "F4/8 A4/8 D5/8 A4/8 F4/8 A4/8 D5/8 A4/8",
+                     "G4/8 Bb4/8 Eb5/8 Bb4/8 G4/8 Bb4/8 Eb5/8 Bb4/8",
+                     "F4/8 Bb4/8 D5/8 Bb4/8 F4/8 Bb4/8 D5/8 Bb4/8",
+                     "E4/8 G4/8 Bb4/8 G4/8 E4/8 G4/8 Bb4/8 G4/8",
+                     "mf A4/16 C#5/16 E5/16 G5/16 A5/16 G5/16 E5/16 C#5/16 A4/8 Bb4/8 B4/8 C#5/8",
+                 }},
+                {"A3", themeA},
+                {"A4", Theme({
+                           "D5/8 F5/8 Bb5/8 D6/8 C6/8 Bb5/8 A5/8 G5/8",
+                           "G5/8 Bb5/8 A5/8 G5/8 F5/8 E5/8 D5/8 E5/8",
+                           "E5/8 G5/8 Bb5/8 G5/8 E5/8 C#5/8 Bb4/8 G4/8",
+                           "A4/8 E5/8 C#5/8 E5/8 A5/8 G5/8 E5/8 C#5/8",
+                       })},
+            },
     };
 }
 
 TVoice Organ()
 {
     const TBars song = {
-        "mf F5/4. G5/8 F5/4 D5/4",
-        "C5/2 A4/2",
-        "Bb4/4. C5/8 D5/4 G5/4",
-        "F5/2. r/4",
-        "G5/4. F5/8 Eb5/4 Bb4/4",
-        "D5/2 F5/2",
-        "E5/4 G5/4 Bb5/4 G5/4",
-        "A5/2. r/4",
+        "mf F5/4. G5/8 F5/4 D5/4", "C5/2 A4/2", "Bb4/4. C5/8 D5/4 G5/4", "F5/2. r/4",
+        "G5/4. F5/8 Eb5/4 Bb4/4",  "D5/2 F5/2", "E5/4 G5/4 Bb5/4 G5/4",  "A5/2. r/4",
     };
     return {
         .Name = "Church organ",
@@ -129,39 +121,62 @@ TVoice Organ()
         .Pan = 78,
         .Reverb = 70,
         .GatePercent = 96,
-        .Sections = {
-            {"A2", {
-                "pp D4+F4+A4/1", "D4+F4+A4/1", "D4+G4+Bb4/1", "C#4+E4+G4/1",
-                "D4+F4+Bb4/1", "D4+G4+Bb4/1", "C#4+E4+G4/1", "D4+F4+A4/1",
-            }},
-            {"B1", song},
-            {"B2", {
-                "f F5/4. G5/8 F5/4 D5/4",
-                "C5/2 A4/2",
-                "Bb4/4. C5/8 D5/4 G5/4",
-                "F5/2. r/4",
-                "G5/4. Bb5/8 Eb6/4 D6/4",
-                "D6/4. C6/8 Bb5/4 F5/4",
-                "G5/4 Bb5/4 E5/4 G5/4",
-                "A5/2 G5/4 E5/4",
-            }},
-            {"A3", {
-                "p D4+F4+A4/1", "D4+F4+A4/1", "D4+G4+Bb4/1", "C#4+E4+G4/1",
-                "D4+F4+A4/1", "D4+F4+Bb4/1", "E4+G4+Bb4/1", "C#4+E4+A4/1",
-            }},
-            {"A4", {
-                "D4+F4+A4/1", "D4+F4+A4/1", "D4+G4+Bb4/1", "C#4+E4+G4/1",
-                "D4+F4+Bb4/1", "D4+G4+Bb4/1", "E4+G4+Bb4/1", "C#4+E4+G4/2 C#4+E4+A4/2",
-            }},
-        },
+        .Sections =
+            {
+                {"A2",
+                 {
+                     "pp D4+F4+A4/1",
+                     "D4+F4+A4/1",
+                     "D4+G4+Bb4/1",
+                     "C#4+E4+G4/1",
+                     "D4+F4+Bb4/1",
+                     "D4+G4+Bb4/1",
+                     "C#4+E4+G4/1",
+                     "D4+F4+A4/1",
+                 }},
+                {"B1", song},
+                {"B2",
+                 {
+                     "f F5/4. G5/8 F5/4 D5/4",
+                     "C5/2 A4/2",
+                     "Bb4/4. C5/8 D5/4 G5/4",
+                     "F5/2. r/4",
+                     "G5/4. Bb5/8 Eb6/4 D6/4",
+                     "D6/4. C6/8 Bb5/4 F5/4",
+                     "G5/4 Bb5/4 E5/4 G5/4",
+                     "A5/2 G5/4 E5/4",
+                 }},
+                {"A3",
+                 {
+                     "p D4+F4+A4/1",
+                     "D4+F4+A4/1",
+                     "D4+G4+Bb4/1",
+                     "C#4+E4+G4/1",
+                     "D4+F4+A4/1",
+                     "D4+F4+Bb4/1",
+                     "E4+G4+Bb4/1",
+                     "C#4+E4+A4/1",
+                 }},
+                {"A4",
+                 {
+                     "D4+F4+A4/1",
+                     "D4+F4+A4/1",
+                     "D4+G4+Bb4/1",
+                     "C#4+E4+G4/1",
+                     "D4+F4+Bb4/1",
+                     "D4+G4+Bb4/1",
+                     "E4+G4+Bb4/1",
+                     "C#4+E4+G4/2 C#4+E4+A4/2",
+                 }},
+            },
     };
 }
 
 TVoice Choir()
 {
     const TBars pad = {
-        "p Bb3+D4+F4/1", "A3+C4+F4/1", "G3+Bb3+D4/1", "A3+D4+F4/1",
-        "G3+Bb3+Eb4/1", "F3+Bb3+D4/1", "G3+Bb3+E4/1", "G3+C#4+E4/1",
+        "p Bb3+D4+F4/1", "A3+C4+F4/1",  "G3+Bb3+D4/1", "A3+D4+F4/1",
+        "G3+Bb3+Eb4/1",  "F3+Bb3+D4/1", "G3+Bb3+E4/1", "G3+C#4+E4/1",
     };
     return {
         .Name = "Choir",
@@ -178,23 +193,12 @@ TVoice Choir()
 TVoice Bass()
 {
     const TBars walkA = {
-        "mf D2/4 F2/4 A2/4 F2/4",
-        "D2/4 A2/4 F2/4 F#2/4",
-        "G2/4 Bb2/4 D3/4 G#2/4",
-        "A2/4 G2/4 E2/4 C#2/4",
-        "D2/4 E2/4 F2/4 A2/4",
-        "Bb1/4 F2/4 D2/4 F2/4",
-        "E2/4 G2/4 Bb2/4 G#2/4",
-        "A2/4 E2/4 G2/4 C#2/4",
+        "mf D2/4 F2/4 A2/4 F2/4", "D2/4 A2/4 F2/4 F#2/4", "G2/4 Bb2/4 D3/4 G#2/4", "A2/4 G2/4 E2/4 C#2/4",
+        "D2/4 E2/4 F2/4 A2/4",    "Bb1/4 F2/4 D2/4 F2/4", "E2/4 G2/4 Bb2/4 G#2/4", "A2/4 E2/4 G2/4 C#2/4",
     };
     const TBars walkB = {
-        "Bb1/4 F2/4 D2/4 Bb1/4",
-        "A1/4 C2/4 F2/4 A2/4",
-        "G2/4 D2/4 Bb1/4 C#2/4",
-        "D2/4 F2/4 A2/4 D2/4",
-        "Eb2/4 Bb1/4 G1/4 A1/4",
-        "Bb1/4 D2/4 F2/4 D#2/4",
-        "E2/4 G2/4 Bb2/4 G#2/4",
+        "Bb1/4 F2/4 D2/4 Bb1/4", "A1/4 C2/4 F2/4 A2/4",   "G2/4 D2/4 Bb1/4 C#2/4", "D2/4 F2/4 A2/4 D2/4",
+        "Eb2/4 Bb1/4 G1/4 A1/4", "Bb1/4 D2/4 F2/4 D#2/4", "E2/4 G2/4 Bb2/4 G#2/4",
     };
     auto withLastBar = [](TBars bars, std::string_view last) {
         bars.push_back(last);
@@ -208,32 +212,35 @@ TVoice Bass()
         .Pan = 64,
         .Reverb = 30,
         .GatePercent = 85,
-        .Sections = {
-            {"A1", walkA},
-            {"A2", {
-                "D2/4 F2/4 A2/4 F2/4",
-                "D2/4 A2/4 F2/4 F#2/4",
-                "G2/4 Bb2/4 D3/4 G#2/4",
-                "A2/4 G2/4 E2/4 A2/4",
-                "Bb1/4 D2/4 F2/4 A2/4",
-                "G2/4 D2/4 Bb1/4 G#1/4",
-                "A1/4 C#2/4 E2/4 C#2/4",
-                "D2/4 A2/4 F2/4 C2/4",
-            }},
-            {"B1", withLastBar(walkB, "A2/4 E2/4 C#2/4 A1/4")},
-            {"B2", withLastBar(walkB, "A2/4 G2/4 E2/4 C#2/4")},
-            {"A3", walkA},
-            {"A4", {
-                "D2/4 F2/4 A2/4 F2/4",
-                "D2/4 A2/4 F2/4 F#2/4",
-                "G2/4 Bb2/4 D3/4 G#2/4",
-                "A2/4 G2/4 E2/4 A2/4",
-                "Bb1/4 D2/4 F2/4 A2/4",
-                "G2/4 Bb2/4 G2/4 F2/4",
-                "E2/4 G2/4 Bb2/4 G#2/4",
-                "A2/4 G2/4 E2/4 C#2/4",
-            }},
-        },
+        .Sections =
+            {
+                {"A1", walkA},
+                {"A2",
+                 {
+                     "D2/4 F2/4 A2/4 F2/4",
+                     "D2/4 A2/4 F2/4 F#2/4",
+                     "G2/4 Bb2/4 D3/4 G#2/4",
+                     "A2/4 G2/4 E2/4 A2/4",
+                     "Bb1/4 D2/4 F2/4 A2/4",
+                     "G2/4 D2/4 Bb1/4 G#1/4",
+                     "A1/4 C#2/4 E2/4 C#2/4",
+                     "D2/4 A2/4 F2/4 C2/4",
+                 }},
+                {"B1", withLastBar(walkB, "A2/4 E2/4 C#2/4 A1/4")},
+                {"B2", withLastBar(walkB, "A2/4 G2/4 E2/4 C#2/4")},
+                {"A3", walkA},
+                {"A4",
+                 {
+                     "D2/4 F2/4 A2/4 F2/4",
+                     "D2/4 A2/4 F2/4 F#2/4",
+                     "G2/4 Bb2/4 D3/4 G#2/4",
+                     "A2/4 G2/4 E2/4 A2/4",
+                     "Bb1/4 D2/4 F2/4 A2/4",
+                     "G2/4 Bb2/4 G2/4 F2/4",
+                     "E2/4 G2/4 Bb2/4 G#2/4",
+                     "A2/4 G2/4 E2/4 C#2/4",
+                 }},
+            },
     };
 }
 
@@ -258,45 +265,50 @@ TDrums Drums()
 {
     using TRows = std::vector<TDrumRow>;
     const TRows march = {
-        {Kick,      "X.......x.x....."},
-        {Snare,     "....x.......x..o"},
+        {Kick, "X.......x.x....."},
+        {Snare, "....x.......x..o"},
         {ClosedHat, "x.o.x.o.x.o.x.o."},
     };
     TRows marchCrash = march;
     marchCrash.push_back({Crash, "X..............."});
     const TRows creep = {
-        {Kick,      "X.........x....."},
+        {Kick, "X.........x....."},
         {SideStick, "....x.......x..."},
-        {Ride,      "x...o...x...o..."},
-        {PedalHat,  "..x...x...x...x."},
+        {Ride, "x...o...x...o..."},
+        {PedalHat, "..x...x...x...x."},
     };
     TRows creepCrash = creep;
     creepCrash.push_back({Crash, "x..............."});
     const TRows fill = {
-        {Kick,      "X.......x......."},
-        {Snare,     "....x..........."},
-        {ClosedHat, "x.o.x.o........."},
-        {HighTom,   "........xo......"},
-        {MidTom,    "..........xo...."},
-        {LowTom,    "............xo.."},
-        {FloorTom,  "..............xX"},
+        {Kick, "X.......x......."},     {Snare, "....x..........."},  {ClosedHat, "x.o.x.o........."},
+        {HighTom, "........xo......"},  {MidTom, "..........xo...."}, {LowTom, "............xo.."},
+        {FloorTom, "..............xX"},
     };
-    const std::vector<std::string_view> theme = {
-        "marchCrash", "march", "march", "march", "march", "march", "march", "fill"};
-    const std::vector<std::string_view> song = {
-        "creepCrash", "creep", "creep", "creep", "creep", "creep", "creep", "fill"};
+    const std::vector<std::string_view> theme = {"marchCrash", "march", "march", "march",
+                                                 "march",      "march", "march", "fill"};
+    const std::vector<std::string_view> song = {"creepCrash", "creep", "creep", "creep",
+                                                "creep",      "creep", "creep", "fill"};
     return {
         .Name = "Drums",
         .Volume = 88,
         .Reverb = 50,
-        .Patterns = {
-            {"march", march}, {"marchCrash", marchCrash},
-            {"creep", creep}, {"creepCrash", creepCrash},
-            {"fill", fill},
-        },
-        .Sections = {
-            {"A1", theme}, {"A2", theme}, {"B1", song}, {"B2", song}, {"A3", theme}, {"A4", theme},
-        },
+        .Patterns =
+            {
+                {"march", march},
+                {"marchCrash", marchCrash},
+                {"creep", creep},
+                {"creepCrash", creepCrash},
+                {"fill", fill},
+            },
+        .Sections =
+            {
+                {"A1", theme},
+                {"A2", theme},
+                {"B1", song},
+                {"B2", song},
+                {"A3", theme},
+                {"A4", theme},
+            },
     };
 }
 
@@ -316,4 +328,4 @@ TTune Milodiy()
     };
 }
 
-} // namespace tavrix::sound
+}  // namespace tavrix::sound

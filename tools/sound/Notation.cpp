@@ -34,7 +34,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator, bool 
 int DynamicVelocity(std::string_view word)
 {
     static constexpr std::array<std::pair<std::string_view, int>, 6> Marks{{
-        {"pp", 40}, {"p", 55}, {"mp", 70}, {"mf", 85}, {"f", 100}, {"ff", 115},
+        {"pp", 40},
+        {"p", 55},
+        {"mp", 70},
+        {"mf", 85},
+        {"f", 100},
+        {"ff", 115},
     }};
     for (const auto& [mark, velocity] : Marks)
         if (word == mark)
@@ -145,4 +150,4 @@ std::vector<THit> ReadDrumRow(std::string_view steps)
     return hits;
 }
 
-} // namespace tavrix::sound
+}  // namespace tavrix::sound

@@ -29,7 +29,7 @@ struct TNote {
 };
 
 struct THit {
-    int Step = 0;      // 0..15
+    int Step = 0;  // 0..15
     int Velocity = 0;
 };
 
@@ -45,4 +45,4 @@ std::vector<TNote> ReadBars(const std::vector<std::string_view>& bars);
 // The hits of one drum row; throws std::invalid_argument.
 std::vector<THit> ReadDrumRow(std::string_view steps);
 
-} // namespace tavrix::sound
+}  // namespace tavrix::sound

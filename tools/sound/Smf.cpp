@@ -67,8 +67,8 @@ TEvent TimeSignature(int beats, int beatUnitPower)
 
 TEvent KeySignature(int sharps, bool minor)
 {
-    return Meta(0x59, {static_cast<std::uint8_t>(static_cast<std::int8_t>(sharps)),
-                       static_cast<std::uint8_t>(minor ? 1 : 0)});
+    return Meta(
+        0x59, {static_cast<std::uint8_t>(static_cast<std::int8_t>(sharps)), static_cast<std::uint8_t>(minor ? 1 : 0)});
 }
 
 TEvent ProgramChange(std::uint32_t tick, int channel, int program)
@@ -131,8 +131,7 @@ TBytes TrackChunk(std::vector<TEvent> events, std::uint32_t endTick)
     return chunk;
 }
 
-TBytes FormatOneFile(const std::vector<std::vector<TEvent>>& tracks,
-                    std::uint32_t endTick, int ticksPerQuarter)
+TBytes FormatOneFile(const std::vector<std::vector<TEvent>>& tracks, std::uint32_t endTick, int ticksPerQuarter)
 {
     if (tracks.empty() || tracks.size() > 0xFFFF || ticksPerQuarter < 1 || ticksPerQuarter > 0x7FFF)
         throw std::out_of_range("no tracks, too many tracks or a bad division");
@@ -152,4 +151,4 @@ TBytes FormatOneFile(const std::vector<std::vector<TEvent>>& tracks,
 
 }  // namespace smf
 
-} // namespace tavrix::sound
+}  // namespace tavrix::sound

@@ -37,9 +37,8 @@ void AppendVarLen(TBytes& out, std::uint32_t value);
 TBytes TrackChunk(std::vector<TEvent> events, std::uint32_t endTick);
 
 // A format 1 file: the header chunk, then one MTrk chunk per track.
-TBytes FormatOneFile(const std::vector<std::vector<TEvent>>& tracks,
-                    std::uint32_t endTick, int ticksPerQuarter);
+TBytes FormatOneFile(const std::vector<std::vector<TEvent>>& tracks, std::uint32_t endTick, int ticksPerQuarter);
 
 }  // namespace smf
 
-} // namespace tavrix::sound
+}  // namespace tavrix::sound

@@ -66,4 +66,4 @@ int FormTicks(const TTune& tune);
 // std::invalid_argument when a section's bars do not match its length.
 std::vector<std::vector<smf::TEvent>> Arrange(const TTune& tune);
 
-} // namespace tavrix::sound
+}  // namespace tavrix::sound

@@ -9,12 +9,15 @@ QImage LoadAsset(const QString& relativePath)
     return QImage(QStringLiteral(TAVRIX_ASSET_DIR "/") + relativePath);
 }
 
-bool IsBlack(QRgb p) { return qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 0; }
+bool IsBlack(QRgb p)
+{
+    return qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 0;
+}
 
 bool IsNeutralGrey(QRgb p, int tolerance)
 {
-    return std::abs(qRed(p) - qGreen(p)) <= tolerance && std::abs(qGreen(p) - qBlue(p)) <= tolerance
-           && std::abs(qRed(p) - qBlue(p)) <= tolerance;
+    return std::abs(qRed(p) - qGreen(p)) <= tolerance && std::abs(qGreen(p) - qBlue(p)) <= tolerance &&
+           std::abs(qRed(p) - qBlue(p)) <= tolerance;
 }
 
 int CountPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRect area)
@@ -67,4 +70,4 @@ int EnclosedKeyPixels(const QImage& image, QRgb key)
     return keyed - outside;
 }
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

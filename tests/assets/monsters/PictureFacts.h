@@ -20,4 +20,4 @@ int CountPixels(const QImage& image, const std::function<bool(QRgb)>& test, QRec
 // key-coloured neighbours: holes that would show the background through a figure.
 int EnclosedKeyPixels(const QImage& image, QRgb key);
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

@@ -6,10 +6,9 @@
 
 namespace tavrix::assets {
 
-
 namespace {
 
-constexpr int KHalf = 30;
+constexpr int Half = 30;
 
 class TSkullSheets : public testing::Test {
 protected:
@@ -27,9 +26,9 @@ protected:
 TEST_F(TSkullSheets, MaskIsTheExactComplementOfTheSkull)
 {
     for (int y = 0; y < Left.height(); ++y)
-        for (int x = 0; x < KHalf; ++x) {
+        for (int x = 0; x < Half; ++x) {
             const QRgb expected = IsBlack(Left.pixel(x, y)) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-            ASSERT_EQ(Left.pixel(KHalf + x, y) & 0xFFFFFFu, expected & 0xFFFFFFu) << "at " << x << "," << y;
+            ASSERT_EQ(Left.pixel(Half + x, y) & 0xFFFFFFu, expected & 0xFFFFFFu) << "at " << x << "," << y;
         }
 }
 
@@ -42,23 +41,30 @@ TEST_F(TSkullSheets, SecondSheetIsTheExactMirrorOfTheFirst)
 
 TEST_F(TSkullSheets, SkullIsSilverGreyOnBlack)
 {
-    const QRect skull(0, 0, KHalf, Left.height());
-    const int notGrey = CountPixels(Left, [](QRgb p) { return !IsBlack(p) && !IsNeutralGrey(p, 8); }, skull);
+    const QRect skull(0, 0, Half, Left.height());
+    const int notGrey = CountPixels(
+        Left, [](QRgb p) { return !IsBlack(p) && !IsNeutralGrey(p, 8); }, skull);
     EXPECT_EQ(notGrey, 0);
-    const int figure = CountPixels(Left, [](QRgb p) { return !IsBlack(p); }, skull);
-    EXPECT_GT(figure, KHalf * Left.height() / 2);
-    EXPECT_GT(CountPixels(Left, [](QRgb p) { return qGreen(p) >= 200; }, skull), figure / 20) << "highlights";
-    EXPECT_GT(CountPixels(Left, [](QRgb p) { return !IsBlack(p) && qGreen(p) < 40; }, skull), figure / 20)
+    const int figure = CountPixels(
+        Left, [](QRgb p) { return !IsBlack(p); }, skull);
+    EXPECT_GT(figure, Half * Left.height() / 2);
+    EXPECT_GT(CountPixels(
+                  Left, [](QRgb p) { return qGreen(p) >= 200; }, skull),
+              figure / 20)
+        << "highlights";
+    EXPECT_GT(CountPixels(
+                  Left, [](QRgb p) { return !IsBlack(p) && qGreen(p) < 40; }, skull),
+              figure / 20)
         << "sockets and outline";
 }
 
 TEST_F(TSkullSheets, SkullFacesAwayFromItsMirror)
 {
     // The two columns must not be the same picture: the skull is turned.
-    QImage skull = Left.copy(0, 0, KHalf, Left.height());
+    QImage skull = Left.copy(0, 0, Half, Left.height());
     EXPECT_NE(skull, skull.mirrored(true, false));
 }
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

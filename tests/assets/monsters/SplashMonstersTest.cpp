@@ -8,7 +8,6 @@
 
 namespace tavrix::assets {
 
-
 namespace {
 
 struct TPictureCase {
@@ -17,9 +16,12 @@ struct TPictureCase {
     int Height;
 };
 
-void PrintTo(const TPictureCase& c, std::ostream* os) { *os << c.Path; }
+void PrintTo(const TPictureCase& c, std::ostream* os)
+{
+    *os << c.Path;
+}
 
-const TPictureCase KAllPictures[] = {
+const TPictureCase AllPictures[] = {
     {"splash/Image1.png", 80, 106},
     {"splash/Image2.png", 76, 94},
     {"menu/Im_cherepok.png", 60, 34},
@@ -37,7 +39,7 @@ TEST_P(TEveryPicture, HasItsSizeAndIsOpaque)
     EXPECT_FALSE(image.hasAlphaChannel());
 }
 
-INSTANTIATE_TEST_SUITE_P(Monsters, TEveryPicture, testing::ValuesIn(KAllPictures));
+INSTANTIATE_TEST_SUITE_P(Monsters, TEveryPicture, testing::ValuesIn(AllPictures));
 
 class TSplashPicture : public testing::TestWithParam<TPictureCase> {
 protected:
@@ -63,7 +65,9 @@ TEST_P(TSplashPicture, HasNoDarkFringeBlendedTowardTheKey)
 {
     // The darkest colour a figure uses is a deliberate near-black; anything
     // darker but not black would be a blend toward the key.
-    const int fringe = CountPixels(Image, [](QRgb p) { return !IsBlack(p) && std::max({qRed(p), qGreen(p), qBlue(p)}) < 10; });
+    const int fringe = CountPixels(Image, [](QRgb p) {
+        return !IsBlack(p) && std::max({qRed(p), qGreen(p), qBlue(p)}) < 10;
+    });
     EXPECT_EQ(fringe, 0);
 }
 
@@ -75,11 +79,17 @@ TEST_P(TSplashPicture, FigureFillsAReasonableShare)
     EXPECT_LT(figure, all * 85 / 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Splash, TSplashPicture, testing::Values(KAllPictures[0], KAllPictures[1]));
+INSTANTIATE_TEST_SUITE_P(Splash, TSplashPicture, testing::Values(AllPictures[0], AllPictures[1]));
 
-bool IsNearWhite(QRgb p) { return qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235; }
+bool IsNearWhite(QRgb p)
+{
+    return qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235;
+}
 
-int Luminance(QRgb p) { return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000; }
+int Luminance(QRgb p)
+{
+    return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000;
+}
 
 TEST(DemonMask, HasTwoWhiteEyesInTheUpperFace)
 {
@@ -101,8 +111,8 @@ TEST(DemonMask, IsGreyMetalWithSilverHighlightsAndDeepShadows)
     int shadows = 0;
     for (int y = 1; y + 1 < mask.height(); ++y)
         for (int x = 1; x + 1 < mask.width(); ++x) {
-            const bool interior = !IsBlack(mask.pixel(x - 1, y)) && !IsBlack(mask.pixel(x + 1, y))
-                                  && !IsBlack(mask.pixel(x, y - 1)) && !IsBlack(mask.pixel(x, y + 1));
+            const bool interior = !IsBlack(mask.pixel(x - 1, y)) && !IsBlack(mask.pixel(x + 1, y)) &&
+                                  !IsBlack(mask.pixel(x, y - 1)) && !IsBlack(mask.pixel(x, y + 1));
             shadows += interior && Luminance(mask.pixel(x, y)) < 50;
         }
     EXPECT_GT(shadows, figure / 10);
@@ -134,8 +144,10 @@ TEST(HelmetSkull, IsAWhiteSkullBelowADarkHelmet)
     ASSERT_FALSE(skull.isNull());
     // Sockets, nose and bite are dark; the bone around them must be white.
     const QRect face(18, 46, 40, 36);
-    const int bone = CountPixels(skull, [](QRgb p) { return Luminance(p) >= 60; }, face);
-    const int white = CountPixels(skull, [](QRgb p) { return IsNeutralGrey(p, 16) && Luminance(p) >= 200; }, face);
+    const int bone = CountPixels(
+        skull, [](QRgb p) { return Luminance(p) >= 60; }, face);
+    const int white = CountPixels(
+        skull, [](QRgb p) { return IsNeutralGrey(p, 16) && Luminance(p) >= 200; }, face);
     EXPECT_GT(white, bone / 2);
 
     const QRect helmet(18, 14, 40, 24);
@@ -162,4 +174,4 @@ TEST(HelmetSkull, HasHornsRisingAtBothUpperCorners)
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

@@ -13,7 +13,6 @@ namespace tavrix::assets {
 
 namespace {
 
-
 constexpr double FullScale = 32767.0;
 
 struct TEffect {
@@ -25,11 +24,14 @@ struct TEffect {
 // over 2 s, and the two heard at every level start or death about a second.
 // money plays on every coin and is cut off by the next one.
 constexpr TEffect Effects[] = {
-    {"money", 0.25},    {"meschok", 1.0},   {"hehe", 1.0},     {"live", 2.0},  {"oklevel", 2.0},
-    {"newlevel", 1.2},  {"ai", 1.2},        {"smeh", 2.0},     {"hana", 2.0},  {"hana1", 2.0},
+    {"money", 0.25},   {"meschok", 1.0}, {"hehe", 1.0}, {"live", 2.0}, {"oklevel", 2.0},
+    {"newlevel", 1.2}, {"ai", 1.2},      {"smeh", 2.0}, {"hana", 2.0}, {"hana1", 2.0},
 };
 
-void PrintTo(const TEffect& effect, std::ostream* out) { *out << effect.Stem; }
+void PrintTo(const TEffect& effect, std::ostream* out)
+{
+    *out << effect.Stem;
+}
 
 TWav LoadEffect(const char* stem)
 {
@@ -39,15 +41,15 @@ TWav LoadEffect(const char* stem)
 // Frame index of the first (or last) frame with any channel at or above the level.
 std::ptrdiff_t FirstFrameAbove(const TWav& wav, double level)
 {
-    const auto it = std::find_if(wav.Samples.begin(), wav.Samples.end(),
-                                 [&](std::int16_t s) { return std::abs(s) >= level; });
+    const auto it =
+        std::find_if(wav.Samples.begin(), wav.Samples.end(), [&](std::int16_t s) { return std::abs(s) >= level; });
     return it == wav.Samples.end() ? -1 : (it - wav.Samples.begin()) / wav.Channels;
 }
 
 std::ptrdiff_t LastFrameAbove(const TWav& wav, double level)
 {
-    const auto it = std::find_if(wav.Samples.rbegin(), wav.Samples.rend(),
-                                 [&](std::int16_t s) { return std::abs(s) >= level; });
+    const auto it =
+        std::find_if(wav.Samples.rbegin(), wav.Samples.rend(), [&](std::int16_t s) { return std::abs(s) >= level; });
     return it == wav.Samples.rend() ? -1 : (wav.Samples.rend() - it - 1) / wav.Channels;
 }
 
@@ -82,7 +84,10 @@ int LongestFullScaleRun(const TWav& wav)
     return longest;
 }
 
-double Decibels(double level) { return 20 * std::log10(level / FullScale); }
+double Decibels(double level)
+{
+    return 20 * std::log10(level / FullScale);
+}
 
 class TEffectFile : public ::testing::TestWithParam<TEffect> {
 protected:
@@ -154,4 +159,4 @@ TEST(CoinEffect, IsLoudestInItsFirstTenMilliseconds)
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

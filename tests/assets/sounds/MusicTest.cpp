@@ -14,7 +14,6 @@ namespace tavrix::assets {
 
 namespace {
 
-
 constexpr int PercussionChannel = 9;  // channel 10 to musicians
 
 class TMusic : public ::testing::Test {
@@ -38,8 +37,7 @@ TEST_F(TMusic, IsAFormatOneFileOfSeveralTracksWithATempo)
     EXPECT_EQ(File.Format, 1);
     EXPECT_GE(File.Tracks.size(), 3u);
     const auto events = AllEvents();
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(),
-                            [](const TMidiEvent& e) { return e.IsMeta(MetaTempo); }));
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const TMidiEvent& e) { return e.IsMeta(MetaTempo); }));
 }
 
 TEST_F(TMusic, LastsBetweenOneAndTwoMinutes)
@@ -122,4 +120,4 @@ TEST_F(TMusic, LoopsWithoutSilenceAtEitherEnd)
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

@@ -16,7 +16,6 @@ namespace tavrix::assets {
 
 namespace {
 
-
 void AppendLittle(TBytes& out, std::uint32_t value, int size)
 {
     for (int i = 0; i < size; ++i)
@@ -83,16 +82,71 @@ TEST(WavReader, RejectsBrokenFiles)
 TBytes TinySmf()
 {
     return {
-        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 96,
-        'M', 'T', 'r', 'k', 0, 0, 0, 18,
-        0x00, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20,     // 500000 us a quarter
-        0x60, 0xFF, 0x51, 3, 0x0F, 0x42, 0x40,     // after a quarter: 1000000 us
-        0x00, 0xFF, 0x2F, 0,
-        'M', 'T', 'r', 'k', 0, 0, 0, 16,
-        0x00, 0x99, 36, 100,                       // drum note on channel 10
-        0x81, 0x40, 38, 90,                        // 192 ticks later, running status
-        0x30, 0x89, 36, 64,
-        0x00, 0xFF, 0x2F, 0,
+        'M',
+        'T',
+        'h',
+        'd',
+        0,
+        0,
+        0,
+        6,
+        0,
+        1,
+        0,
+        2,
+        0,
+        96,
+        'M',
+        'T',
+        'r',
+        'k',
+        0,
+        0,
+        0,
+        18,
+        0x00,
+        0xFF,
+        0x51,
+        3,
+        0x07,
+        0xA1,
+        0x20,  // 500000 us a quarter
+        0x60,
+        0xFF,
+        0x51,
+        3,
+        0x0F,
+        0x42,
+        0x40,  // after a quarter: 1000000 us
+        0x00,
+        0xFF,
+        0x2F,
+        0,
+        'M',
+        'T',
+        'r',
+        'k',
+        0,
+        0,
+        0,
+        16,
+        0x00,
+        0x99,
+        36,
+        100,  // drum note on
+              // channel 10
+        0x81,
+        0x40,
+        38,
+        90,  // 192 ticks later, running status
+        0x30,
+        0x89,
+        36,
+        64,
+        0x00,
+        0xFF,
+        0x2F,
+        0,
     };
 }
 
@@ -131,4 +185,4 @@ TEST(SmfReader, RejectsBrokenFiles)
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

@@ -19,8 +19,8 @@ TEST(KeyNumber, NamesNotesInScientificPitch)
         std::string_view Name;
         int Key;
     } cases[] = {
-        {"C4", 60}, {"A4", 69}, {"C#4", 61}, {"Db4", 61}, {"B3", 59}, {"Cb4", 59},
-        {"Bb1", 34}, {"E-1", 4}, {"G9", 127}, {"C-1", 0},
+        {"C4", 60},  {"A4", 69},  {"C#4", 61}, {"Db4", 61}, {"B3", 59},
+        {"Cb4", 59}, {"Bb1", 34}, {"E-1", 4},  {"G9", 127}, {"C-1", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sound::KeyNumber(c.Name), c.Key) << c.Name;
@@ -61,8 +61,8 @@ TEST(ReadBars, LeansOnTheStrongBeatsAndCarriesDynamicsAcrossBars)
 
 TEST(ReadBars, RejectsBadTokensAndBarsOfTheWrongLength)
 {
-    for (std::string_view bar : {"C4/4 C4/4 C4/4", "C4/4 C4/4 C4/4 C4/4 C4/4", "C4/3 C4/2.", "C4 C4/2.",
-                                 "/4 C4/2.", "C4/4 C4/4 C4/4 C4/x", "loud C4/1", "C4+/1"})
+    for (std::string_view bar : {"C4/4 C4/4 C4/4", "C4/4 C4/4 C4/4 C4/4 C4/4", "C4/3 C4/2.", "C4 C4/2.", "/4 C4/2.",
+                                 "C4/4 C4/4 C4/4 C4/x", "loud C4/1", "C4+/1"})
         EXPECT_THROW(sound::ReadBars({bar}), std::invalid_argument) << bar;
 }
 
@@ -105,11 +105,8 @@ TEST(SmfWriter, WritesDeltasInTimeOrderWithNoteOffsBeforeNoteOnsOfTheSameTick)
     const sound::smf::TBytes chunk = sound::smf::TrackChunk(
         {sound::smf::NoteOn(96, 0, 60, 80), sound::smf::NoteOff(96, 0, 60), sound::smf::NoteOn(0, 0, 60, 80)}, 200);
     const sound::smf::TBytes expected = {
-        'M', 'T', 'r', 'k', 0, 0, 0, 16,
-        0x00, 0x90, 60, 80,
-        0x60, 0x80, 60, 64,
-        0x00, 0x90, 60, 80,
-        0x68, 0xFF, 0x2F, 0x00,
+        'M',  'T',  'r', 'k', 0,    0,    0,  16, 0x00, 0x90, 60,   80,
+        0x60, 0x80, 60,  64,  0x00, 0x90, 60, 80, 0x68, 0xFF, 0x2F, 0x00,
     };
     EXPECT_EQ(chunk, expected);
     EXPECT_THROW(sound::smf::TrackChunk({sound::smf::NoteOn(300, 0, 60, 80)}, 200), std::logic_error);
@@ -117,4 +114,4 @@ TEST(SmfWriter, WritesDeltasInTimeOrderWithNoteOffsBeforeNoteOnsOfTheSameTick)
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

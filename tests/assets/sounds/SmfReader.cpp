@@ -151,8 +151,8 @@ TMidiFile ParseSmf(const TBytes& bytes)
         at = body + size;
     }
     if (file.Tracks.size() != trackCount)
-        Fail("the header counts " + std::to_string(trackCount) + " tracks, the file holds "
-             + std::to_string(file.Tracks.size()));
+        Fail("the header counts " + std::to_string(trackCount) + " tracks, the file holds " +
+             std::to_string(file.Tracks.size()));
     if (file.Format == 0 && trackCount != 1)
         Fail("format 0 with more than one track");
     return file;
@@ -183,4 +183,4 @@ std::uint32_t EndTick(const TMidiFile& file)
     return end;
 }
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

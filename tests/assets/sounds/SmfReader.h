@@ -11,7 +11,7 @@ struct TMidiEvent {
     std::uint32_t Tick = 0;
     std::uint8_t Status = 0;    // 0xFF for meta events, 0xF0/0xF7 for sysex
     std::uint8_t MetaType = 0;  // meta events only
-    TBytes Data;                 // channel data bytes, or the meta/sysex payload
+    TBytes Data;                // channel data bytes, or the meta/sysex payload
 
     int Channel() const { return Status & 0x0F; }
     int Kind() const { return Status & 0xF0; }
@@ -41,4 +41,4 @@ double SecondsAt(const TMidiFile& file, std::uint32_t tick);
 // The tick of the latest End of Track.
 std::uint32_t EndTick(const TMidiFile& file);
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

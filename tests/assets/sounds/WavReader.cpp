@@ -44,15 +44,14 @@ TFormat ReadFormat(const TBytes& bytes, std::size_t at, std::uint32_t size)
         Fail("fmt chunk too short");
     if (LittleEndian(bytes, at, 2) != FormatPcm)
         Fail("not uncompressed PCM");
-    TFormat format{static_cast<int>(LittleEndian(bytes, at + 2, 2)),
-                  static_cast<int>(LittleEndian(bytes, at + 4, 4)),
-                  static_cast<int>(LittleEndian(bytes, at + 14, 2))};
+    TFormat format{static_cast<int>(LittleEndian(bytes, at + 2, 2)), static_cast<int>(LittleEndian(bytes, at + 4, 4)),
+                   static_cast<int>(LittleEndian(bytes, at + 14, 2))};
     const std::uint32_t byteRate = LittleEndian(bytes, at + 8, 4);
     const std::uint32_t blockAlign = LittleEndian(bytes, at + 12, 2);
     if (format.Channels < 1 || format.SampleRate < 1 || format.BitsPerSample != 16)
         Fail("not 16-bit samples on at least one channel");
-    if (blockAlign != static_cast<std::uint32_t>(format.Channels * 2)
-        || byteRate != blockAlign * static_cast<std::uint32_t>(format.SampleRate))
+    if (blockAlign != static_cast<std::uint32_t>(format.Channels * 2) ||
+        byteRate != blockAlign * static_cast<std::uint32_t>(format.SampleRate))
         Fail("block align or byte rate does not match the format");
     return format;
 }
@@ -100,4 +99,4 @@ TWav ParseWav(const TBytes& bytes)
     return *wav;
 }
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

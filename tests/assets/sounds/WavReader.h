@@ -25,4 +25,4 @@ TBytes ReadFile(const std::string& path);
 // well-formed WAVE file of uncompressed 16-bit PCM.
 TWav ParseWav(const TBytes& bytes);
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

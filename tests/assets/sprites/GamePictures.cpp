@@ -3,28 +3,34 @@
 #include <QDir>
 
 namespace tavrix::assets {
-QImage LoadRaw(const QString& name) {
+QImage LoadRaw(const QString& name)
+{
     return QImage(QDir(QStringLiteral(TAVRIX_GAME_PICTURES)).filePath(name));
 }
 
-QImage Load(const QString& name) {
+QImage Load(const QString& name)
+{
     return LoadRaw(name).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage SheetCell(TBand band, int slot) {
+QImage SheetCell(TBand band, int slot)
+{
     static const QImage Sheet = Load(QStringLiteral("ImBit.png"));
     return Sheet.copy(slot * 16, band * 16, 16, 16);
 }
 
-QImage FrameImage(TBand band, int frame) {
+QImage FrameImage(TBand band, int frame)
+{
     return SheetCell(band, 2 * frame);
 }
 
-QImage FrameMask(TBand band, int frame) {
+QImage FrameMask(TBand band, int frame)
+{
     return SheetCell(band, 2 * frame + 1);
 }
 
-std::set<QRgb> ColoursOf(const QImage& image) {
+std::set<QRgb> ColoursOf(const QImage& image)
+{
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -32,7 +38,8 @@ std::set<QRgb> ColoursOf(const QImage& image) {
     return colours;
 }
 
-std::vector<QPoint> PixelsOf(const QImage& image, QRgb colour) {
+std::vector<QPoint> PixelsOf(const QImage& image, QRgb colour)
+{
     std::vector<QPoint> found;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -41,11 +48,12 @@ std::vector<QPoint> PixelsOf(const QImage& image, QRgb colour) {
     return found;
 }
 
-QRect BoundsOf(const QImage& image, QRgb colour) {
+QRect BoundsOf(const QImage& image, QRgb colour)
+{
     QRect bounds;
     for (const QPoint& p : PixelsOf(image, colour))
         bounds |= QRect(p, QSize(1, 1));
     return bounds;
 }
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

@@ -38,4 +38,4 @@ std::vector<QPoint> PixelsOf(const QImage& image, QRgb colour);
 // Smallest rectangle holding every pixel of the colour.
 QRect BoundsOf(const QImage& image, QRgb colour);
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

@@ -6,15 +6,16 @@
 
 namespace tavrix::assets {
 
-
 namespace {
 
-QImage AlongX() {
+QImage AlongX()
+{
     return Load(QStringLiteral("Im_orn_v.png"));
 }
 
 // The vertical piece laid on its side, so both can be checked as a cord running along x.
-QImage AlongYTurnedToX() {
+QImage AlongYTurnedToX()
+{
     const QImage piece = Load(QStringLiteral("Im_orn_b.png"));
     QImage turned(piece.height(), piece.width(), QImage::Format_RGB32);
     for (int y = 0; y < piece.height(); ++y)
@@ -23,12 +24,14 @@ QImage AlongYTurnedToX() {
     return turned;
 }
 
-bool IsCord(const QImage& strip, int x, int y) {
+bool IsCord(const QImage& strip, int x, int y)
+{
     return y >= 0 && y < strip.height() && strip.pixel(x, y) == Black;
 }
 
 // A cord pixel in column `from` touches one in column `to`, counting diagonal neighbours.
-bool EveryCordPixelTouches(const QImage& strip, int from, int to) {
+bool EveryCordPixelTouches(const QImage& strip, int from, int to)
+{
     for (int y = 0; y < strip.height(); ++y) {
         if (!IsCord(strip, from, y))
             continue;
@@ -43,31 +46,36 @@ struct TPiece {
     QImage (*AsHorizontal)();
 };
 
-void PrintTo(const TPiece& p, std::ostream* os) {
+void PrintTo(const TPiece& p, std::ostream* os)
+{
     *os << p.Name;
 }
 
 class TOrnamentPiece : public testing::TestWithParam<TPiece> {};
 
-TEST_P(TOrnamentPiece, UsesOnlyYellowBlackAndGreyOlive) {
+TEST_P(TOrnamentPiece, UsesOnlyYellowBlackAndGreyOlive)
+{
     const std::set<QRgb> colours = ColoursOf(GetParam().AsHorizontal());
     EXPECT_EQ(colours, (std::set<QRgb>{Yellow, Black, GreyOlive}));
 }
 
-TEST_P(TOrnamentPiece, CordRunsThroughEveryColumn) {
+TEST_P(TOrnamentPiece, CordRunsThroughEveryColumn)
+{
     const QImage strip = GetParam().AsHorizontal();
     for (int x = 0; x < strip.width(); ++x)
         EXPECT_FALSE(PixelsOf(strip.copy(x, 0, 1, strip.height()), Black).empty()) << "column " << x;
 }
 
-TEST_P(TOrnamentPiece, CordJoinsItsNextCopyAcrossTheSeam) {
+TEST_P(TOrnamentPiece, CordJoinsItsNextCopyAcrossTheSeam)
+{
     const QImage strip = GetParam().AsHorizontal();
     const int last = strip.width() - 1;
     EXPECT_TRUE(EveryCordPixelTouches(strip, last, 0));
     EXPECT_TRUE(EveryCordPixelTouches(strip, 0, last));
 }
 
-TEST_P(TOrnamentPiece, ShadingLiesBesideTheCord) {
+TEST_P(TOrnamentPiece, ShadingLiesBesideTheCord)
+{
     const QImage strip = GetParam().AsHorizontal();
     const int w = strip.width();
     for (QPoint p : PixelsOf(strip, GreyOlive)) {
@@ -83,10 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Border, TOrnamentPiece,
                          testing::Values(TPiece{"Horizontal", AlongX}, TPiece{"Vertical", AlongYTurnedToX}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(Ornaments, VerticalPieceIsTheHorizontalOneTurnedOnItsDiagonal) {
+TEST(Ornaments, VerticalPieceIsTheHorizontalOneTurnedOnItsDiagonal)
+{
     EXPECT_EQ(AlongYTurnedToX(), AlongX());
 }
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

@@ -9,7 +9,6 @@
 
 namespace tavrix::assets {
 
-
 namespace {
 
 struct TPictureSize {
@@ -18,13 +17,15 @@ struct TPictureSize {
     int Height;
 };
 
-void PrintTo(const TPictureSize& p, std::ostream* os) {
+void PrintTo(const TPictureSize& p, std::ostream* os)
+{
     *os << p.Name;
 }
 
 class TPictureFile : public testing::TestWithParam<TPictureSize> {};
 
-TEST_P(TPictureFile, IsOpaqueRgbOfItsSize) {
+TEST_P(TPictureFile, IsOpaqueRgbOfItsSize)
+{
     const QImage image = LoadRaw(QString::fromLatin1(GetParam().Name));
     ASSERT_FALSE(image.isNull()) << GetParam().Name;
     EXPECT_EQ(image.width(), GetParam().Width);
@@ -33,8 +34,7 @@ TEST_P(TPictureFile, IsOpaqueRgbOfItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GamePictures, TPictureFile,
-                         testing::Values(TPictureSize{"ImBit.png", 128, 64},
-                                         TPictureSize{"Im_orn_v.png", 16, 8},
+                         testing::Values(TPictureSize{"ImBit.png", 128, 64}, TPictureSize{"Im_orn_v.png", 16, 8},
                                          TPictureSize{"Im_orn_b.png", 8, 16}));
 
 struct TAnimationFrame {
@@ -42,18 +42,21 @@ struct TAnimationFrame {
     int Frame;
 };
 
-void PrintTo(const TAnimationFrame& f, std::ostream* os) {
+void PrintTo(const TAnimationFrame& f, std::ostream* os)
+{
     *os << "band " << f.Band << " frame " << f.Frame;
 }
 
-std::string FrameName(const testing::TestParamInfo<TAnimationFrame>& info) {
+std::string FrameName(const testing::TestParamInfo<TAnimationFrame>& info)
+{
     static const char* const Bands[] = {"Player", "Guard", "Tiles", "Invulnerable"};
     return std::string(Bands[info.param.Band]) + std::to_string(info.param.Frame);
 }
 
 class TMaskedFrame : public testing::TestWithParam<TAnimationFrame> {};
 
-TEST_P(TMaskedFrame, MaskIsTheComplementOfTheImage) {
+TEST_P(TMaskedFrame, MaskIsTheComplementOfTheImage)
+{
     const QImage image = FrameImage(GetParam().Band, GetParam().Frame);
     const QImage mask = FrameMask(GetParam().Band, GetParam().Frame);
     for (int y = 0; y < 16; ++y)
@@ -63,26 +66,28 @@ TEST_P(TMaskedFrame, MaskIsTheComplementOfTheImage) {
         }
 }
 
-TEST_P(TMaskedFrame, ImageIsNotEmpty) {
+TEST_P(TMaskedFrame, ImageIsNotEmpty)
+{
     EXPECT_GT(ColoursOf(FrameImage(GetParam().Band, GetParam().Frame)).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sheet, TMaskedFrame,
-    testing::Values(TAnimationFrame{PlayerBand, 0}, TAnimationFrame{PlayerBand, 1},
-                    TAnimationFrame{PlayerBand, 2}, TAnimationFrame{PlayerBand, 3},
-                    TAnimationFrame{GuardBand, 0}, TAnimationFrame{GuardBand, 1},
-                    TAnimationFrame{GuardBand, 2}, TAnimationFrame{GuardBand, 3},
-                    TAnimationFrame{InvulnerableBand, 0}, TAnimationFrame{InvulnerableBand, 1},
-                    TAnimationFrame{InvulnerableBand, 2}, TAnimationFrame{InvulnerableBand, 3}),
-    FrameName);
+INSTANTIATE_TEST_SUITE_P(Sheet, TMaskedFrame,
+                         testing::Values(TAnimationFrame{PlayerBand, 0}, TAnimationFrame{PlayerBand, 1},
+                                         TAnimationFrame{PlayerBand, 2}, TAnimationFrame{PlayerBand, 3},
+                                         TAnimationFrame{GuardBand, 0}, TAnimationFrame{GuardBand, 1},
+                                         TAnimationFrame{GuardBand, 2}, TAnimationFrame{GuardBand, 3},
+                                         TAnimationFrame{InvulnerableBand, 0}, TAnimationFrame{InvulnerableBand, 1},
+                                         TAnimationFrame{InvulnerableBand, 2}, TAnimationFrame{InvulnerableBand, 3}),
+                         FrameName);
 
-TEST(InvulnerableLook, SharesTheNormalLooksMasks) {
+TEST(InvulnerableLook, SharesTheNormalLooksMasks)
+{
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(FrameMask(InvulnerableBand, k), FrameMask(PlayerBand, k)) << "frame " << k;
 }
 
-TEST(InvulnerableLook, TurnsArmsAndMediumBlueSparksYellowAndKeepsTheRest) {
+TEST(InvulnerableLook, TurnsArmsAndMediumBlueSparksYellowAndKeepsTheRest)
+{
     for (int k = 0; k < 4; ++k) {
         const QImage normal = FrameImage(PlayerBand, k);
         const QImage invulnerable = FrameImage(InvulnerableBand, k);
@@ -90,13 +95,13 @@ TEST(InvulnerableLook, TurnsArmsAndMediumBlueSparksYellowAndKeepsTheRest) {
             for (int x = 0; x < 16; ++x) {
                 const QRgb was = normal.pixel(x, y);
                 const QRgb expected = (was == Azure || was == MediumBlue) ? Yellow : was;
-                ASSERT_EQ(invulnerable.pixel(x, y), expected)
-                    << "frame " << k << " at " << x << "," << y;
+                ASSERT_EQ(invulnerable.pixel(x, y), expected) << "frame " << k << " at " << x << "," << y;
             }
     }
 }
 
-TEST(Tiles, BrickIsRedWithMortarLinesAndStaggeredJoints) {
+TEST(Tiles, BrickIsRedWithMortarLinesAndStaggeredJoints)
+{
     const QImage brick = SheetCell(TileBand, 1);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
@@ -108,12 +113,14 @@ TEST(Tiles, BrickIsRedWithMortarLinesAndStaggeredJoints) {
         }
 }
 
-TEST(Tiles, UnusedSlotsAreBlack) {
+TEST(Tiles, UnusedSlotsAreBlack)
+{
     for (int slot : {2, 5, 6, 7})
         EXPECT_EQ(ColoursOf(SheetCell(TileBand, slot)), std::set<QRgb>{Black}) << "slot " << slot;
 }
 
-TEST(Tiles, CoinIsAYellowDollarFiveByNineCentred) {
+TEST(Tiles, CoinIsAYellowDollarFiveByNineCentred)
+{
     const QImage coin = SheetCell(TileBand, 0);
     EXPECT_EQ(ColoursOf(coin), (std::set<QRgb>{Black, Yellow}));
     const QRect sign = BoundsOf(coin, Yellow);
@@ -124,7 +131,8 @@ TEST(Tiles, CoinIsAYellowDollarFiveByNineCentred) {
     EXPECT_LE(std::abs(sign.top() + sign.bottom() + 1 - 16), 1);
 }
 
-TEST(Tiles, TokenIsARingTwelveAcrossAroundABlueH) {
+TEST(Tiles, TokenIsARingTwelveAcrossAroundABlueH)
+{
     const QImage token = SheetCell(TileBand, 3);
     EXPECT_EQ(ColoursOf(token), (std::set<QRgb>{Black, Yellow, TokenBlue}));
     const QRect ring = BoundsOf(token, Yellow);
@@ -135,7 +143,8 @@ TEST(Tiles, TokenIsARingTwelveAcrossAroundABlueH) {
     EXPECT_EQ(letter.height(), 6);
 }
 
-TEST(Tiles, TokenLetterHasTwoUprightsAndACrossbar) {
+TEST(Tiles, TokenLetterHasTwoUprightsAndACrossbar)
+{
     const QImage token = SheetCell(TileBand, 3);
     const QRect letter = BoundsOf(token, TokenBlue);
     int crossbarRows = 0;
@@ -159,7 +168,8 @@ TEST(Tiles, TokenLetterHasTwoUprightsAndACrossbar) {
     EXPECT_GT(letter.width(), 4) << "the uprights must stand apart";
 }
 
-TEST(Tiles, BagShowsSackBandAndMoneyMark) {
+TEST(Tiles, BagShowsSackBandAndMoneyMark)
+{
     const std::set<QRgb> colours = ColoursOf(SheetCell(TileBand, 4));
     for (QRgb named : {Yellow, Blue, DarkGreen})
         EXPECT_TRUE(colours.count(named)) << std::hex << named;
@@ -167,4 +177,4 @@ TEST(Tiles, BagShowsSackBandAndMoneyMark) {
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

@@ -34,13 +34,13 @@ bool IconMortar(int x, int y)
 }
 
 struct TBrickCase {
-    const char *File;
+    const char* File;
     int Size;
     QRgb Brick;
     std::function<bool(int, int)> Mortar;
 };
 
-void PrintTo(const TBrickCase &c, std::ostream *os)
+void PrintTo(const TBrickCase& c, std::ostream* os)
 {
     *os << c.File;
 }
@@ -49,7 +49,7 @@ class TBrickPicture : public ::testing::TestWithParam<TBrickCase> {};
 
 TEST_P(TBrickPicture, MatchesItsDefinitionPixelForPixel)
 {
-    const TBrickCase &c = GetParam();
+    const TBrickCase& c = GetParam();
     const QImage img = LoadAsset(QString::fromUtf8(c.File));
     ASSERT_FALSE(img.isNull()) << c.File;
     ASSERT_EQ(img.size(), QSize(c.Size, c.Size));
@@ -64,7 +64,7 @@ TEST_P(TBrickPicture, MatchesItsDefinitionPixelForPixel)
 INSTANTIATE_TEST_SUITE_P(Tiles, TBrickPicture,
                          ::testing::Values(TBrickCase{"menu/Im_Kir.png", 14, qRgb(160, 0, 0), TileMortar},
                                            TBrickCase{"icon/tavrix.png", 32, qRgb(255, 0, 0), IconMortar}),
-                         [](const auto &info) { return CaseName(info.param.File); });
+                         [](const auto& info) { return CaseName(info.param.File); });
 
 TEST(IconFile, IcoHoldsTheSameOpaquePicture)
 {
@@ -81,4 +81,4 @@ TEST(IconFile, IcoHoldsTheSameOpaquePicture)
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

@@ -11,11 +11,11 @@ namespace tavrix::assets {
 namespace {
 
 struct TSizeCase {
-    const char *File;
+    const char* File;
     int Width, Height;
 };
 
-void PrintTo(const TSizeCase &c, std::ostream *os)
+void PrintTo(const TSizeCase& c, std::ostream* os)
 {
     *os << c.File;
 }
@@ -24,7 +24,7 @@ class TLetteredPictureSize : public ::testing::TestWithParam<TSizeCase> {};
 
 TEST_P(TLetteredPictureSize, IsOpaqueAtItsSize)
 {
-    const TSizeCase &c = GetParam();
+    const TSizeCase& c = GetParam();
     const QImage img = LoadAsset(QString::fromUtf8(c.File));
     ASSERT_FALSE(img.isNull()) << c.File;
     EXPECT_EQ(img.size(), QSize(c.Width, c.Height)) << c.File;
@@ -35,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(All, TLetteredPictureSize,
                          ::testing::Values(TSizeCase{"game/Image1.png", 136, 27}, TSizeCase{"game/Image2.png", 734, 27},
                                            TSizeCase{"game/Image3.png", 181, 122},
                                            TSizeCase{"menu/Image3.png", 182, 59}),
-                         [](const auto &info) { return CaseName(info.param.File); });
+                         [](const auto& info) { return CaseName(info.param.File); });
 
-int CountPixels(const QImage &img, const std::function<bool(QRgb)> &pred)
+int CountPixels(const QImage& img, const std::function<bool(QRgb)>& pred)
 {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -47,7 +47,7 @@ int CountPixels(const QImage &img, const std::function<bool(QRgb)> &pred)
 }
 
 // True when every pixel of the outermost rows and columns is `colour`.
-bool BorderIs(const QImage &img, QRgb colour)
+bool BorderIs(const QImage& img, QRgb colour)
 {
     const auto is = [&](int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF); };
     for (int x = 0; x < img.width(); ++x)
@@ -61,7 +61,7 @@ bool BorderIs(const QImage &img, QRgb colour)
 
 // Pictures whose white is see-through: white must be the key, the figure must
 // not be cut off, and no pale pixel may be left to show as a halo.
-class TKeyedPicture : public ::testing::TestWithParam<const char *> {};
+class TKeyedPicture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TKeyedPicture, WhiteIsTheKeyAndTheFigureHasNoPaleFringe)
 {
@@ -69,24 +69,21 @@ TEST_P(TKeyedPicture, WhiteIsTheKeyAndTheFigureHasNoPaleFringe)
     ASSERT_FALSE(img.isNull());
     EXPECT_TRUE(IsPureWhite(img.pixel(0, img.height() - 1)));
     EXPECT_TRUE(BorderIs(img, qRgb(255, 255, 255)));
-    const int pale = CountPixels(img, [](QRgb c) {
-        return !IsPureWhite(c) && qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
-    });
+    const int pale =
+        CountPixels(img, [](QRgb c) { return !IsPureWhite(c) && qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; });
     EXPECT_EQ(pale, 0);
     const int figure = CountPixels(img, [](QRgb c) { return !IsPureWhite(c); });
     EXPECT_GT(figure, img.width() * img.height() / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TKeyedPicture, ::testing::Values("game/Image1.png", "menu/Image3.png"),
-                         [](const auto &info) { return CaseName(info.param); });
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST(LevelWord, UsesTheExactRimAndShadowColours)
 {
     const QImage img = LoadAsset("game/Image1.png");
     ASSERT_FALSE(img.isNull());
-    const auto exactly = [](QRgb colour) {
-        return [colour](QRgb c) { return (c & 0xFFFFFF) == (colour & 0xFFFFFF); };
-    };
+    const auto exactly = [](QRgb colour) { return [colour](QRgb c) { return (c & 0xFFFFFF) == (colour & 0xFFFFFF); }; };
     EXPECT_GT(CountPixels(img, exactly(qRgb(255, 0, 0))), 300);
     EXPECT_GT(CountPixels(img, exactly(qRgb(134, 134, 134))), 150);
 }
@@ -175,4 +172,4 @@ TEST(MenuTitle, CreamToPinkFacesOverDarkBlueSides)
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

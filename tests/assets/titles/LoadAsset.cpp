@@ -4,7 +4,7 @@
 
 namespace tavrix::assets {
 
-QImage LoadAsset(const QString &relativePath)
+QImage LoadAsset(const QString& relativePath)
 {
     return QImage(QStringLiteral(TAVRIX_ASSET_DIR "/") + relativePath);
 }
@@ -14,13 +14,13 @@ bool IsPureWhite(QRgb c)
     return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255;
 }
 
-std::string CaseName(const char *file)
+std::string CaseName(const char* file)
 {
     std::string name(file);
-    for (char &ch : name)
+    for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch)))
             ch = '_';
     return name;
 }
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

@@ -8,11 +8,11 @@
 namespace tavrix::assets {
 
 // Loads a committed picture by its path below assets/; a null image if missing.
-QImage LoadAsset(const QString &relativePath);
+QImage LoadAsset(const QString& relativePath);
 
 bool IsPureWhite(QRgb c);
 
 // "game/Image1.png" -> "game_Image1_png", for naming parameterised cases.
-std::string CaseName(const char *file);
+std::string CaseName(const char* file);
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets

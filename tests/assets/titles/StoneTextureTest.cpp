@@ -10,31 +10,31 @@ namespace tavrix::assets {
 
 namespace {
 
-constexpr int KSize = 50;
+constexpr int Size = 50;
 
 class TStoneTexture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Img = LoadAsset("menu/Im_texture.png");
-        ASSERT_EQ(Img.size(), QSize(KSize, KSize));
+        ASSERT_EQ(Img.size(), QSize(Size, Size));
     }
-    int Grey(int x, int y) const { return qRed(Img.pixel((x + KSize) % KSize, (y + KSize) % KSize)); }
+    int Grey(int x, int y) const { return qRed(Img.pixel((x + Size) % Size, (y + Size) % Size)); }
 
     // Mean absolute difference between row y and the row below it (wrapping).
     double RowStep(int y) const
     {
         double s = 0;
-        for (int x = 0; x < KSize; ++x)
+        for (int x = 0; x < Size; ++x)
             s += std::abs(Grey(x, y) - Grey(x, y + 1));
-        return s / KSize;
+        return s / Size;
     }
     double ColumnStep(int x) const
     {
         double s = 0;
-        for (int y = 0; y < KSize; ++y)
+        for (int y = 0; y < Size; ++y)
             s += std::abs(Grey(x, y) - Grey(x + 1, y));
-        return s / KSize;
+        return s / Size;
     }
 
     QImage Img;
@@ -43,15 +43,15 @@ protected:
 TEST_F(TStoneTexture, IsPureGreyWithinItsRangeAndAverage)
 {
     double sum = 0;
-    for (int y = 0; y < KSize; ++y)
-        for (int x = 0; x < KSize; ++x) {
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
             const QRgb c = Img.pixel(x, y);
             ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << x << "," << y;
             ASSERT_GE(qRed(c), 87) << x << "," << y;
             ASSERT_LE(qRed(c), 127) << x << "," << y;
             sum += qRed(c);
         }
-    EXPECT_NEAR(sum / (KSize * KSize), 107.0, 3.0);
+    EXPECT_NEAR(sum / (Size * Size), 107.0, 3.0);
 }
 
 // Where tiles meet, the last row and column step to the first no more than
@@ -60,10 +60,10 @@ TEST_F(TStoneTexture, IsPureGreyWithinItsRangeAndAverage)
 TEST_F(TStoneTexture, TilesWithoutSeams)
 {
     double inside = 0;
-    for (int i = 0; i + 1 < KSize; ++i)
+    for (int i = 0; i + 1 < Size; ++i)
         inside += RowStep(i) + ColumnStep(i);
-    inside /= KSize - 1;
-    EXPECT_LE(RowStep(KSize - 1) + ColumnStep(KSize - 1), 1.15 * inside);
+    inside /= Size - 1;
+    EXPECT_LE(RowStep(Size - 1) + ColumnStep(Size - 1), 1.15 * inside);
 }
 
 // Fine grain: neighbours differ visibly, yet no 10 x 10 patch is much darker or
@@ -71,18 +71,18 @@ TEST_F(TStoneTexture, TilesWithoutSeams)
 TEST_F(TStoneTexture, IsFineGrainedWithoutBlotches)
 {
     double step = 0;
-    for (int i = 0; i + 1 < KSize; ++i)
+    for (int i = 0; i + 1 < Size; ++i)
         step += RowStep(i) + ColumnStep(i);
-    EXPECT_GE(step / (2 * (KSize - 1)), 3.0);
+    EXPECT_GE(step / (2 * (Size - 1)), 3.0);
 
     double mean = 0;
-    for (int y = 0; y < KSize; ++y)
-        for (int x = 0; x < KSize; ++x)
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
             mean += Grey(x, y);
-    mean /= KSize * KSize;
+    mean /= Size * Size;
     double worst = 0;
-    for (int by = 0; by < KSize; by += 5)
-        for (int bx = 0; bx < KSize; bx += 5) {
+    for (int by = 0; by < Size; by += 5)
+        for (int bx = 0; bx < Size; bx += 5) {
             double patch = 0;
             for (int y = 0; y < 10; ++y)
                 for (int x = 0; x < 10; ++x)
@@ -94,4 +94,4 @@ TEST_F(TStoneTexture, IsFineGrainedWithoutBlotches)
 
 }  // namespace
 
-} // namespace tavrix::assets
+}  // namespace tavrix::assets
