@@ -7,6 +7,7 @@ TAVRIX_PACKAGES=(
   libsdl2-mixer-dev timgm6mb-soundfont
   fonts-ebgaramond fonts-liberation2
   xvfb xauth xdotool imagemagick
+  clang-format clang-tidy
 )
 
 tavrix_missing_packages() {
@@ -47,12 +48,17 @@ tavrix_install_fonts() {
   fi
 }
 
-# Configures (once) and builds one build folder: tavrix_build <dir> <build type> [cmake options...]
+# Configures and builds one build folder: tavrix_build <dir> <build type> [cmake options...]
+# TAVRIX_WERROR=1 in the environment turns warnings into errors, as CI builds.
 tavrix_build() {
   local dir=$1 type=$2
   shift 2
+  local werror=OFF
+  [ "${TAVRIX_WERROR:-0}" = 1 ] && werror=ON
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DTAVRIX_WERROR="$werror" "$@"
+  else
+    cmake "$dir" -DTAVRIX_WERROR="$werror" "$@" >/dev/null
   fi
   cmake --build "$dir" --parallel "$(nproc)"
 }
