@@ -1,7 +1,7 @@
 #pragma once
 // An effect output for tests: it plays nothing and remembers every effect it was given.
 
-#include "audio/Effects.h"
+#include "audio/EffectOutput.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // Effects through SDL_mixer: one mixer channel kept for them, so a new effect cuts off
 // the one still sounding, and the music, which has a stream of its own, is never touched.
 
-#include "audio/Effects.h"
+#include "audio/EffectOutput.h"
 
 #include <memory>
 #include <string>

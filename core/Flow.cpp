@@ -138,12 +138,12 @@ void OnPlayerDeath(TGame& game)
     ShowNumber(game, TGameLabel::Lives, s.Lives);
     if (s.Lives < 0) {
         game.Host.ShowLabel(TGameLabel::Lives, "хана");
-        game.Host.PlayEffect(EffectHana);
-        game.Host.PlayEffect(EffectHana1);
+        game.Host.StartEffect(EffectHana);
+        game.Host.StartEffect(EffectHana1);
         FinishGame(game);
     } else {
-        game.Host.PlayEffect(EffectAi);
-        game.Host.PlayEffect(EffectSmeh);
+        game.Host.StartEffect(EffectAi);
+        game.Host.StartEffect(EffectSmeh);
         StartLevel(game);
     }
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/Effects.h"
+#include "core/GameEffects.h"
 #include "core/SpriteFrame.h"
 
 namespace tavrix::core {
@@ -32,7 +32,7 @@ public:
     virtual void PresentFrame() = 0;
 
     // Returns when a blocking effect has sounded.
-    virtual void PlayEffect(const TEffect& effect) = 0;
+    virtual void StartEffect(const TEffect& effect) = 0;
 
     // The end of a game: the record rule, then the name entry or the way back to the menu.
     virtual bool IsNewRecord(int32_t levelsPassed, int32_t score) = 0;

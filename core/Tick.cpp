@@ -29,7 +29,7 @@ void ClearLevel(TGame& game)
     if (s.Level == MapCount)
         s.Level = 0;
     s.LevelStartPending = true;
-    game.Host.PlayEffect(EffectOkLevel);
+    game.Host.StartEffect(EffectOkLevel);
     StartLevel(game);
 }
 
@@ -40,7 +40,7 @@ bool TakeItems(TGame& game)
     TCellCode& cell = s.Grid[CellIndex(s.Level, s.Player.TargetCol, s.Player.TargetRow)];
     if (cell == CellGold) {
         --s.GoldLeft;
-        game.Host.PlayEffect(EffectMoney);
+        game.Host.StartEffect(EffectMoney);
         cell = CellFloor;
         AddPoints(game, CoinPoints);
     }
@@ -49,7 +49,7 @@ bool TakeItems(TGame& game)
         return false;
     }
     if (cell == CellBag) {
-        game.Host.PlayEffect(EffectMeschok);
+        game.Host.StartEffect(EffectMeschok);
         cell = CellFloor;
         AddPoints(game, BagPoints);
     }
@@ -57,12 +57,12 @@ bool TakeItems(TGame& game)
         s.BonusCounter = 0;  // the points above the limit are lost
         ++s.Lives;
         ShowNumber(game, TGameLabel::Lives, s.Lives);
-        game.Host.PlayEffect(EffectLive);
+        game.Host.StartEffect(EffectLive);
     }
     if (cell == CellInvuln) {
         s.InvulnTicks = InvulnDuration;
         cell = CellFloor;
-        game.Host.PlayEffect(EffectHehe);
+        game.Host.StartEffect(EffectHehe);
     }
     return true;
 }
@@ -142,7 +142,7 @@ void TimerGameTimer(TGame& game)
         s.LevelStartPending = true;
     } else if (s.LevelStartPending) {
         s.LevelStartPending = false;
-        game.Host.PlayEffect(EffectNewLevel);
+        game.Host.StartEffect(EffectNewLevel);
     }
 }
 

@@ -49,14 +49,14 @@ void TPlayField::Release()
 
 void TPlayField::Copy(QPoint to, const QImage& src, const QRect& from)
 {
-    CopyRect(BackBuffer, to, src, from, Mode);
+    Blit(BackBuffer, to, src, from, Mode);
 }
 
 void TPlayField::DrawMaze(const core::TGameState& state)
 {
     Mode = TCopyMode::SrcCopy;
     // Only the maze is cleared: the margin keeps the black of the first fill.
-    FillRect(BackBuffer, ChangingArea(), qRgb(0, 0, 0));
+    FillArea(BackBuffer, ChangingArea(), qRgb(0, 0, 0));
     DrawBorder();
     DrawTiles(state);
 }

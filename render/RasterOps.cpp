@@ -24,7 +24,7 @@ void CombineRows(QImage& dst, QPoint to, const QImage& src, QPoint from, QSize s
 
 }  // namespace
 
-void CopyRect(QImage& dst, QPoint to, const QImage& src, const QRect& from, TCopyMode mode)
+void Blit(QImage& dst, QPoint to, const QImage& src, const QRect& from, TCopyMode mode)
 {
     // Clip the source to its picture, then the destination to its own, keeping them aligned.
     QRect source = from.intersected(src.rect());
@@ -55,7 +55,7 @@ void CopyRect(QImage& dst, QPoint to, const QImage& src, const QRect& from, TCop
     }
 }
 
-void FillRect(QImage& dst, const QRect& area, QRgb colour)
+void FillArea(QImage& dst, const QRect& area, QRgb colour)
 {
     const QRect clipped = area.intersected(dst.rect());
     if (clipped.isEmpty())
@@ -76,7 +76,7 @@ void TileImage(QImage& dst, const QImage& pattern)
         return;
     for (int y = 0; y < dst.height(); y += pattern.height())
         for (int x = 0; x < dst.width(); x += pattern.width())
-            CopyRect(dst, {x, y}, pattern, pattern.rect(), TCopyMode::SrcCopy);
+            Blit(dst, {x, y}, pattern, pattern.rect(), TCopyMode::SrcCopy);
 }
 
 }  // namespace tavrix::render

@@ -11,10 +11,10 @@ enum class TCopyMode { SrcCopy, SrcAnd, SrcPaint };
 
 // Copies the rectangle `from` of `src` with its top-left corner to `to` in `dst`, clipped to both.
 // Both pictures are Format_RGB32.
-void CopyRect(QImage& dst, QPoint to, const QImage& src, const QRect& from, TCopyMode mode);
+void Blit(QImage& dst, QPoint to, const QImage& src, const QRect& from, TCopyMode mode);
 
 // Fills `area` of `dst` (clipped) with one colour.
-void FillRect(QImage& dst, const QRect& area, QRgb colour);
+void FillArea(QImage& dst, const QRect& area, QRgb colour);
 
 // Fills `dst` with `pattern` repeated from its top-left corner.
 void TileImage(QImage& dst, const QImage& pattern);

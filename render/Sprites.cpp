@@ -50,7 +50,7 @@ void AdvanceAnimation(core::TMover& m)
     }
 }
 
-const core::TSpriteFrame& PlayerLook(core::TGameState& s)
+const core::TSpriteFrame& AdvancePlayerLook(core::TGameState& s)
 {
     const core::TSpriteFrame& normal = s.Player.Frames[s.Player.Frame];
     const core::TSpriteFrame& invuln = s.InvulnFrames[s.Player.Frame];
@@ -66,7 +66,7 @@ const core::TSpriteFrame& PlayerLook(core::TGameState& s)
 
 void DrawPlayer(core::TGameState& s, TSpriteTarget& target)
 {
-    target.DrawMasked(PlayerLook(s), s.Player.X, s.Player.Y);
+    target.DrawMasked(AdvancePlayerLook(s), s.Player.X, s.Player.Y);
     AdvanceAnimation(s.Player);
 }
 

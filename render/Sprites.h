@@ -22,8 +22,9 @@ void InitSpriteFrame(core::TSpriteFrame& frame, const core::TSurface* source, in
 void FillFrameSet(core::TFrameSet set, const core::TSurface* sheet, std::array<core::TSpriteFrame, 4>& frames);
 
 void AdvanceAnimation(core::TMover& m);
-// The player's frame for this tick: invulnerable, normal, or blinking between them at the end.
-const core::TSpriteFrame& PlayerLook(core::TGameState& state);
+// The player's frame for this tick: invulnerable, normal, or blinking between them at the end;
+// the blinking moves on by a tick.
+const core::TSpriteFrame& AdvancePlayerLook(core::TGameState& state);
 void DrawPlayer(core::TGameState& state, TSpriteTarget& target);
 void DrawGuards(core::TGameState& state, TSpriteTarget& target);
 

@@ -18,7 +18,7 @@ void TGameBox::Present(const QImage& picture, const QRect& changing)
         setAttribute(Qt::WA_OpaquePaintEvent, true);
     }
     const QRect area = fresh ? picture.rect() : changing;
-    render::CopyRect(Picture, area.topLeft(), picture, area, render::TCopyMode::SrcCopy);
+    render::Blit(Picture, area.topLeft(), picture, area, render::TCopyMode::SrcCopy);
     repaint(area);
 }
 

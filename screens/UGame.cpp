@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "audio/Effects.h"
+#include "audio/EffectOutput.h"
 #include "render/RasterOps.h"
 #include "screens/Credits.h"
 #include "screens/GameBox.h"
@@ -317,7 +317,7 @@ void TForm3::PresentFrame()
         GameBox->Present(Field.Picture(), render::TPlayField::ChangingArea());
 }
 
-void TForm3::PlayEffect(const core::TEffect& effect)
+void TForm3::StartEffect(const core::TEffect& effect)
 {
     audio::PlayEffect(effect.Stem, effect.Blocking ? audio::TSoundMode::Sync : audio::TSoundMode::Async);
 }

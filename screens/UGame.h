@@ -67,7 +67,7 @@ public:
     void DrawPlayer(core::TGameState& state) override;
     void DrawGuards(core::TGameState& state) override;
     void PresentFrame() override;
-    void PlayEffect(const core::TEffect& effect) override;
+    void StartEffect(const core::TEffect& effect) override;
     bool IsNewRecord(int32_t levelsPassed, int32_t score) override;
     void ShowRecordEntry() override;
     void ReturnToMenu() override;

@@ -46,12 +46,12 @@ QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QIma
     const int w = size.width();
     for (int i = 0; i < 9; ++i) {
         const int top = SkullHeight * i;
-        render::CopyRect(surface, {0, top}, skull, {SkullWidth, 0, SkullWidth, SkullHeight}, render::TCopyMode::SrcAnd);
-        render::CopyRect(surface, {0, top}, skull, {0, 0, SkullWidth, SkullHeight}, render::TCopyMode::SrcPaint);
-        render::CopyRect(surface, {w - SkullWidth, top}, mirrored, {0, 0, SkullWidth, SkullHeight},
-                         render::TCopyMode::SrcAnd);
-        render::CopyRect(surface, {w - SkullWidth, top}, mirrored, {SkullWidth, 0, SkullWidth, SkullHeight},
-                         render::TCopyMode::SrcPaint);
+        render::Blit(surface, {0, top}, skull, {SkullWidth, 0, SkullWidth, SkullHeight}, render::TCopyMode::SrcAnd);
+        render::Blit(surface, {0, top}, skull, {0, 0, SkullWidth, SkullHeight}, render::TCopyMode::SrcPaint);
+        render::Blit(surface, {w - SkullWidth, top}, mirrored, {0, 0, SkullWidth, SkullHeight},
+                     render::TCopyMode::SrcAnd);
+        render::Blit(surface, {w - SkullWidth, top}, mirrored, {SkullWidth, 0, SkullWidth, SkullHeight},
+                     render::TCopyMode::SrcPaint);
     }
     return surface;
 }

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "audio/Effects.h"
+#include "audio/EffectOutput.h"
 #include "audio/MusicError.h"
 #include "audio/MusicPlayer.h"
 #include "screens/Application.h"

@@ -4,7 +4,7 @@
 #include <exception>
 #include <memory>
 
-#include "audio/Effects.h"
+#include "audio/EffectOutput.h"
 #include "audio/SdlEffectOutput.h"
 #include "audio/SdlMusicPlayer.h"
 #include "screens/Application.h"

@@ -29,7 +29,7 @@ TEST(DrawMasked, ShowsTheImageInsideTheMaskAndKeepsAnyBackground)
     for (QRgb background : backgrounds) {
         TPlayField field(FixturePictures());
         field.Prepare();
-        FillRect(field.Picture(), QRect(0, 0, 800, 600), background);
+        FillArea(field.Picture(), QRect(0, 0, 800, 600), background);
         std::array<core::TSpriteFrame, 4> frames;
         FillFrameSet(core::TFrameSet::Guard, field.Sheet(), frames);
         field.DrawMasked(frames[1], 300, 200);
@@ -64,7 +64,7 @@ TEST(DrawMaze, EachCellCodeShowsItsTileOrStaysBlack)
     TPlayField field(FixturePictures());
     field.Prepare();
     // Yesterday's picture under the maze must not survive.
-    FillRect(field.Picture(), QRect(160, 80, 480, 320), qRgb(1, 2, 3));
+    FillArea(field.Picture(), QRect(160, 80, 480, 320), qRgb(1, 2, 3));
     field.DrawMaze(s);
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
         EXPECT_EQ(CellColour(field, i, 0), cases[i].Colour) << "code " << cases[i].Code;

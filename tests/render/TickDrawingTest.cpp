@@ -22,7 +22,7 @@ struct TDrawnGame {
 };
 
 // The look the player was drawn in: 'I' invulnerable, 'N' normal, read off the picture.
-char PlayerLook(const sim::TDrawingHost& host, const core::TGameState& s)
+char AdvancePlayerLook(const sim::TDrawingHost& host, const core::TGameState& s)
 {
     const QRgb c = host.Presented.pixel(s.Player.X + 1, s.Player.Y + 1);
     return c == qRgb(0, 255, 255) ? 'I' : c == qRgb(255, 0, 0) ? 'N' : '?';
@@ -46,7 +46,7 @@ TEST(DrawPlayer, TokenGivesSteadyThenBlinkingThenNormalLook)
     std::string looks;
     for (int tick = 1; tick <= 410; ++tick) {
         core::TimerGameTimer(g.Game);
-        looks += PlayerLook(g.Host, g.S);
+        looks += AdvancePlayerLook(g.Host, g.S);
     }
     std::string expected(319, 'I');
     for (int cycle = 0; cycle < 8; ++cycle)
@@ -66,7 +66,7 @@ TEST(DrawPlayer, BlinkingGoesOnFromWhereTheCounterStood)
     std::string looks;
     for (int tick = 0; tick < 12; ++tick) {
         core::TimerGameTimer(g.Game);
-        looks += PlayerLook(g.Host, g.S);
+        looks += AdvancePlayerLook(g.Host, g.S);
     }
     EXPECT_EQ(looks, "INNNIIIIINNN");
 }
@@ -79,7 +79,7 @@ TEST(DrawPlayer, AnotherTokenWhileBlinkingBringsTheSteadyLookBack)
     g.S.BlinkCounter = 4;
     g.S.Grid[core::CellIndex(0, g.S.StartCol, g.S.StartRow)] = core::CellInvuln;
     core::TimerGameTimer(g.Game);
-    EXPECT_EQ(PlayerLook(g.Host, g.S), 'I');
+    EXPECT_EQ(AdvancePlayerLook(g.Host, g.S), 'I');
     EXPECT_EQ(g.S.InvulnTicks, 399);
     EXPECT_EQ(g.S.BlinkCounter, 4);
 }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/Effects.h"
+#include "audio/EffectOutput.h"
 #include "screens/Application.h"
 #include "screens/Fonts.h"
 #include "tests/support/RecordedEffects.h"

@@ -35,7 +35,7 @@ void TDrawingHost::DrawGuards(core::TGameState& state)
 void TDrawingHost::PresentFrame()
 {
     TRecordingHost::PresentFrame();
-    render::CopyRect(Presented, {0, 0}, Field.Picture(), Field.Picture().rect(), render::TCopyMode::SrcCopy);
+    render::Blit(Presented, {0, 0}, Field.Picture(), Field.Picture().rect(), render::TCopyMode::SrcCopy);
 }
 
 }  // namespace tavrix::sim

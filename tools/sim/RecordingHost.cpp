@@ -34,7 +34,7 @@ void TRecordingHost::PresentFrame()
     ++Presents;
 }
 
-void TRecordingHost::PlayEffect(const core::TEffect& effect)
+void TRecordingHost::StartEffect(const core::TEffect& effect)
 {
     Effects.push_back(effect);
 }

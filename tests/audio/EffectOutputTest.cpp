@@ -1,4 +1,4 @@
-#include "audio/Effects.h"
+#include "audio/EffectOutput.h"
 #include "audio/RecordingEffectOutput.h"
 
 #include <gtest/gtest.h>
