@@ -1,12 +1,12 @@
+// A game from its start to its end: a new game, the set-up of a level, a lost life, the end.
+
 #include "core/Game.h"
 #include "core/Movement.h"
+#include "core/Rules.h"
 
 namespace tavrix::core {
 
 namespace {
-
-constexpr int32_t PlayerAnimDelay = 2;
-constexpr int32_t RandomBagTries = 6;
 
 void ResetMover(TMover& m, int32_t animDelay)
 {
@@ -17,20 +17,6 @@ void ResetMover(TMover& m, int32_t animDelay)
     m.AnimDelay = animDelay;
 }
 
-void ResetMovers(TGame& game)
-{
-    TGameState& s = game.State;
-    s.Player.Active = true;
-    ResetMover(s.Player, PlayerAnimDelay);
-    game.Host.FillFrames(TFrameSet::PlayerNormal, s.Player.Frames);
-    game.Host.FillFrames(TFrameSet::PlayerInvuln, s.InvulnFrames);
-    for (TMover& guard : s.Guards) {
-        guard.Active = false;
-        ResetMover(guard, RandomBelow(game.Random, 300) + 60);
-        game.Host.FillFrames(TFrameSet::Guard, guard.Frames);
-    }
-}
-
 void PlaceOn(TMover& m, int32_t col, int32_t row)
 {
     m.Col = m.TargetCol = col;
@@ -38,124 +24,141 @@ void PlaceOn(TMover& m, int32_t col, int32_t row)
     PlaceMover(m);
 }
 
-// A quarter of fresh levels get up to six coins or floor cells turned into bags.
-void ScatterRandomBags(TGame& game)
+}  // namespace
+
+void TGame::NewGame(const TGameSettings& settings)
 {
-    TGameState& s = game.State;
-    if (RandomBelow(game.Random, 4) != 2)
+    S.Player.Pace = settings.PlayerPace;
+    for (TMover& guard : S.Guards)
+        guard.Pace = settings.GuardPace;
+    S.EasyMode = settings.Easy ? 1 : 0;
+    S.Level = 0;
+    ShowNumber(TGameLabel::Level, S.Level + 1);
+    S.LevelsPassed = 0;
+    S.Lives = StartLives;
+    ShowNumber(TGameLabel::Lives, S.Lives);
+    S.Score = 0;
+    ShowNumber(TGameLabel::Score, S.Score);
+    S.BonusCounter = 0;
+    S.GoldLeft = 0;
+    Host.SwitchTimer(TGameTimer::NewGame, false);
+    Playing = true;
+    StartLevel();
+}
+
+void TGame::StartAtLevel(int32_t level)
+{
+    S.Level = level;
+    S.LevelsPassed = level;
+    ShowNumber(TGameLabel::Level, S.LevelsPassed + 1);
+    S.GoldLeft = 0;
+    StartLevel();
+}
+
+void TGame::StartLevel()
+{
+    ResetMovers();
+    Host.SwitchTimer(TGameTimer::Tick, false);
+    S.InvulnTicks = 0;
+    S.PlayerDead = false;
+    if (S.GoldLeft > 0) {
+        // Restart after a death: what was taken stays taken.
+        PlaceOn(S.Player, S.StartCol, S.StartRow);
+        PickRandomWantDir(S.Player, Random);
+    } else {
+        S.Grid = LevelTemplates;
+        ScatterRandomBags();
+        ScanFreshLevel();
+    }
+    PlaceGuards();
+    Host.SwitchTimer(TGameTimer::Tick, true);
+}
+
+void TGame::ResetMovers()
+{
+    S.Player.Active = true;
+    ResetMover(S.Player, PlayerAnimDelay);
+    Host.FillFrames(TFrameSet::PlayerNormal, S.Player.Frames);
+    Host.FillFrames(TFrameSet::PlayerInvuln, S.InvulnFrames);
+    for (TMover& guard : S.Guards) {
+        guard.Active = false;
+        ResetMover(guard, RandomBelow(Random, GuardAnimDelaySpan) + GuardAnimDelayMin);
+        Host.FillFrames(TFrameSet::Guard, guard.Frames);
+    }
+}
+
+// Up to six coins or floor cells of a fresh level turned into bags.
+void TGame::ScatterRandomBags()
+{
+    if (!Happens(Random, RandomBagsOnLevel))
         return;
     for (int i = 0; i < RandomBagTries; ++i) {
-        const int32_t col = RandomBelow(game.Random, MapCols);
-        const int32_t row = RandomBelow(game.Random, MapRows);
-        TCellCode& cell = s.Grid[CellIndex(s.Level, col, row)];
+        const int32_t col = RandomBelow(Random, MapCols);
+        const int32_t row = RandomBelow(Random, MapRows);
+        TCellCode& cell = S.Grid[CellIndex(S.Level, col, row)];
         if (cell != CellWall && cell != CellStart && cell != CellInvuln)
             cell = CellBag;
     }
 }
 
 // Counts the coins and puts the player on the start cell, which becomes a coin.
-void ScanFreshLevel(TGame& game)
+void TGame::ScanFreshLevel()
 {
-    TGameState& s = game.State;
     for (int32_t row = 0; row < MapRows; ++row) {
         for (int32_t col = 0; col < MapCols; ++col) {
-            TCellCode& cell = s.Grid[CellIndex(s.Level, col, row)];
+            TCellCode& cell = S.Grid[CellIndex(S.Level, col, row)];
             if (cell == CellGold)
-                ++s.GoldLeft;
+                ++S.GoldLeft;
             if (cell == CellStart) {
-                s.StartCol = col;
-                s.StartRow = row;
-                PlaceOn(s.Player, col, row);
-                PickRandomWantDir(s.Player, game.Random);
+                S.StartCol = col;
+                S.StartRow = row;
+                PlaceOn(S.Player, col, row);
+                PickRandomWantDir(S.Player, Random);
                 cell = CellGold;
-                ++s.GoldLeft;
+                ++S.GoldLeft;
             }
         }
     }
 }
 
-void PlaceGuards(TGame& game)
+// The easy game leaves out the last guard of the map's list.
+void TGame::PlaceGuards()
 {
-    TGameState& s = game.State;
-    const TGuardStarts& starts = LevelInfo.Starts[s.Level];
-    for (int32_t i = 0; i < LevelInfo.GuardCount[s.Level] - s.EasyMode; ++i) {
-        TMover& guard = s.Guards[i];
+    const TGuardStarts& starts = LevelInfo.Starts[S.Level];
+    for (int32_t i = 0; i < LevelInfo.GuardCount[S.Level] - S.EasyMode; ++i) {
+        TMover& guard = S.Guards[i];
         PlaceOn(guard, starts.GuardStartCol[i], starts.GuardStartRow[i]);
         guard.Active = true;
-        guard.Frame = RandomBelow(game.Random, 4);
-        PickRandomWantDir(guard, game.Random);
+        guard.Frame = RandomBelow(Random, 4);
+        PickRandomWantDir(guard, Random);
     }
 }
 
-}  // namespace
-
-void NewGame(TGame& game, const TGameSettings& settings)
+void TGame::OnPlayerDeath()
 {
-    TGameState& s = game.State;
-    s.Player.Pace = settings.PlayerPace;
-    for (TMover& guard : s.Guards)
-        guard.Pace = settings.GuardPace;
-    s.EasyMode = settings.Easy ? 1 : 0;
-    s.Level = 0;
-    ShowNumber(game, TGameLabel::Level, s.Level + 1);
-    s.LevelsPassed = 0;
-    s.Lives = StartLives;
-    ShowNumber(game, TGameLabel::Lives, s.Lives);
-    s.Score = 0;
-    ShowNumber(game, TGameLabel::Score, s.Score);
-    s.BonusCounter = 0;
-    s.GoldLeft = 0;
-    game.Host.SwitchTimer(TGameTimer::NewGame, false);
-    game.InProgress = true;
-    StartLevel(game);
-}
-
-void StartLevel(TGame& game)
-{
-    TGameState& s = game.State;
-    ResetMovers(game);
-    game.Host.SwitchTimer(TGameTimer::Tick, false);
-    s.InvulnTicks = 0;
-    s.PlayerDead = false;
-    if (s.GoldLeft > 0) {
-        // Restart after a death: what was taken stays taken.
-        PlaceOn(s.Player, s.StartCol, s.StartRow);
-        PickRandomWantDir(s.Player, game.Random);
+    Host.SwitchTimer(TGameTimer::Death, false);
+    --S.Lives;
+    ShowNumber(TGameLabel::Lives, S.Lives);
+    if (S.Lives < 0) {
+        Host.ShowLabel(TGameLabel::Lives, "хана");
+        Host.StartEffect(EffectHana);
+        Host.StartEffect(EffectHana1);
+        FinishGame();
     } else {
-        s.Grid = LevelTemplates;
-        ScatterRandomBags(game);
-        ScanFreshLevel(game);
-    }
-    PlaceGuards(game);
-    game.Host.SwitchTimer(TGameTimer::Tick, true);
-}
-
-void OnPlayerDeath(TGame& game)
-{
-    TGameState& s = game.State;
-    game.Host.SwitchTimer(TGameTimer::Death, false);
-    --s.Lives;
-    ShowNumber(game, TGameLabel::Lives, s.Lives);
-    if (s.Lives < 0) {
-        game.Host.ShowLabel(TGameLabel::Lives, "хана");
-        game.Host.StartEffect(EffectHana);
-        game.Host.StartEffect(EffectHana1);
-        FinishGame(game);
-    } else {
-        game.Host.StartEffect(EffectAi);
-        game.Host.StartEffect(EffectSmeh);
-        StartLevel(game);
+        Host.StartEffect(EffectAi);
+        Host.StartEffect(EffectSmeh);
+        StartLevel();
     }
 }
 
-void FinishGame(TGame& game)
+void TGame::FinishGame()
 {
-    game.Host.SwitchTimer(TGameTimer::Tick, false);
-    game.InProgress = false;
-    if (game.Host.IsNewRecord(game.State.LevelsPassed, game.State.Score))
-        game.Host.ShowRecordEntry();
+    Host.SwitchTimer(TGameTimer::Tick, false);
+    Playing = false;
+    if (Host.IsNewRecord(S.LevelsPassed, S.Score))
+        Host.ShowRecordEntry();
     else
-        game.Host.ReturnToMenu();
+        Host.ReturnToMenu();
 }
 
 }  // namespace tavrix::core

@@ -4,9 +4,11 @@
 
 namespace tavrix::core {
 
-void ShowNumber(TGame& game, TGameLabel label, int32_t value)
+TGame::TGame(TGameHost& host, uint32_t seed) : Host(host), Random(seed) {}
+
+void TGame::ShowNumber(TGameLabel label, int32_t value)
 {
-    game.Host.ShowLabel(label, std::to_string(value));
+    Host.ShowLabel(label, std::to_string(value));
 }
 
 }  // namespace tavrix::core

@@ -1,37 +1,88 @@
 #pragma once
-// One game from its start to its end, and the tick that plays it.
+// One game from its start to its end. Everything outside the rules changes a game only through the
+// commands below, each with its rule in one place; drawing, tests and tools read the state.
 
 #include <cstdint>
+#include <functional>
 
+#include "core/Direction.h"
 #include "core/GameHost.h"
 #include "core/GameState.h"
 #include "core/Random.h"
 
 namespace tavrix::core {
 
+// What the settings dialog chooses for the next game.
 struct TGameSettings {
     int32_t PlayerPace = 4;
     int32_t GuardPace = 4;
     bool Easy = false;
 };
 
-struct TGame {
-    explicit TGame(TGameHost& host, uint32_t seed = 1) : Host(host), Random(seed) {}
+class TGame {
+public:
+    explicit TGame(TGameHost& host, uint32_t seed = 1);
+
+    const TGameState& State() const { return S; }
+    // From NewGame until the game is over or left: the pause and give-up keys act only then.
+    bool InProgress() const { return Playing; }
+
+    // The game window seeds the generator from the clock once, when it is created.
+    void Seed(uint32_t seed) { Random.Seed(seed); }
+
+    // The menu's start: the first frame of the coming game is held for the level-start effect,
+    // and the new-game timer is armed.
+    void RequestNewGame();
+    // The new-game timer fires: a game begins on map 1 with the settings as they are now.
+    void NewGame(const TGameSettings& settings);
+    // The tick timer fires: one tick of the rules with its drawing.
+    void Tick();
+    // The death timer fires: a life is taken, then the level restarts or the game is over.
+    void OnPlayerDeath();
+
+    // An arrow key: the turn to take at the first cell where that way is open. It acts whatever
+    // the state of play, so a turn asked for before the first tick or in a pause waits for it.
+    void RequestTurn(TDirection dir);
+    // The pause key: the tick stops or runs again, and the pause banner shows while it stands.
+    void TogglePause();
+    // The game window lost the keyboard: a running game pauses as the pause key would pause it.
+    void PauseGame();
+    // The give-up key: the life ends as a guard's touch would end it.
+    void GiveUpLife();
+    // The way back to the menu during a game: nothing is finished, no record is tested.
+    void AbandonGame();
+
+    // Sets map `level` up fresh at once, as a cleared level would, with the maps before it counted
+    // as passed: the simulator begins its games there.
+    void StartAtLevel(int32_t level);
+
+    // Sets a scene up for a test or a tool: changes the state directly, outside the rules. Play
+    // itself never needs it.
+    void Arrange(const std::function<void(TGameState&)>& change) { change(S); }
+
+private:
+    // Level set-up: fresh when no coin is left, else a restart after a death.
+    void StartLevel();
+    void FinishGame();
+
+    void ResetMovers();
+    void ScatterRandomBags();
+    void ScanFreshLevel();
+    void PlaceGuards();
+
+    bool TakeItems();
+    void AddPoints(int32_t points);
+    void ClearLevel();
+    void MoveGuards();
+    void DecideGuard(TMover& guard);
+    void HandOver();
+
+    void ShowNumber(TGameLabel label, int32_t value);
 
     TGameHost& Host;
     TRandom Random;
-    TGameState State;
-    // From NewGame until FinishGame; the pause and give-up keys act only then.
-    bool InProgress = false;
+    TGameState S;
+    bool Playing = false;
 };
-
-void TimerGameTimer(TGame& game);
-void NewGame(TGame& game, const TGameSettings& settings);
-void StartLevel(TGame& game);
-void OnPlayerDeath(TGame& game);
-void FinishGame(TGame& game);
-
-// Writes a number into one of the game window's labels, in decimal.
-void ShowNumber(TGame& game, TGameLabel label, int32_t value);
 
 }  // namespace tavrix::core

@@ -23,6 +23,9 @@ public:
 
     virtual void ShowLabel(TGameLabel label, std::string_view text) = 0;
     virtual void SwitchTimer(TGameTimer timer, bool on) = 0;
+    virtual bool TimerOn(TGameTimer timer) const = 0;
+    // The banner "П А У З А" over the play field.
+    virtual void ShowPauseBanner(bool shown) = 0;
 
     virtual void FillFrames(TFrameSet set, std::array<TSpriteFrame, 4>& frames) = 0;
     virtual void DrawMaze(const TGameState& state) = 0;

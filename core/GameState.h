@@ -1,4 +1,6 @@
 #pragma once
+// The one state of a game: level, counters, flags, the player, the guards and the working grid.
+
 #include <array>
 #include <cstdint>
 
@@ -7,8 +9,6 @@
 
 namespace tavrix::core {
 
-inline constexpr int32_t StartLives = 3;
-inline constexpr int32_t InvulnDuration = 400;
 inline constexpr int32_t BlinkCounterReset = 10;
 
 struct TGameState {
@@ -30,15 +30,5 @@ struct TGameState {
     std::array<TMover, MaxGuards> Guards{};
     TPlayGrid Grid{};
 };
-
-// Pixel of a cell's top-left corner in the 800 x 600 play field.
-constexpr int32_t CellX(int32_t col)
-{
-    return 160 + 16 * col;
-}
-constexpr int32_t CellY(int32_t row)
-{
-    return 80 + 16 * row;
-}
 
 }  // namespace tavrix::core

@@ -1,4 +1,5 @@
 #include "core/Movement.h"
+#include "core/Geometry.h"
 
 #include "core/GameState.h"
 

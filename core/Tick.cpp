@@ -1,81 +1,104 @@
+// One tick of the rules: the player moves and takes what it reaches, the guards decide and move,
+// a touch is tested, and the picture of the tick is drawn and shown.
+
 #include <cstdlib>
 
 #include "core/Game.h"
 #include "core/Movement.h"
+#include "core/Rules.h"
 
 namespace tavrix::core {
 
 namespace {
 
-constexpr int32_t CoinPoints = 1;
-constexpr int32_t BagPoints = 100;
-constexpr int32_t BonusLimit = 999;
-constexpr int32_t TouchDistance = 12;
-
-void AddPoints(TGame& game, int32_t points)
+bool Touches(const TMover& player, const TMover& guard)
 {
-    game.State.Score += points;
-    game.State.BonusCounter += points;
-    ShowNumber(game, TGameLabel::Score, game.State.Score);
+    return std::abs(player.X - guard.X) <= TouchDistance && std::abs(player.Y - guard.Y) <= TouchDistance;
+}
+
+}  // namespace
+
+void TGame::Tick()
+{
+    Host.DrawMaze(S);
+    if (StandsOnTarget(S.Player)) {
+        if (!TakeItems())
+            return;
+        StepMover(S.Player, S.Grid, S.Level, Random);
+    } else {
+        GlideMover(S.Player);
+    }
+    MoveGuards();
+    if (S.InvulnTicks > 0)
+        --S.InvulnTicks;
+    Host.DrawPlayer(S);
+    Host.DrawGuards(S);
+    Host.PresentFrame();
+    HandOver();
+}
+
+void TGame::AddPoints(int32_t points)
+{
+    S.Score += points;
+    S.BonusCounter += points;
+    ShowNumber(TGameLabel::Score, S.Score);
 }
 
 // The last coin ends the level: the next map is set up at once and the tick ends.
-void ClearLevel(TGame& game)
+void TGame::ClearLevel()
 {
-    TGameState& s = game.State;
-    ++s.Level;
-    ++s.LevelsPassed;
-    ShowNumber(game, TGameLabel::Level, s.LevelsPassed + 1);
-    if (s.Level == MapCount)
-        s.Level = 0;
-    s.LevelStartPending = true;
-    game.Host.StartEffect(EffectOkLevel);
-    StartLevel(game);
+    ++S.Level;
+    ++S.LevelsPassed;
+    ShowNumber(TGameLabel::Level, S.LevelsPassed + 1);
+    if (S.Level == MapCount)
+        S.Level = 0;
+    S.LevelStartPending = true;
+    Host.StartEffect(EffectOkLevel);
+    StartLevel();
 }
 
-// The player's pickups on arriving at its target cell. Returns false when the level is cleared.
-bool TakeItems(TGame& game)
+// The player's pickups on arriving at its target cell. False when the level is cleared.
+bool TGame::TakeItems()
 {
-    TGameState& s = game.State;
-    TCellCode& cell = s.Grid[CellIndex(s.Level, s.Player.TargetCol, s.Player.TargetRow)];
+    TCellCode& cell = S.Grid[CellIndex(S.Level, S.Player.TargetCol, S.Player.TargetRow)];
     if (cell == CellGold) {
-        --s.GoldLeft;
-        game.Host.StartEffect(EffectMoney);
+        --S.GoldLeft;
+        Host.StartEffect(EffectMoney);
         cell = CellFloor;
-        AddPoints(game, CoinPoints);
+        AddPoints(CoinPoints);
     }
-    if (s.GoldLeft < 1) {
-        ClearLevel(game);
+    if (S.GoldLeft < 1) {
+        ClearLevel();
         return false;
     }
     if (cell == CellBag) {
-        game.Host.StartEffect(EffectMeschok);
+        Host.StartEffect(EffectMeschok);
         cell = CellFloor;
-        AddPoints(game, BagPoints);
+        AddPoints(BagPoints);
     }
-    if (s.BonusCounter > BonusLimit) {
-        s.BonusCounter = 0;  // the points above the limit are lost
-        ++s.Lives;
-        ShowNumber(game, TGameLabel::Lives, s.Lives);
-        game.Host.StartEffect(EffectLive);
+    if (S.BonusCounter > BonusLimit) {
+        S.BonusCounter = 0;  // the points above the limit are lost
+        ++S.Lives;
+        ShowNumber(TGameLabel::Lives, S.Lives);
+        Host.StartEffect(EffectLive);
     }
     if (cell == CellInvuln) {
-        s.InvulnTicks = InvulnDuration;
+        S.InvulnTicks = InvulnDuration;
         cell = CellFloor;
-        game.Host.StartEffect(EffectHehe);
+        Host.StartEffect(EffectHehe);
     }
     return true;
 }
 
 // A guard on arriving: now and then a new random wish, now and then a step toward the player.
-void DecideGuard(TGame& game, TMover& guard)
+void TGame::DecideGuard(TMover& guard)
 {
-    const TMover& player = game.State.Player;
-    if (RandomBelow(game.Random, 6) == 4)
-        PickRandomWantDir(guard, game.Random);
-    if (RandomBelow(game.Random, 100) != 30)
+    const TMover& player = S.Player;
+    if (Happens(Random, GuardChangesWish))
+        PickRandomWantDir(guard, Random);
+    if (!Happens(Random, GuardGivesChase))
         return;
-    switch (RandomBelow(game.Random, 4)) {
+    switch (RandomBelow(Random, 4)) {
     case 0:
         if (guard.Col < player.Col)
             guard.WantDir = DirRight;
@@ -95,54 +118,33 @@ void DecideGuard(TGame& game, TMover& guard)
     }
 }
 
-bool Touches(const TMover& player, const TMover& guard)
+void TGame::MoveGuards()
 {
-    return std::abs(player.X - guard.X) <= TouchDistance && std::abs(player.Y - guard.Y) <= TouchDistance;
-}
-
-void MoveGuards(TGame& game)
-{
-    TGameState& s = game.State;
-    for (TMover& guard : s.Guards) {
+    for (TMover& guard : S.Guards) {
         if (!guard.Active)
             continue;
         if (StandsOnTarget(guard)) {
-            DecideGuard(game, guard);
-            StepMover(guard, s.Grid, s.Level, game.Random);
+            DecideGuard(guard);
+            StepMover(guard, S.Grid, S.Level, Random);
         } else {
             GlideMover(guard);
         }
-        if (s.InvulnTicks <= 0 && Touches(s.Player, guard))
-            s.PlayerDead = true;
+        if (S.InvulnTicks <= 0 && Touches(S.Player, guard))
+            S.PlayerDead = true;
     }
 }
 
-}  // namespace
-
-void TimerGameTimer(TGame& game)
+// The end of a tick: a touch hands over to the death timer; the first frame of a level is held
+// while the level-start effect sounds.
+void TGame::HandOver()
 {
-    TGameState& s = game.State;
-    game.Host.DrawMaze(s);
-    if (StandsOnTarget(s.Player)) {
-        if (!TakeItems(game))
-            return;
-        StepMover(s.Player, s.Grid, s.Level, game.Random);
-    } else {
-        GlideMover(s.Player);
-    }
-    MoveGuards(game);
-    if (s.InvulnTicks > 0)
-        --s.InvulnTicks;
-    game.Host.DrawPlayer(s);
-    game.Host.DrawGuards(s);
-    game.Host.PresentFrame();
-    if (s.PlayerDead) {
-        game.Host.SwitchTimer(TGameTimer::Tick, false);
-        game.Host.SwitchTimer(TGameTimer::Death, true);
-        s.LevelStartPending = true;
-    } else if (s.LevelStartPending) {
-        s.LevelStartPending = false;
-        game.Host.StartEffect(EffectNewLevel);
+    if (S.PlayerDead) {
+        Host.SwitchTimer(TGameTimer::Tick, false);
+        Host.SwitchTimer(TGameTimer::Death, true);
+        S.LevelStartPending = true;
+    } else if (S.LevelStartPending) {
+        S.LevelStartPending = false;
+        Host.StartEffect(EffectNewLevel);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "render/PlayField.h"
+#include "core/Geometry.h"
 
 #include <utility>
 
@@ -6,7 +7,8 @@ namespace tavrix::render {
 
 namespace {
 
-constexpr int Cell = 16;
+// The border's segments repeat every cell.
+constexpr int Cell = core::CellSize;
 
 QImage Loaded(const char* path)
 {
@@ -65,12 +67,12 @@ void TPlayField::DrawBorder()
 {
     for (int y = 0; y < Height; y += Cell) {
         Copy({0, y}, OrnB, OrnB.rect());
-        Copy({Width - 8, y}, OrnB, OrnB.rect());
+        Copy({Width - core::BorderWidth, y}, OrnB, OrnB.rect());
     }
     // Drawn last, the top and bottom strips cover the corners.
     for (int x = 0; x < Width; x += Cell) {
         Copy({x, 0}, OrnV, OrnV.rect());
-        Copy({x, Height - 8}, OrnV, OrnV.rect());
+        Copy({x, Height - core::BorderWidth}, OrnV, OrnV.rect());
     }
 }
 

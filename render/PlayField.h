@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "core/GameState.h"
+#include "core/Geometry.h"
 #include "render/RasterOps.h"
 #include "render/Sprites.h"
 #include "render/Surface.h"
@@ -21,8 +22,8 @@ TPlayFieldPictures LoadPlayFieldPictures();
 
 class TPlayField : public TSpriteTarget {
 public:
-    static constexpr int Width = 800;
-    static constexpr int Height = 600;
+    static constexpr int Width = core::FieldWidth;
+    static constexpr int Height = core::FieldHeight;
 
     explicit TPlayField(TPlayFieldPictures pictures);
 
@@ -34,7 +35,7 @@ public:
 
     // The only part of the picture that differs from one tick to the next: border and margin
     // are drawn the same every time.
-    static QRect ChangingArea() { return {160, 80, 480, 320}; }
+    static QRect ChangingArea() { return {core::MazeLeft, core::MazeTop, core::MazeWidth, core::MazeHeight}; }
 
     const core::TSurface* Sheet() const { return &SpriteSheet; }
     const QImage& Picture() const { return BackBuffer; }

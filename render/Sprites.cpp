@@ -1,10 +1,11 @@
 #include "render/Sprites.h"
 
+#include "core/Geometry.h"
+
 namespace tavrix::render {
 
 namespace {
 
-constexpr int32_t SpriteSize = 16;
 constexpr int32_t AnimStep = 52;
 constexpr int32_t BlinkPhase = 80;  // the last ticks of invulnerability blink
 constexpr int32_t BlinkShowsInvuln = 5;
@@ -37,7 +38,7 @@ void FillFrameSet(core::TFrameSet set, const core::TSurface* sheet, std::array<c
 {
     const int32_t y = BandOf(set);
     for (int32_t k = 0; k < 4; ++k)
-        InitSpriteFrame(frames[k], sheet, 32 * k, y, 32 * k + 16, y, SpriteSize, SpriteSize);
+        InitSpriteFrame(frames[k], sheet, 32 * k, y, 32 * k + 16, y, core::SpriteSize, core::SpriteSize);
 }
 
 void AdvanceAnimation(core::TMover& m)

@@ -18,12 +18,22 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentError();
+    }
+    return false;
+}
+
+void ShowCurrentError()
+{
+    try {
+        throw;
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromLocal8Bit(error.what()));
     } catch (...) {
+        // Anything else thrown has no text of its own to show.
         ShowErrorBox(QString());
     }
-    return false;
 }
 
 void ShowErrorBox(const QString& text)

@@ -14,5 +14,7 @@ public:
 
 // The standard error box, captioned with the application title.
 void ShowErrorBox(const QString& text);
+// The standard error box for the error being handled; called only from a catch block.
+void ShowCurrentError();
 
 }  // namespace tavrix::screens

@@ -15,28 +15,35 @@
 #include "screens/KeyedPicture.h"
 #include "screens/NameValidator.h"
 #include "screens/Panel.h"
-#include "screens/UMenu.h"
-#include "screens/UNastroika.h"
-#include "screens/UTavrix.h"
+#include "screens/ScreenFlow.h"
 #include "screens/Widgets.h"
 #include "storage/RecordRule.h"
 #include "storage/RecordsFile.h"
 
 namespace tavrix::screens {
 
-TForm3* Form3 = nullptr;
-
 namespace {
+
+using core::TPanelId;
 
 const QSize DesignSize(459, 388);
 const QColor Yellow(255, 255, 0);
 const QColor White(255, 255, 255);
 
-TPanel* BlackPanel(QWidget* parent, QSize size)
+// A panel of the game window at its place, named as the window's design names it.
+TPanel* PlacedPanel(QWidget* parent, TPanelId id, QPoint at, const TPanelLook& look = {Qt::black},
+                    const QString& caption = {})
 {
-    auto* panel = new TPanel(parent, {Qt::black});
-    panel->resize(size);
+    auto* panel = new TPanel(parent, look, caption);
+    panel->setObjectName(QString::fromLatin1(core::PlaceOf(id).Name.data(), core::PlaceOf(id).Name.size()));
+    panel->setGeometry(QRect(at, PanelSize(id)));
     return panel;
+}
+
+QLabel* NamedLabel(QLabel* label, const char* name)
+{
+    label->setObjectName(QLatin1String(name));
+    return label;
 }
 
 // A heading over a number, as the score and lives panels show them.
@@ -64,7 +71,7 @@ QSize ScreenSize()
 }  // namespace
 
 TForm3::TForm3()
-    : QWidget(nullptr, Qt::FramelessWindowHint), Game(*this), Field(render::LoadPlayFieldPictures()),
+    : QWidget(nullptr, Qt::FramelessWindowHint), Rules(*this), PlayField(render::LoadPlayFieldPictures()),
       TimerGame([this] { TimerGameTimer(); })
 {
     setWindowTitle(QStringLiteral("FGame"));
@@ -73,101 +80,107 @@ TForm3::TForm3()
     setFocusPolicy(Qt::StrongFocus);
     resize(DesignSize);
     CentreOnScreen(this);
-    CreatePanels();
 
+    Tim.setObjectName(QStringLiteral("Tim"));
     Tim.setSingleShot(true);
     Tim.setInterval(200);
     QObject::connect(&Tim, &QTimer::timeout, this, [this] { TimTimer(); });
+    Tim_Hana.setObjectName(QStringLiteral("Tim_Hana"));
     Tim_Hana.setSingleShot(true);
     Tim_Hana.setInterval(100);
     QObject::connect(&Tim_Hana, &QTimer::timeout, this, [this] { Tim_HanaTimer(); });
 
-    storage::LoadRecords(Records, QString::fromLatin1(storage::RecordsFileName));
-    Game.Random.Seed(core::ClockSeed());
+    storage::LoadRecords(Table, QString::fromLatin1(storage::RecordsFileName));
+    Rules.Seed(core::ClockSeed());
     Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height());
-    GameBox->setGeometry(QRect(Layout.GameBox, game_sizes::GameBox));
-    PPause->move(Layout.PPause);
-    Field.Prepare();
-    PlacePanels();
+    PlayField.Prepare();
+    CreatePanels();
 }
 
 void TForm3::CreatePanels()
 {
-    Im_Fon = new QLabel(this);
+    Im_Fon = NamedLabel(new QLabel(this), "Im_Fon");
     Im_Fon->setGeometry(rect());
     Im_Fon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     GameBox = new TGameBox(this);
+    GameBox->setObjectName(QStringLiteral("GameBox"));
+    GameBox->setGeometry(QRect(Layout.GameBox, FieldSize));
 
-    PImage = new TPanel(this, {QColor(192, 192, 192)});
-    PImage->resize(145, 129);
-    MakePicture(PImage, QPixmap(QStringLiteral(":/game/Im_orn_v.png")), {8, 8, 16, 8});
-    MakePicture(PImage, QPixmap(QStringLiteral(":/game/Im_orn_b.png")), {32, 8, 8, 16});
-    MakePicture(PImage, QPixmap(QStringLiteral(":/game/ImBit.png")), {8, 32, 128, 64});
-    PImage->hide();
+    // The renderer's pictures; the panel itself is never shown.
+    auto* pImage = new TPanel(this, {QColor(192, 192, 192)});
+    pImage->resize(145, 129);
+    MakePicture(pImage, QPixmap(QStringLiteral(":/game/Im_orn_v.png")), {8, 8, 16, 8});
+    MakePicture(pImage, QPixmap(QStringLiteral(":/game/Im_orn_b.png")), {32, 8, 8, 16});
+    MakePicture(pImage, QPixmap(QStringLiteral(":/game/ImBit.png")), {8, 32, 128, 64});
+    pImage->hide();
 
-    PPause = new TPanel(this, {Qt::black, TBevel::Raised, TBevel::None, 4}, QStringLiteral("П А У З А"));
-    PPause->resize(game_sizes::PPause);
+    PPause = PlacedPanel(this, TPanelId::PPause, Layout.PPause, {Qt::black, TBevel::Raised, TBevel::None, 4},
+                         QStringLiteral("П А У З А"));
     PPause->setFont(GameFont(TTypeface::ComicSansMs, 32, Bold));
     QPalette red = PPause->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     PPause->setPalette(red);
     PPause->hide();
 
-    Info = BlackPanel(this, game_sizes::Info);
-    MakeLabel(Info, QStringLiteral("Разработчик: %1, Апрель 2003г").arg(QString::fromUtf8(DeveloperName)), Info->rect(),
-              {GameFont(TTypeface::ComicSansMs, 16, Bold), Yellow, Qt::AlignLeft | Qt::AlignTop, Qt::black});
+    TPanel* info = PlacedPanel(this, TPanelId::Info, Layout.Info);
+    NamedLabel(MakeLabel(info, QStringLiteral("Разработчик: %1, Апрель 2003г").arg(QString::fromUtf8(DeveloperName)),
+                         info->rect(),
+                         {GameFont(TTypeface::ComicSansMs, 16, Bold), Yellow, Qt::AlignLeft | Qt::AlignTop, Qt::black}),
+               "info1");
 
-    PLevel = BlackPanel(this, game_sizes::PLevel);
-    MakePicture(PLevel, KeyedPixmap(ResourcePicture(QStringLiteral(":/game/Image1.png"))), {29, 16, 136, 27});
-    LLevel = MakeLabel(PLevel, QString(), {168, 3, 89, 55},
-                       {GameFont(TTypeface::ComicSansMs, 37, Bold), White, Qt::AlignCenter, Qt::black});
+    TPanel* pLevel = PlacedPanel(this, TPanelId::PLevel, Layout.PLevel);
+    MakePicture(pLevel, KeyedPixmap(ResourcePicture(QStringLiteral(":/game/Image1.png"))), {29, 16, 136, 27});
+    LLevel = NamedLabel(MakeLabel(pLevel, QString(), {168, 3, 89, 55},
+                                  {GameFont(TTypeface::ComicSansMs, 37, Bold), White, Qt::AlignCenter, Qt::black}),
+                        "LLevel");
 
-    PSchet = BlackPanel(this, game_sizes::PSchet);
-    LSchet = HeadedNumber(PSchet, QStringLiteral("СЧЕТ"));
-    PLive = BlackPanel(this, game_sizes::PLive);
-    LLive = HeadedNumber(PLive, QStringLiteral("ЖИЗНИ"));
+    LSchet =
+        NamedLabel(HeadedNumber(PlacedPanel(this, TPanelId::PSchet, Layout.PSchet), QStringLiteral("СЧЕТ")), "LSchet");
+    LLive =
+        NamedLabel(HeadedNumber(PlacedPanel(this, TPanelId::PLive, Layout.PLive), QStringLiteral("ЖИЗНИ")), "LLive");
 
-    PInfa = BlackPanel(this, game_sizes::PInfa);
-    MakePicture(PInfa, QPixmap(QStringLiteral(":/game/Image2.png")), PInfa->rect());
-    PRis = BlackPanel(this, game_sizes::PRis);
+    TPanel* pInfa = PlacedPanel(this, TPanelId::PInfa, Layout.PInfa);
+    MakePicture(pInfa, QPixmap(QStringLiteral(":/game/Image2.png")), pInfa->rect());
+    TPanel* pRis = PlacedPanel(this, TPanelId::PRis, Layout.PRis);
     const QImage logo = ResourcePicture(QStringLiteral(":/game/Image3.png"));
-    MakePicture(PRis,
-                QPixmap::fromImage(logo.scaled(game_sizes::PRis, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
-                PRis->rect());
+    MakePicture(pRis, QPixmap::fromImage(logo.scaled(pRis->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                pRis->rect());
 
     CreateRecordPanel();
 }
 
 void TForm3::CreateRecordPanel()
 {
-    PRek = new TPanel(this, {QColor(128, 128, 0), TBevel::Raised, TBevel::Lowered, 2});
-    PRek->resize(game_sizes::PRek);
+    PRek = PlacedPanel(this, TPanelId::PRek, Layout.PRek, {QColor(128, 128, 0), TBevel::Raised, TBevel::Lowered, 2});
     MakeLabel(PRek, QStringLiteral("Новый рекорд!!!"), {4, 4, 281, 45},
               {GameFont(TTypeface::ComicSansMs, 32, Bold), Qt::black, Qt::AlignHCenter | Qt::AlignTop});
     MakeLabel(PRek, QStringLiteral("  Введите Ваше имя:"), {4, 49, 281, 23},
               {GameFont(TTypeface::ComicSansMs, 16), Qt::black});
     EName = new QLineEdit(QStringLiteral("???"), PRek);
+    EName->setObjectName(QStringLiteral("EName"));
     EName->setGeometry(160, 52, 119, 19);
     EName->setMaxLength(18);
     EName->setValidator(new TNameValidator(EName));
     EName->setStyleSheet(
         QStringLiteral("QLineEdit { background: rgb(192,192,192); color: black; border: 1px solid black; }"));
-    Button1 = new QPushButton(QStringLiteral("Ок!"), PRek);
-    Button1->setGeometry(112, 80, 65, 25);
-    Button1->setFont(GameFont(TTypeface::ComicSansMs, 13, Bold));
-    QObject::connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    auto* button1 = new QPushButton(QStringLiteral("Ок!"), PRek);
+    button1->setObjectName(QStringLiteral("Button1"));
+    button1->setGeometry(112, 80, 65, 25);
+    button1->setFont(GameFont(TTypeface::ComicSansMs, 13, Bold));
+    QObject::connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     PRek->hide();
 }
 
-void TForm3::PlacePanels()
+void TForm3::BeginGame()
 {
-    Info->move(Layout.Info);
-    PLevel->move(Layout.PLevel);
-    PSchet->move(Layout.PSchet);
-    PLive->move(Layout.PLive);
-    PInfa->move(Layout.PInfa);
-    PRis->move(Layout.PRis);
-    PRek->move(Layout.PRek);
+    ShowMaximised();
+    TileBackground();
+    Rules.RequestNewGame();
+}
+
+const QImage& TForm3::ShownField() const
+{
+    return GameBox->Shown();
 }
 
 void TForm3::ShowMaximised()
@@ -204,73 +217,55 @@ void TForm3::keyPressEvent(QKeyEvent* event)
 void TForm3::FormKeyDown(int key)
 {
     if (key == Qt::Key_Escape)
-        CloseMainWindow();
-    if (key == Qt::Key_Home) {
-        TimerGame.Stop();
-        Tim.stop();
-        Tim_Hana.stop();
-        Game.InProgress = false;
-        hide();
-        Form2->show();
-        PPause->hide();
-        PRek->hide();
-    }
-    if (IsPauseKey(key) && Game.InProgress) {
-        if (TimerGame.IsActive())
-            TimerGame.Stop();
-        else
-            TimerGame.Start();
-        PPause->setVisible(!TimerGame.IsActive());
-    }
-    core::TMover& player = Game.State.Player;
+        EndProgram();
+    if (key == Qt::Key_Home)
+        Rules.AbandonGame();
+    if (IsPauseKey(key))
+        Rules.TogglePause();
     if (key == Qt::Key_Left)
-        player.WantDir = core::DirLeft;
+        Rules.RequestTurn(core::DirLeft);
     if (key == Qt::Key_Right)
-        player.WantDir = core::DirRight;
+        Rules.RequestTurn(core::DirRight);
     if (key == Qt::Key_Up)
-        player.WantDir = core::DirUp;
+        Rules.RequestTurn(core::DirUp);
     if (key == Qt::Key_Down)
-        player.WantDir = core::DirDown;
-    if (key == Qt::Key_Delete && Game.InProgress) {
-        TimerGame.Stop();
-        Tim_Hana.start();
-        Game.State.LevelStartPending = true;
-    }
+        Rules.RequestTurn(core::DirDown);
+    if (key == Qt::Key_Delete)
+        Rules.GiveUpLife();
 }
 
 void TForm3::closeEvent(QCloseEvent* event)
 {
     TimerGame.Stop();
-    Field.Release();
-    CloseMainWindow();
+    PlayField.Release();
+    EndProgram();
     event->accept();
 }
 
 void TForm3::TimerGameTimer()
 {
-    core::TimerGameTimer(Game);
+    Rules.Tick();
 }
 
 void TForm3::TimTimer()
 {
-    core::NewGame(Game, FNastroika->GameSettings());
+    Rules.NewGame(ChosenSettings());
 }
 
 void TForm3::Tim_HanaTimer()
 {
-    core::OnPlayerDeath(Game);
+    Rules.OnPlayerDeath();
 }
 
 void TForm3::Button1Click()
 {
     LLive->setText(QStringLiteral("хана"));
-    storage::TakeRecord(Records, EName->text(), Game.State.LevelsPassed, Game.State.Score,
-                        [](const storage::TRecordTable& table) {
-                            storage::SaveRecords(table, QString::fromLatin1(storage::RecordsFileName));
-                        });
+    const core::TGameState& s = Rules.State();
+    storage::TakeRecord(Table, EName->text(), s.LevelsPassed, s.Score, [](const storage::TRecordTable& table) {
+        storage::SaveRecords(table, QString::fromLatin1(storage::RecordsFileName));
+    });
     PRek->hide();
-    hide();
-    Form2->show();
+    ShowMenuFromGame();
 }
 
 void TForm3::ShowLabel(core::TGameLabel label, std::string_view text)
@@ -288,33 +283,48 @@ void TForm3::SwitchTimer(core::TGameTimer timer, bool on)
     }
 }
 
+bool TForm3::TimerOn(core::TGameTimer timer) const
+{
+    switch (timer) {
+    case core::TGameTimer::Tick: return TimerGame.IsActive();
+    case core::TGameTimer::NewGame: return Tim.isActive();
+    case core::TGameTimer::Death: return Tim_Hana.isActive();
+    }
+    return false;
+}
+
+void TForm3::ShowPauseBanner(bool shown)
+{
+    PPause->setVisible(shown);
+}
+
 void TForm3::FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames)
 {
-    render::FillFrameSet(set, Field.Sheet(), frames);
+    render::FillFrameSet(set, PlayField.Sheet(), frames);
 }
 
 void TForm3::DrawMaze(const core::TGameState& state)
 {
-    if (Field.IsReady())
-        Field.DrawMaze(state);
+    if (PlayField.IsReady())
+        PlayField.DrawMaze(state);
 }
 
 void TForm3::DrawPlayer(core::TGameState& state)
 {
-    if (Field.IsReady())
-        render::DrawPlayer(state, Field);
+    if (PlayField.IsReady())
+        render::DrawPlayer(state, PlayField);
 }
 
 void TForm3::DrawGuards(core::TGameState& state)
 {
-    if (Field.IsReady())
-        render::DrawGuards(state, Field);
+    if (PlayField.IsReady())
+        render::DrawGuards(state, PlayField);
 }
 
 void TForm3::PresentFrame()
 {
-    if (Field.IsReady())
-        GameBox->Present(Field.Picture(), render::TPlayField::ChangingArea());
+    if (PlayField.IsReady())
+        GameBox->Present(PlayField.Picture(), render::TPlayField::ChangingArea());
 }
 
 void TForm3::StartEffect(const core::TEffect& effect)
@@ -324,7 +334,7 @@ void TForm3::StartEffect(const core::TEffect& effect)
 
 bool TForm3::IsNewRecord(int32_t levelsPassed, int32_t score)
 {
-    return storage::IsNewRecord(Records, levelsPassed, score);
+    return storage::IsNewRecord(Table, levelsPassed, score);
 }
 
 void TForm3::ShowRecordEntry()
@@ -334,8 +344,9 @@ void TForm3::ShowRecordEntry()
 
 void TForm3::ReturnToMenu()
 {
-    hide();
-    Form2->show();
+    // Home may leave with the record panel up.
+    PRek->hide();
+    ShowMenuFromGame();
 }
 
 }  // namespace tavrix::screens

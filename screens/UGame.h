@@ -13,45 +13,27 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace tavrix::screens {
+
 class TGameBox;
 class TPanel;
 
-class TForm3 : public QWidget, public core::TGameHost {
+class TForm3 : public QWidget, private core::TGameHost {
 public:
     TForm3();
 
-    core::TGame Game;
-    render::TPlayField Field;
-    storage::TRecordTable Records;
-    TGameLayout Layout;
+    // The menu's start command: over the whole screen on the brick background, and a new game
+    // 200 ms later.
+    void BeginGame();
 
-    TTickTimer TimerGame;
-    QTimer Tim;
-    QTimer Tim_Hana;
-
-    QLabel* Im_Fon = nullptr;
-    TGameBox* GameBox = nullptr;
-    QWidget* PImage = nullptr;
-    TPanel* PPause = nullptr;
-    TPanel* Info = nullptr;
-    TPanel* PLevel = nullptr;
-    QLabel* LLevel = nullptr;
-    TPanel* PSchet = nullptr;
-    QLabel* LSchet = nullptr;
-    TPanel* PLive = nullptr;
-    QLabel* LLive = nullptr;
-    TPanel* PInfa = nullptr;
-    TPanel* PRis = nullptr;
-    TPanel* PRek = nullptr;
-    QLineEdit* EName = nullptr;
-    QPushButton* Button1 = nullptr;
-
-    // The menu's start command: over the whole screen, the brick background under the play field.
-    void ShowMaximised();
-    void TileBackground();
+    core::TGame& Game() { return Rules; }
+    const core::TGame& Game() const { return Rules; }
+    const storage::TRecordTable& Records() const { return Table; }
+    const render::TPlayField& Field() const { return PlayField; }
+    // The picture the play field shows now.
+    const QImage& ShownField() const;
+    bool TickRunning() const { return TimerGame.IsActive(); }
 
     void FormKeyDown(int key);
     void TimerGameTimer();
@@ -59,9 +41,22 @@ public:
     void Tim_HanaTimer();
     void Button1Click();
 
-    // TGameHost
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreatePanels();
+    void CreateRecordPanel();
+    void PlacePanels();
+    void ShowMaximised();
+    void TileBackground();
+
+    // The rules' host.
     void ShowLabel(core::TGameLabel label, std::string_view text) override;
     void SwitchTimer(core::TGameTimer timer, bool on) override;
+    bool TimerOn(core::TGameTimer timer) const override;
+    void ShowPauseBanner(bool shown) override;
     void FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames) override;
     void DrawMaze(const core::TGameState& state) override;
     void DrawPlayer(core::TGameState& state) override;
@@ -72,16 +67,23 @@ public:
     void ShowRecordEntry() override;
     void ReturnToMenu() override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    core::TGame Rules;
+    render::TPlayField PlayField;
+    storage::TRecordTable Table;
+    TGameLayout Layout;
 
-private:
-    void CreatePanels();
-    void CreateRecordPanel();
-    void PlacePanels();
+    TTickTimer TimerGame;
+    QTimer Tim{this};
+    QTimer Tim_Hana{this};
+
+    QLabel* Im_Fon = nullptr;
+    TGameBox* GameBox = nullptr;
+    TPanel* PPause = nullptr;
+    TPanel* PRek = nullptr;
+    QLabel* LLevel = nullptr;
+    QLabel* LSchet = nullptr;
+    QLabel* LLive = nullptr;
+    QLineEdit* EName = nullptr;
 };
-
-extern TForm3* Form3;
 
 }  // namespace tavrix::screens

@@ -9,8 +9,6 @@
 
 namespace tavrix::screens {
 
-TFHelp* FHelp = nullptr;
-
 namespace {
 
 const QSize ClientSize(330, 468);
@@ -37,10 +35,7 @@ TFHelp::TFHelp() : QDialog(nullptr, CloseBoxDialogFlags())
 {
     setWindowTitle(QStringLiteral("Справка"));
     setFixedSize(ClientSize);
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, Silver);
-    setPalette(silver);
-    setAutoFillBackground(true);
+    FillBackground(this, Silver);
     CentreOnScreen(this);
 
     MakeLabel(this, QStringLiteral("TAVRIX"), {0, 0, ClientSize.width(), 51},
@@ -48,21 +43,24 @@ TFHelp::TFHelp() : QDialog(nullptr, CloseBoxDialogFlags())
     auto* panel1 = new TPanel(this, {Silver, TBevel::Raised});
     panel1->setGeometry(0, 51, ClientSize.width(), 374);
 
-    Memo1 = new QPlainTextEdit(panel1);
-    Memo1->setGeometry(1, 1, 328, 372);
-    Memo1->setFrameStyle(QFrame::NoFrame);
-    Memo1->setFont(GameFont(TTypeface::ComicSansMs, 11));
-    QPalette memo = Memo1->palette();
+    auto* memo1 = new QPlainTextEdit(panel1);
+    memo1->setObjectName(QStringLiteral("Memo1"));
+    memo1->setGeometry(1, 1, 328, 372);
+    memo1->setFrameStyle(QFrame::NoFrame);
+    memo1->setFont(GameFont(TTypeface::ComicSansMs, 11));
+    QPalette memo = memo1->palette();
     memo.setColor(QPalette::Base, Silver);
     memo.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-    Memo1->setPalette(memo);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setPlainText(HelpLines().join(u'\n'));
+    memo1->setPalette(memo);
+    memo1->setReadOnly(true);
+    memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo1->setPlainText(HelpLines().join(u'\n'));
 
     Label2 = MakeLink(this, QString::fromLatin1(HomePageAddress), 104, 430, [this] { Label2Click(); });
     Label3 = MakeLink(this, QString::fromLatin1(ContactMailAddress), 120, 448, [this] { Label3Click(); });
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3->setObjectName(QStringLiteral("Label3"));
     // The links are centred in the dialog whatever width the stand-in typeface gives them.
     Label2->move((ClientSize.width() - Label2->width()) / 2, 430);
     Label3->move((ClientSize.width() - Label3->width()) / 2, 448);

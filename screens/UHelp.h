@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
 class QLabel;
 
 namespace tavrix::screens {
@@ -13,15 +12,13 @@ class TFHelp : public QDialog {
 public:
     TFHelp();
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-
     void Label2Click();
     void Label3Click();
-};
 
-extern TFHelp* FHelp;
+private:
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+};
 
 // The title bar of a small fixed dialog with only a close box.
 Qt::WindowFlags CloseBoxDialogFlags();

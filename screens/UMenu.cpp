@@ -8,16 +8,10 @@
 #include "render/RasterOps.h"
 #include "screens/Credits.h"
 #include "screens/KeyedPicture.h"
-#include "screens/UGame.h"
-#include "screens/UHelp.h"
-#include "screens/UNastroika.h"
-#include "screens/URekord.h"
-#include "screens/UTavrix.h"
+#include "screens/ScreenFlow.h"
 #include "screens/Widgets.h"
 
 namespace tavrix::screens {
-
-TForm2* Form2 = nullptr;
 
 namespace {
 
@@ -26,9 +20,11 @@ const QSize ClientSize(348, 307);
 constexpr int SkullWidth = 30;
 constexpr int SkullHeight = 34;
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int top, void (TForm2::*handler)(), TForm2* form)
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int top, void (TForm2::*handler)(),
+                        TForm2* form)
 {
     auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
     button->setGeometry(134, top, 82, 25);
     button->setFont(GameFont(TTypeface::MsSerif, 13, Bold));
     button->setCursor(Qt::ArrowCursor);
@@ -56,25 +52,25 @@ QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QIma
     return surface;
 }
 
-TForm2::TForm2() : QWidget(nullptr, Qt::FramelessWindowHint)
+TForm2::TForm2(const QImage& demonMask, const QImage& helmetSkull) : QWidget(nullptr, Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("FMenu"));
     setFixedSize(ClientSize + QSize(2 * BorderWidth, 2 * BorderWidth));
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    FillBackground(this, Qt::black);
     CentreOnScreen(this);
     auto* client = new QWidget(this);
     client->setGeometry(QRect(QPoint(BorderWidth, BorderWidth), ClientSize));
     client->setPalette(QGuiApplication::palette());
 
-    Background = DrawMenuBackground(ResourcePicture(QStringLiteral(":/menu/Im_texture.png")),
-                                    ResourcePicture(QStringLiteral(":/menu/Im_cherepok.png")),
-                                    ResourcePicture(QStringLiteral(":/menu/Im_cherepok2.png")), ClientSize);
-    MakePicture(client, QPixmap::fromImage(Background), QRect(QPoint(0, 0), ClientSize));
-    MakePicture(client, KeyedPixmap(FTavrix->Image1Picture), {222, 72, 105, 105});
-    MakePicture(client, KeyedPixmap(FTavrix->Image2Picture), {48, 148, 105, 105});
+    // Drawn once: the picture keeps it for the rest of the run.
+    const QImage background =
+        DrawMenuBackground(ResourcePicture(QStringLiteral(":/menu/Im_texture.png")),
+                           ResourcePicture(QStringLiteral(":/menu/Im_cherepok.png")),
+                           ResourcePicture(QStringLiteral(":/menu/Im_cherepok2.png")), ClientSize);
+    MakePicture(client, QPixmap::fromImage(background), QRect(QPoint(0, 0), ClientSize))
+        ->setObjectName(QStringLiteral("Im_menu"));
+    MakePicture(client, KeyedPixmap(demonMask), {222, 72, 105, 105});
+    MakePicture(client, KeyedPixmap(helmetSkull), {48, 148, 105, 105});
     MakePicture(client, KeyedPixmap(ResourcePicture(QStringLiteral(":/menu/Image3.png"))), {83, 16, 182, 59});
 
     auto* label1 = new TLinkLabel(client, [this] { Label1Click(); });
@@ -85,19 +81,21 @@ TForm2::TForm2() : QWidget(nullptr, Qt::FramelessWindowHint)
     MakeLabel(client, QStringLiteral("Версия 1.1"), {248, 8, 62, 16},
               {GameFont(TTypeface::ComicSansMs, 11, Bold), QColor(0, 0, 0)});
 
-    BName = MakeButton(client, QStringLiteral("старт"), 88, &TForm2::BNameClick, this);
-    BConfig = MakeButton(client, QStringLiteral("настройки"), 120, &TForm2::BConfigClick, this);
-    BRekord = MakeButton(client, QStringLiteral("рекорды"), 152, &TForm2::BRekordClick, this);
-    BHelp = MakeButton(client, QStringLiteral("справка"), 184, &TForm2::BHelpClick, this);
-    BExit = MakeButton(client, QStringLiteral("выход"), 216, &TForm2::BExitClick, this);
+    MakeButton(client, "BName", QStringLiteral("старт"), 88, &TForm2::BNameClick, this);
+    MakeButton(client, "BConfig", QStringLiteral("настройки"), 120, &TForm2::BConfigClick, this);
+    MakeButton(client, "BRekord", QStringLiteral("рекорды"), 152, &TForm2::BRekordClick, this);
+    MakeButton(client, "BHelp", QStringLiteral("справка"), 184, &TForm2::BHelpClick, this);
+    MakeButton(client, "BExit", QStringLiteral("выход"), 216, &TForm2::BExitClick, this);
 
     Beg = new QLabel(client);
+    Beg->setObjectName(QStringLiteral("Beg"));
     Beg->setGeometry(55, 288, 241, 17);
     Beg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StyleLabel(Beg, {GameFont(TTypeface::MsSansSerif, 11), Qt::black, Qt::AlignRight | Qt::AlignVCenter,
                      QColor(192, 192, 192)});
     Beg->setTextFormat(Qt::PlainText);
 
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(200);
     QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1.start();
@@ -107,36 +105,32 @@ void TForm2::Timer1Timer()
 {
     if (!isVisible())
         return;
-    Beg->setText(Ticker.Step());
+    Beg->setText(Credits.Step());
 }
 
 void TForm2::BNameClick()
 {
-    hide();
-    Form3->ShowMaximised();
-    Form3->TileBackground();
-    Form3->Tim.start();
-    Form3->Game.State.LevelStartPending = true;
+    StartGameFromMenu();
 }
 
 void TForm2::BConfigClick()
 {
-    FNastroika->exec();
+    ShowSettings();
 }
 
 void TForm2::BRekordClick()
 {
-    FRek->ShowRecords(Form3->Records);
+    ShowRecords();
 }
 
 void TForm2::BHelpClick()
 {
-    FHelp->exec();
+    ShowHelp();
 }
 
 void TForm2::BExitClick()
 {
-    CloseMainWindow();
+    EndProgram();
 }
 
 void TForm2::Label1Click()
@@ -146,7 +140,7 @@ void TForm2::Label1Click()
 
 void TForm2::closeEvent(QCloseEvent* event)
 {
-    CloseMainWindow();
+    EndProgram();
     event->accept();
 }
 

@@ -8,23 +8,15 @@
 #include "screens/Ticker.h"
 
 class QLabel;
-class QPushButton;
 
 namespace tavrix::screens {
 
 class TForm2 : public QWidget {
 public:
-    TForm2();
+    // The splash window's two monster pictures, shown on the menu as well.
+    TForm2(const QImage& demonMask, const QImage& helmetSkull);
 
-    TTicker Ticker;
-    QTimer Timer1;
-    QLabel* Beg = nullptr;
-    QPushButton* BName = nullptr;
-    QPushButton* BConfig = nullptr;
-    QPushButton* BRekord = nullptr;
-    QPushButton* BHelp = nullptr;
-    QPushButton* BExit = nullptr;
-    QImage Background;  // what Im_menu shows, drawn once at creation
+    const TTicker& Ticker() const { return Credits; }
 
     void Timer1Timer();
     void BNameClick();
@@ -36,9 +28,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-};
 
-extern TForm2* Form2;
+private:
+    TTicker Credits;
+    QTimer Timer1{this};
+    QLabel* Beg = nullptr;
+};
 
 // The stone texture with a column of skulls down each side, drawn through their masks.
 QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QImage& mirrored, QSize size);

@@ -15,8 +15,6 @@
 
 namespace tavrix::screens {
 
-TFNastroika* FNastroika = nullptr;
-
 namespace {
 
 const QSize ClientSize(299, 282);
@@ -38,10 +36,11 @@ QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int top)
     return group;
 }
 
-template <typename Button>
-Button* Choice(QWidget* parent, const QString& caption, const QRect& place, int style)
+template <typename TButton>
+TButton* Choice(QWidget* parent, const char* name, const QString& caption, const QRect& place, int style)
 {
-    auto* button = new Button(caption, parent);
+    auto* button = new TButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     button->setFont(GameFont(TTypeface::MsSansSerif, 11, style));
     QPalette palette = button->palette();
@@ -59,10 +58,7 @@ TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik)
 {
     setWindowTitle(QStringLiteral("FNastroika"));
     setFixedSize(ClientSize + QSize(2 * FrameWidth, 2 * FrameWidth));
-    QPalette maroon = palette();
-    maroon.setColor(QPalette::Window, Maroon);
-    setPalette(maroon);
-    setAutoFillBackground(true);
+    FillBackground(this, Maroon);
     CentreOnScreen(this);
 
     auto* panel1 = new TPanel(this, {Gray, TBevel::Raised, TBevel::None, 2, 2, true});
@@ -77,39 +73,40 @@ TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik)
         {GameFont(TTypeface::ComicSansMs, 32, Bold | Italic), QColor(0, 0, 128), Qt::AlignHCenter | Qt::AlignTop});
 
     QGroupBox* player = MakeGroup(panel1, QStringLiteral(" Скорость игрока "), 64);
-    IM = Choice<QRadioButton>(player, QStringLiteral("медленная"), {8, 16, 81, 17}, Underline);
-    IS = Choice<QRadioButton>(player, QStringLiteral("средняя"), {104, 16, 73, 17}, Underline);
-    IB = Choice<QRadioButton>(player, QStringLiteral("быстрая"), {192, 16, 73, 17}, Underline);
+    IM = Choice<QRadioButton>(player, "IM", QStringLiteral("медленная"), {8, 16, 81, 17}, Underline);
+    IS = Choice<QRadioButton>(player, "IS", QStringLiteral("средняя"), {104, 16, 73, 17}, Underline);
+    IB = Choice<QRadioButton>(player, "IB", QStringLiteral("быстрая"), {192, 16, 73, 17}, Underline);
     QGroupBox* guards = MakeGroup(panel1, QStringLiteral(" Скорость врагов "), 112);
-    VM = Choice<QRadioButton>(guards, QStringLiteral("медленная"), {8, 16, 81, 17}, Underline);
-    VS = Choice<QRadioButton>(guards, QStringLiteral("средняя"), {104, 16, 73, 17}, Underline);
-    VB = Choice<QRadioButton>(guards, QStringLiteral("быстрая"), {192, 16, 73, 17}, Underline);
+    VM = Choice<QRadioButton>(guards, "VM", QStringLiteral("медленная"), {8, 16, 81, 17}, Underline);
+    VS = Choice<QRadioButton>(guards, "VS", QStringLiteral("средняя"), {104, 16, 73, 17}, Underline);
+    VB = Choice<QRadioButton>(guards, "VB", QStringLiteral("быстрая"), {192, 16, 73, 17}, Underline);
     QGroupBox* difficulty = MakeGroup(panel1, QStringLiteral(" Сложность "), 160);
-    S1 = Choice<QRadioButton>(difficulty, QStringLiteral("легкая"), {48, 16, 73, 17}, Bold);
-    S2 = Choice<QRadioButton>(difficulty, QStringLiteral("нормальная"), {144, 16, 97, 17}, Bold);
+    S1 = Choice<QRadioButton>(difficulty, "S1", QStringLiteral("легкая"), {48, 16, 73, 17}, Bold);
+    auto* s2 = Choice<QRadioButton>(difficulty, "S2", QStringLiteral("нормальная"), {144, 16, 97, 17}, Bold);
     IS->setChecked(true);
     VS->setChecked(true);
-    S2->setChecked(true);
+    s2->setChecked(true);
 
-    CheckZvuk = Choice<QCheckBox>(panel1, QStringLiteral("Звук"), {8, 208, 57, 17}, Regular);
-    CheckMuz = Choice<QCheckBox>(panel1, QStringLiteral("Музыка"), {72, 208, 65, 17}, Regular);
+    CheckZvuk = Choice<QCheckBox>(panel1, "CheckZvuk", QStringLiteral("Звук"), {8, 208, 57, 17}, Regular);
+    CheckMuz = Choice<QCheckBox>(panel1, "CheckMuz", QStringLiteral("Музыка"), {72, 208, 65, 17}, Regular);
     CheckZvuk->setChecked(true);
     CheckMuz->setChecked(true);
     QObject::connect(CheckZvuk, &QCheckBox::clicked, this, [this] { CheckZvukClick(); });
     QObject::connect(CheckMuz, &QCheckBox::clicked, this, [this] { CheckMuzClick(); });
 
-    Button1 = new QPushButton(QStringLiteral("Ок!"), panel1);
-    Button1->setGeometry(110, 240, 75, 25);
-    Button1->setFont(GameFont(TTypeface::ComicSansMs, 11, Bold));
-    Button1->setCursor(Qt::CrossCursor);
-    Button1->setAutoDefault(false);
-    QObject::connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    auto* button1 = new QPushButton(QStringLiteral("Ок!"), panel1);
+    button1->setObjectName(QStringLiteral("Button1"));
+    button1->setGeometry(110, 240, 75, 25);
+    button1->setFont(GameFont(TTypeface::ComicSansMs, 11, Bold));
+    button1->setCursor(Qt::CrossCursor);
+    button1->setAutoDefault(false);
+    QObject::connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
     QWidget::setTabOrder(player, guards);
     QWidget::setTabOrder(guards, difficulty);
     QWidget::setTabOrder(difficulty, CheckZvuk);
     QWidget::setTabOrder(CheckZvuk, CheckMuz);
-    QWidget::setTabOrder(CheckMuz, Button1);
+    QWidget::setTabOrder(CheckMuz, button1);
 
     FormCreate();
 }

@@ -24,18 +24,6 @@ public:
     explicit TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik);
     ~TFNastroika() override;
 
-    QRadioButton* IM = nullptr;
-    QRadioButton* IS = nullptr;
-    QRadioButton* IB = nullptr;
-    QRadioButton* VM = nullptr;
-    QRadioButton* VS = nullptr;
-    QRadioButton* VB = nullptr;
-    QRadioButton* S1 = nullptr;
-    QRadioButton* S2 = nullptr;
-    QCheckBox* CheckZvuk = nullptr;
-    QCheckBox* CheckMuz = nullptr;
-    QPushButton* Button1 = nullptr;
-
     // The paces and difficulty as the radio buttons stand now.
     core::TGameSettings GameSettings() const;
 
@@ -45,10 +33,18 @@ public:
     void Button1Click();
 
 private:
+    QRadioButton* IM = nullptr;
+    QRadioButton* IS = nullptr;
+    QRadioButton* IB = nullptr;
+    QRadioButton* VM = nullptr;
+    QRadioButton* VS = nullptr;
+    QRadioButton* VB = nullptr;
+    QRadioButton* S1 = nullptr;
+    QCheckBox* CheckZvuk = nullptr;
+    QCheckBox* CheckMuz = nullptr;
+
     std::unique_ptr<audio::TMusicPlayer> Muzik;
     audio::TMusicControl Music;
 };
-
-extern TFNastroika* FNastroika;
 
 }  // namespace tavrix::screens

@@ -7,8 +7,6 @@
 
 namespace tavrix::screens {
 
-TFRek* FRek = nullptr;
-
 namespace {
 
 constexpr int Width = 438;
@@ -37,15 +35,14 @@ TFRek::TFRek()
 {
     setWindowTitle(QStringLiteral("Лучшие рекорды"));
     setFixedSize(Width, 148);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    FillBackground(this, Qt::black);
     CentreOnScreen(this);
     Heading(this, QStringLiteral("Лучший уровень:"), 0);
     S1 = RecordLine(this, 45);
+    S1->setObjectName(QStringLiteral("S1"));
     Heading(this, QStringLiteral("Лучший счет:"), 70);
     S2 = RecordLine(this, 115);
+    S2->setObjectName(QStringLiteral("S2"));
 }
 
 void TFRek::FillLines(const storage::TRecordTable& records)

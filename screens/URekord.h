@@ -13,14 +13,13 @@ class TFRek : public QDialog {
 public:
     TFRek();
 
-    QLabel* S1 = nullptr;
-    QLabel* S2 = nullptr;
-
     // Writes both lines from the table as it is now, then shows the dialog until it is closed.
     void ShowRecords(const storage::TRecordTable& records);
     void FillLines(const storage::TRecordTable& records);
-};
 
-extern TFRek* FRek;
+private:
+    QLabel* S1 = nullptr;
+    QLabel* S2 = nullptr;
+};
 
 }  // namespace tavrix::screens

@@ -5,12 +5,10 @@
 
 #include "screens/KeyedPicture.h"
 #include "screens/Panel.h"
-#include "screens/UMenu.h"
+#include "screens/ScreenFlow.h"
 #include "screens/Widgets.h"
 
 namespace tavrix::screens {
-
-TFTavrix* FTavrix = nullptr;
 
 namespace {
 
@@ -40,13 +38,14 @@ TFTavrix::TFTavrix() : QWidget(nullptr, Qt::FramelessWindowHint)
     MakeLabel(client, QStringLiteral("БЕГИ"), {40, 0, 81, 45}, RedWords());
     MakeLabel(client, QStringLiteral("или"), {80, 32, 61, 45}, RedWords());
     MakeLabel(client, QStringLiteral("У") + QLatin1Char('M') + QStringLiteral("РИ"), {96, 72, 90, 45}, RedWords());
-    Image1Picture = ResourcePicture(QStringLiteral(":/splash/Image1.png"));
-    Image2Picture = ResourcePicture(QStringLiteral(":/splash/Image2.png"));
-    MakePicture(client, KeyedPixmap(Image1Picture), {0, 32, 80, 106});
-    MakePicture(client, KeyedPixmap(Image2Picture), {142, 0, 76, 94});
+    DemonMask = ResourcePicture(QStringLiteral(":/splash/Image1.png"));
+    HelmetSkull = ResourcePicture(QStringLiteral(":/splash/Image2.png"));
+    MakePicture(client, KeyedPixmap(DemonMask), {0, 32, 80, 106});
+    MakePicture(client, KeyedPixmap(HelmetSkull), {142, 0, 76, 94});
     MakeLabel(client, QStringLiteral("TAVRIX"), {8, 112, 207, 42},
               {GameFont(TTypeface::Garamond, 37, Bold), QColor(0, 0, 255)});
 
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
     Timer1.setInterval(1500);
     QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -55,26 +54,13 @@ TFTavrix::TFTavrix() : QWidget(nullptr, Qt::FramelessWindowHint)
 
 void TFTavrix::Timer1Timer()
 {
-    hide();
-    Form2->show();
+    ShowMenuAfterSplash();
     Timer1.stop();
-    // An error box of start-up may still be waiting for its OK: the menu must not cover it.
-    if (QWidget* box = QApplication::activeModalWidget()) {
-        box->raise();
-        box->activateWindow();
-    }
 }
 
 void TFTavrix::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    QApplication::quit();
-}
-
-void CloseMainWindow()
-{
-    // Not left to the toolkit: a hidden window that was closed once may not hear of it again.
-    FTavrix->hide();
     QApplication::quit();
 }
 

@@ -11,20 +11,20 @@ class TFTavrix : public QWidget {
 public:
     TFTavrix();
 
-    // The two monster pictures, which the menu copies.
-    QImage Image1Picture;
-    QImage Image2Picture;
-    QTimer Timer1;
+    // The two monster pictures, which the menu shows as well.
+    const QImage& Image1Picture() const { return DemonMask; }
+    const QImage& Image2Picture() const { return HelmetSkull; }
 
+    // 1500 ms after creation, once: the splash hands over to the menu.
     void Timer1Timer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QImage DemonMask;
+    QImage HelmetSkull;
+    QTimer Timer1{this};
 };
-
-extern TFTavrix* FTavrix;
-
-// Closes the main window, which ends the program whether the window is shown or hidden.
-void CloseMainWindow();
 
 }  // namespace tavrix::screens

@@ -63,6 +63,14 @@ void OpenWithDesktop(const QString& url)
     QDesktopServices::openUrl(QUrl(url));
 }
 
+void FillBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 void CentreOnScreen(QWidget* window)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -42,6 +42,9 @@ QImage ResourcePicture(const QString& path);
 // Opens an address with the desktop's handler for it; a missing handler shows nothing.
 void OpenWithDesktop(const QString& url);
 
+// Paints the whole of `widget` behind its children in one colour.
+void FillBackground(QWidget* widget, const QColor& colour);
+
 // Puts a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget* window);
 

@@ -1,16 +1,23 @@
 #pragma once
-// The six windows, created once at start-up in their order and destroyed at the end.
+// The six windows, alive from CreateWindows to DestroyWindows (screens/ScreenFlow.h). Only the
+// screen flow, the program entry, tools and tests reach them here.
 
 #include <memory>
 
-namespace tavrix::audio {
-class TMusicPlayer;
-}  // namespace tavrix::audio
+#include "screens/UGame.h"
+#include "screens/UHelp.h"
+#include "screens/UMenu.h"
+#include "screens/UNastroika.h"
+#include "screens/URekord.h"
+#include "screens/UTavrix.h"
 
 namespace tavrix::screens {
 
-// Each window's creation has finished before the next one is created.
-void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik);
-void DestroyWindows();
+extern std::unique_ptr<TFTavrix> FTavrix;
+extern std::unique_ptr<TForm2> Form2;
+extern std::unique_ptr<TForm3> Form3;
+extern std::unique_ptr<TFNastroika> FNastroika;
+extern std::unique_ptr<TFHelp> FHelp;
+extern std::unique_ptr<TFRek> FRek;
 
 }  // namespace tavrix::screens

@@ -1,7 +1,6 @@
 // Tavrix: start-up creates the six windows in their order and runs the message loop until the
 // splash window, the main window, is closed.
 
-#include <exception>
 #include <memory>
 
 #include "audio/EffectOutput.h"
@@ -9,7 +8,7 @@
 #include "audio/SdlMusicPlayer.h"
 #include "screens/Application.h"
 #include "screens/Fonts.h"
-#include "screens/Windows.h"
+#include "screens/ScreenFlow.h"
 
 namespace tavrix::screens {
 
@@ -20,15 +19,13 @@ int Run(int argc, char** argv)
         LoadBundledFonts();
         audio::TSdlEffectOutput effects;
         audio::TEffectOutputScope playing(effects);
-        CreateWindows(std::make_unique<audio::TSdlMusicPlayer>());
-        app.exec();
-        DestroyWindows();
-    } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromLocal8Bit(error.what()));
+        const TWindowsScope windows(std::make_unique<audio::TSdlMusicPlayer>());
+        return app.exec();
     } catch (...) {
-        ShowErrorBox(QString());
+        // Shown as any error is; the program then ends, and says so to whoever started it.
+        ShowCurrentError();
+        return 1;
     }
-    return 0;
 }
 
 }  // namespace tavrix::screens

@@ -52,7 +52,7 @@ TEST(NewGame, StartsOnMapOneWithTheSettingsOfThatMoment)
         EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "3");
         EXPECT_FALSE(f.Host.TimerOn(TGameTimer::NewGame));
         EXPECT_TRUE(f.Host.TimerOn(TGameTimer::Tick));
-        EXPECT_TRUE(f.Game.InProgress);
+        EXPECT_TRUE(f.Game.InProgress());
     }
 }
 
@@ -143,7 +143,7 @@ TEST(OnPlayerDeath, RestartKeepsWhatWasTakenAndResetsTheMovers)
     f.Host.SwitchTimer(TGameTimer::Death, true);
     f.S.LevelStartPending = true;
     f.Host.Effects.clear();
-    OnPlayerDeath(f.Game);
+    f.Game.OnPlayerDeath();
     EXPECT_EQ(f.EffectStems(), (TStems{"ai", "smeh"}));
     EXPECT_EQ(f.S.Lives, 2);
     EXPECT_EQ(f.S.Grid, grid);
@@ -173,12 +173,12 @@ TEST(OnPlayerDeath, LosingTheLastLifeEndsTheGame)
         f.S.Lives = 0;
         f.Host.RecordRuleAnswer = c.Record;
         f.Host.Effects.clear();
-        OnPlayerDeath(f.Game);
+        f.Game.OnPlayerDeath();
         EXPECT_EQ(f.S.Lives, -1);
         EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "хана");
         EXPECT_EQ(f.EffectStems(), (TStems{"hana", "hana1"}));
         EXPECT_FALSE(f.Host.TimerOn(TGameTimer::Tick));
-        EXPECT_FALSE(f.Game.InProgress);
+        EXPECT_FALSE(f.Game.InProgress());
         EXPECT_EQ(f.Host.RecordEntries, c.Entries);
         EXPECT_EQ(f.Host.MenuReturns, c.MenuReturns);
     }

@@ -15,22 +15,25 @@ struct TGameFixture {
 
     sim::TRecordingHost Host;
     TGame Game;
-    TGameState& S = Game.State;
+    // The scene under test: the rules' tests set situations up in it directly.
+    TGameState& S = SceneOf(Game);
+
+    static TGameState& SceneOf(TGame& game)
+    {
+        TGameState* scene = nullptr;
+        game.Arrange([&scene](TGameState& state) { scene = &state; });
+        return *scene;
+    }
 
     // As the menu's start button and the new-game timer would.
     void StartGame(TGameSettings settings = {})
     {
-        S.LevelStartPending = true;
-        NewGame(Game, settings);
+        Game.RequestNewGame();
+        Game.NewGame(settings);
     }
 
     // Sets map `level` up fresh, as a cleared level would.
-    void StartFreshLevel(int32_t level)
-    {
-        S.Level = level;
-        S.GoldLeft = 0;
-        StartLevel(Game);
-    }
+    void StartFreshLevel(int32_t level) { Game.StartAtLevel(level); }
 
     TCellCode& Cell(int32_t col, int32_t row) { return S.Grid[CellIndex(S.Level, col, row)]; }
 
@@ -61,7 +64,7 @@ struct TGameFixture {
     void Tick()
     {
         Host.Effects.clear();
-        TimerGameTimer(Game);
+        Game.Tick();
     }
 
     std::vector<std::string_view> EffectStems() const

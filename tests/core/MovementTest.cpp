@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/Geometry.h"
 #include "core/Movement.h"
 
 namespace tavrix::core {

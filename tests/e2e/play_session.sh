@@ -4,15 +4,13 @@
 # keys, then Esc ends the program with exit code 0. Sound goes to a file through SDL's disk
 # driver, and the game plays in a fresh folder, so the build's rec.dat is never touched.
 #
-# Usage: play_session.sh <tavrix binary> <its Muzik folder>
+# Usage: play_session.sh <tavrix binary> <its Muzik folder> <tavrix-sim binary>
 set -euo pipefail
 
 readonly ScreenW=1280 ScreenH=1024
 readonly SplashSize=228x165 MenuSize=358x317
 # "старт" is 82 x 25 at (134, 88) of the menu's client area, inside a 5-pixel border.
 readonly StartX=$((5 + 134 + 82 / 2)) StartY=$((5 + 88 + 25 / 2))
-# The maze area of the 800 x 600 play field, which is centred on the screen.
-readonly MazeArea=480x320+$((ScreenW / 2 - 400 + 160))+$((ScreenH / 2 - 300 + 80))
 # A corner of the brick background, outside the play field.
 readonly BrickArea=200x200+0+0
 readonly SteeringKeys=(Left Up Right Down Left Up)
@@ -28,10 +26,18 @@ need_tool() {
     command -v "$1" >/dev/null || { echo "e2e: FAIL: '$1' is missing (Debian package $2)" >&2; exit 1; }
 }
 
+# Prints an area of the game screen as ImageMagick geometry (WxH+X+Y), from the game's own layout.
+screen_area() {
+    "$sim" layout --screen "${ScreenW}x${ScreenH}" |
+        awk -v want="name=$1" '$1 == want { split($0, f, /[ =]/); print f[8] "x" f[10] "+" f[4] "+" f[6] }'
+}
+
 run_outside() {
-    [ $# -eq 2 ] || { echo "usage: $0 <tavrix binary> <Muzik folder>" >&2; exit 2; }
+    [ $# -eq 3 ] || { echo "usage: $0 <tavrix binary> <Muzik folder> <tavrix-sim binary>" >&2; exit 2; }
     local game=$1 muzik=$2
+    sim=$(realpath "$3")
     [ -x "$game" ] || { echo "e2e: FAIL: no program at $game" >&2; exit 1; }
+    [ -x "$sim" ] || { echo "e2e: FAIL: no simulator at $sim" >&2; exit 1; }
     [ -d "$muzik" ] || { echo "e2e: FAIL: no sound folder at $muzik" >&2; exit 1; }
     need_tool xvfb-run xvfb
     need_tool xauth xauth
@@ -50,7 +56,7 @@ run_outside() {
     trap 'echo "e2e: interrupted; what there is so far is kept in $work" >&2; exit 1' INT TERM HUP
     local rc=0
     xvfb-run -a -f "$work/Xauthority" -e "$work/xvfb.log" -s "-screen 0 ${ScreenW}x${ScreenH}x24" \
-        bash "$0" --inside "$work" "$game" || rc=$?
+        bash "$0" --inside "$work" "$game" "$sim" || rc=$?
     if [ "$rc" -eq 0 ]; then
         rm -rf "$work"
         say "passed"
@@ -219,7 +225,7 @@ steer_and_watch() {
         window_shown FGame || fail "the game window went away during play"
         shot=$work/shot-$step.png
         screenshot "$shot"
-        stats=$(area_stats "$shot" "$MazeArea")
+        stats=$(area_stats "$shot" "$maze_area")
         colours=${stats%% *} hash=${stats#* }
         # Walls and floor alone are two colours; coins and sprites bring more.
         [ "$colours" -ge 3 ] || fail "the maze area of $shot has $colours colour(s): the play field is not drawn"
@@ -251,6 +257,9 @@ check_leftovers() {
 
 run_inside() {
     work=$1
+    sim=$3
+    maze_area=$(screen_area maze)
+    [ -n "$maze_area" ] || fail "the simulator printed no maze area"
     trap stop_game EXIT
     trap 'exit 1' INT TERM HUP
     start_game "$2"

@@ -10,9 +10,7 @@
 
 #include "audio/FakeMusicPlayer.h"
 #include "screens/GameBox.h"
-#include "screens/UGame.h"
-#include "screens/UMenu.h"
-#include "screens/UTavrix.h"
+#include "screens/ScreenFlow.h"
 #include "screens/Windows.h"
 #include "tools/pacing/PlayerShield.h"
 #include "tools/pacing/TickProbe.h"
@@ -31,7 +29,7 @@ protected:
         screens::FTavrix->Timer1Timer();
         Probe = std::make_unique<TTickProbe>(*screens::Form3);
         screens::Form2->BNameClick();
-        screens::Form3->Tim.stop();
+        screens::Form3->findChild<QTimer*>(QStringLiteral("Tim"))->stop();
         screens::Form3->TimTimer();
     }
 
@@ -48,9 +46,9 @@ protected:
         return QTest::qWaitFor([&] { return Probe->Log().Ticks() >= until; }, Patience);
     }
 
-    static core::TMover& AnyGuard()
+    static core::TMover& AnyGuard(core::TGameState& s)
     {
-        for (core::TMover& guard : screens::Form3->Game.State.Guards)
+        for (core::TMover& guard : s.Guards)
             if (guard.Active)
                 return guard;
         throw std::logic_error("no guard on the map");
@@ -59,11 +57,13 @@ protected:
     // A guard where the player is, heading the same way: a touch on the next tick.
     static void PutGuardOnPlayer()
     {
-        const core::TMover& p = screens::Form3->Game.State.Player;
-        core::TMover& g = AnyGuard();
-        g.Col = p.Col, g.Row = p.Row, g.TargetCol = p.TargetCol, g.TargetRow = p.TargetRow;
-        g.X = p.X, g.Y = p.Y, g.TargetX = p.TargetX, g.TargetY = p.TargetY;
-        g.Dir = p.Dir, g.WantDir = p.WantDir;
+        screens::Form3->Game().Arrange([](core::TGameState& s) {
+            const core::TMover& p = s.Player;
+            core::TMover& g = AnyGuard(s);
+            g.Col = p.Col, g.Row = p.Row, g.TargetCol = p.TargetCol, g.TargetRow = p.TargetRow;
+            g.X = p.X, g.Y = p.Y, g.TargetX = p.TargetX, g.TargetY = p.TargetY;
+            g.Dir = p.Dir, g.WantDir = p.WantDir;
+        });
     }
 
     // `restart` between ticks, then `restarted` once the game has come through it: the gap across
@@ -90,17 +90,18 @@ TEST_F(TProbeTest, EachPresentedTickCountsOnceAndOnlyWhileTheTimerRuns)
 {
     ASSERT_TRUE(WaitTicks(5));
     const int64_t seen = Probe->Log().Ticks();
-    screens::Form3->GameBox->repaint();  // the same picture again
+    screens::Form3->findChild<QWidget*>(QStringLiteral("GameBox"))->repaint();  // the same picture again
     EXPECT_EQ(Probe->Log().Ticks(), seen);
 
-    QTest::keyClick(screens::Form3, Qt::Key_P);
-    ASSERT_FALSE(screens::Form3->TimerGame.IsActive());
-    QImage other(screens::Form3->GameBox->Shown().size(), QImage::Format_RGB32);
+    QTest::keyClick(screens::Form3.get(), Qt::Key_P);
+    ASSERT_FALSE(screens::Form3->TickRunning());
+    QImage other(screens::Form3->ShownField().size(), QImage::Format_RGB32);
     other.fill(Qt::blue);
-    screens::Form3->GameBox->Present(other, render::TPlayField::ChangingArea());
+    static_cast<screens::TGameBox*>(screens::Form3->findChild<QWidget*>(QStringLiteral("GameBox")))
+        ->Present(other, render::TPlayField::ChangingArea());
     EXPECT_EQ(Probe->Log().Ticks(), seen);
 
-    QTest::keyClick(screens::Form3, Qt::Key_P);
+    QTest::keyClick(screens::Form3.get(), Qt::Key_P);
     ASSERT_TRUE(WaitTicks(3));
     // A pause that leaves the level and the lives as they were is timed through.
     EXPECT_EQ(Probe->Log().Runs(), 1);
@@ -109,13 +110,13 @@ TEST_F(TProbeTest, EachPresentedTickCountsOnceAndOnlyWhileTheTimerRuns)
 
 TEST_F(TProbeTest, AClearedLevelBeginsANewRun)
 {
-    ExpectNewRunAfter([] { screens::Form3->Game.State.GoldLeft = 0; },
-                      [] { return screens::Form3->Game.State.LevelsPassed == 1; });
+    ExpectNewRunAfter([] { screens::Form3->Game().Arrange([](core::TGameState& s) { s.GoldLeft = 0; }); },
+                      [] { return screens::Form3->Game().State().LevelsPassed == 1; });
 }
 
 TEST_F(TProbeTest, ALostLifeBeginsANewRun)
 {
-    ExpectNewRunAfter(PutGuardOnPlayer, [] { return screens::Form3->Game.State.Lives == 2; });
+    ExpectNewRunAfter(PutGuardOnPlayer, [] { return screens::Form3->Game().State().Lives == 2; });
 }
 
 TEST_F(TProbeTest, TheShieldedPlayerOutlivesAGuardsTouch)
@@ -124,9 +125,9 @@ TEST_F(TProbeTest, TheShieldedPlayerOutlivesAGuardsTouch)
     ASSERT_TRUE(WaitTicks(3));
     PutGuardOnPlayer();
     ASSERT_TRUE(WaitTicks(10));
-    EXPECT_EQ(screens::Form3->Game.State.Lives, 3);
-    EXPECT_FALSE(screens::Form3->Tim_Hana.isActive());
-    EXPECT_TRUE(screens::Form3->TimerGame.IsActive());
+    EXPECT_EQ(screens::Form3->Game().State().Lives, 3);
+    EXPECT_FALSE(screens::Form3->findChild<QTimer*>(QStringLiteral("Tim_Hana"))->isActive());
+    EXPECT_TRUE(screens::Form3->TickRunning());
     EXPECT_EQ(Probe->Log().Runs(), 1);
 }
 

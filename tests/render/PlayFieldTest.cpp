@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Geometry.h"
 #include "render/PlayField.h"
 #include "tests/render/Fixtures.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/Geometry.h"
 #include "tests/render/Fixtures.h"
 #include "tools/sim/DrawingHost.h"
 
@@ -13,16 +14,24 @@ namespace {
 struct TDrawnGame {
     TDrawnGame() : Host(FixturePictures()), Game(Host, 5)
     {
-        Game.State.LevelStartPending = true;
-        core::NewGame(Game, {});
+        Game.RequestNewGame();
+        Game.NewGame({});
     }
     sim::TDrawingHost Host;
     core::TGame Game;
-    core::TGameState& S = Game.State;
+    // The scene under test: these tests set situations up in it directly.
+    core::TGameState& S = SceneOf(Game);
+
+    static core::TGameState& SceneOf(core::TGame& game)
+    {
+        core::TGameState* scene = nullptr;
+        game.Arrange([&scene](core::TGameState& state) { scene = &state; });
+        return *scene;
+    }
 };
 
 // The look the player was drawn in: 'I' invulnerable, 'N' normal, read off the picture.
-char AdvancePlayerLook(const sim::TDrawingHost& host, const core::TGameState& s)
+char ShownLook(const sim::TDrawingHost& host, const core::TGameState& s)
 {
     const QRgb c = host.Presented.pixel(s.Player.X + 1, s.Player.Y + 1);
     return c == qRgb(0, 255, 255) ? 'I' : c == qRgb(255, 0, 0) ? 'N' : '?';
@@ -45,8 +54,8 @@ TEST(DrawPlayer, TokenGivesSteadyThenBlinkingThenNormalLook)
     g.S.Grid[core::CellIndex(0, g.S.StartCol, g.S.StartRow)] = core::CellInvuln;
     std::string looks;
     for (int tick = 1; tick <= 410; ++tick) {
-        core::TimerGameTimer(g.Game);
-        looks += AdvancePlayerLook(g.Host, g.S);
+        g.Game.Tick();
+        looks += ShownLook(g.Host, g.S);
     }
     std::string expected(319, 'I');
     for (int cycle = 0; cycle < 8; ++cycle)
@@ -65,8 +74,8 @@ TEST(DrawPlayer, BlinkingGoesOnFromWhereTheCounterStood)
     g.S.InvulnTicks = 82;  // one steady tick, then the blinking phase
     std::string looks;
     for (int tick = 0; tick < 12; ++tick) {
-        core::TimerGameTimer(g.Game);
-        looks += AdvancePlayerLook(g.Host, g.S);
+        g.Game.Tick();
+        looks += ShownLook(g.Host, g.S);
     }
     EXPECT_EQ(looks, "INNNIIIIINNN");
 }
@@ -78,8 +87,8 @@ TEST(DrawPlayer, AnotherTokenWhileBlinkingBringsTheSteadyLookBack)
     g.S.InvulnTicks = 40;
     g.S.BlinkCounter = 4;
     g.S.Grid[core::CellIndex(0, g.S.StartCol, g.S.StartRow)] = core::CellInvuln;
-    core::TimerGameTimer(g.Game);
-    EXPECT_EQ(AdvancePlayerLook(g.Host, g.S), 'I');
+    g.Game.Tick();
+    EXPECT_EQ(ShownLook(g.Host, g.S), 'I');
     EXPECT_EQ(g.S.InvulnTicks, 399);
     EXPECT_EQ(g.S.BlinkCounter, 4);
 }
@@ -90,10 +99,10 @@ TEST(DrawMaze, CoinShowsInTheTickItIsTakenAndIsGoneInTheNext)
     SendGuardsAway(g.S);
     const int x = core::CellX(g.S.StartCol);
     const int y = core::CellY(g.S.StartRow);
-    core::TimerGameTimer(g.Game);  // takes the start coin
+    g.Game.Tick();  // takes the start coin
     EXPECT_EQ(g.Host.Presented.pixel(x + 12, y + 12), qRgb(255, 255, 0));
     EXPECT_EQ(g.Host.Presented.pixel(x + 1, y + 1), qRgb(255, 0, 0));
-    core::TimerGameTimer(g.Game);
+    g.Game.Tick();
     // The player has moved 4 pixels on; the far corner of the cell is floor now.
     const int dx = g.S.Player.X - x;
     const int dy = g.S.Player.Y - y;
@@ -105,7 +114,7 @@ TEST(PresentFrame, MarginStaysBlackThroughPlay)
 {
     TDrawnGame g;
     for (int tick = 0; tick < 300 && g.Host.TimerOn(core::TGameTimer::Tick); ++tick) {
-        core::TimerGameTimer(g.Game);
+        g.Game.Tick();
         for (QPoint p :
              {QPoint(8, 8), QPoint(159, 300), QPoint(640, 399), QPoint(400, 79), QPoint(791, 591), QPoint(400, 400)})
             ASSERT_EQ(g.Host.Presented.pixel(p), Black) << tick;

@@ -16,28 +16,43 @@ TEST_F(TFlowTest, WindowsAreCreatedOnceWithTheirCaptionsAndOnlyTheSplashShows)
         QWidget* Window;
         const char* Caption;
         bool Visible;
-    } cases[] = {{FTavrix, "Tavrix", true},         {Form2, "FMenu", false},   {Form3, "FGame", false},
-                 {FNastroika, "FNastroika", false}, {FHelp, "Справка", false}, {FRek, "Лучшие рекорды", false}};
+    } cases[] = {{FTavrix.get(), "Tavrix", true}, {Form2.get(), "FMenu", false},
+                 {Form3.get(), "FGame", false},   {FNastroika.get(), "FNastroika", false},
+                 {FHelp.get(), "Справка", false}, {FRek.get(), "Лучшие рекорды", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.Window->windowTitle(), QString::fromUtf8(c.Caption));
         EXPECT_EQ(c.Window->isVisible(), c.Visible) << c.Caption;
     }
-    EXPECT_TRUE(FTavrix->Timer1.isActive());
-    EXPECT_EQ(FTavrix->Timer1.interval(), 1500);
+    EXPECT_TRUE(Child<QTimer>(FTavrix, "Timer1")->isActive());
+    EXPECT_EQ(Child<QTimer>(FTavrix, "Timer1")->interval(), 1500);
     EXPECT_EQ(Music->OpenedFile(), QStringLiteral("Muzik/milodiy.mid"));
     EXPECT_TRUE(Music->Sounding());
 }
 
+namespace {
+
+// A timer's interval is not waited out: it is made due at once.
+void FireNow(QTimer* timer)
+{
+    timer->start(0);
+    QTest::qWait(20);
+}
+
+}  // namespace
+
 TEST_F(TFlowTest, SplashHandsOverToTheMenuOnce)
 {
-    QTest::qWait(1600);
+    QTimer* timer1 = Child<QTimer>(FTavrix, "Timer1");
+    ASSERT_TRUE(timer1->isSingleShot());
+    FireNow(timer1);
     EXPECT_FALSE(FTavrix->isVisible());
     EXPECT_TRUE(Form2->isVisible());
-    EXPECT_FALSE(FTavrix->Timer1.isActive());
+    EXPECT_FALSE(timer1->isActive());
     // A later return to the menu never brings the splash back.
     Form2->BNameClick();
-    QTest::keyClick(Form3, Qt::Key_Home);
-    QTest::qWait(1600);
+    QTest::keyClick(Form3.get(), Qt::Key_Home);
+    QTest::qWait(20);
+    EXPECT_FALSE(timer1->isActive());
     EXPECT_FALSE(FTavrix->isVisible());
     EXPECT_TRUE(Form2->isVisible());
 }
@@ -51,44 +66,45 @@ TEST_F(TFlowTest, StartShowsTheGameOverTheWholeScreenOnBricksAndArmsTheNewGame)
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_TRUE(Form3->isFullScreen());
     EXPECT_EQ(Form3->geometry(), screen);
-    EXPECT_TRUE(Form3->Tim.isActive());
-    EXPECT_EQ(Form3->Tim.interval(), 200);
-    EXPECT_TRUE(Form3->Tim.isSingleShot());
-    EXPECT_TRUE(Form3->Game.State.LevelStartPending);
-    const QImage bricks = Form3->Im_Fon->pixmap().toImage();
+    EXPECT_TRUE(Child<QTimer>(Form3, "Tim")->isActive());
+    EXPECT_EQ(Child<QTimer>(Form3, "Tim")->interval(), 200);
+    EXPECT_TRUE(Child<QTimer>(Form3, "Tim")->isSingleShot());
+    EXPECT_TRUE(Form3->Game().State().LevelStartPending);
+    const QImage bricks = Child<QLabel>(Form3, "Im_Fon")->pixmap().toImage();
     EXPECT_EQ(bricks.size(), screen.size());
     EXPECT_EQ(bricks.pixel(0, 2), qRgb(0, 0, 0));        // mortar row
     EXPECT_EQ(bricks.pixel(0, 0), qRgb(160, 0, 0));      // brick
     EXPECT_EQ(bricks.pixel(16, 14 + 2), qRgb(0, 0, 0));  // the pattern repeats every 14 pixels
-    EXPECT_TRUE(Form3->GameBox->Shown().isNull());
-    QTest::qWait(250);
-    ASSERT_TRUE(Form3->Game.InProgress);
-    EXPECT_EQ(Form3->LLevel->text(), QStringLiteral("1"));
-    EXPECT_EQ(Form3->LSchet->text(), QString::number(Form3->Game.State.Score));
-    EXPECT_EQ(Form3->LLive->text(), QStringLiteral("3"));
+    EXPECT_TRUE(Form3->ShownField().isNull());
+    FireNow(Child<QTimer>(Form3, "Tim"));
+    ASSERT_TRUE(Form3->Game().InProgress());
+    EXPECT_EQ(Child<QLabel>(Form3, "LLevel")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Child<QLabel>(Form3, "LSchet")->text(), QString::number(Form3->Game().State().Score));
+    EXPECT_EQ(Child<QLabel>(Form3, "LLive")->text(), QStringLiteral("3"));
 }
 
 TEST_F(TFlowTest, ASecondStartBeginsANewGame)
 {
     StartGame();
-    Form3->Game.State.Score = 77;
-    QTest::keyClick(Form3, Qt::Key_Home);
+    Arrange([](core::TGameState& s) { s.Score = 77; });
+    QTest::keyClick(Form3.get(), Qt::Key_Home);
     StartGame();
-    EXPECT_EQ(Form3->Game.State.Score, 0);
-    EXPECT_EQ(Form3->Game.State.Level, 0);
+    EXPECT_EQ(Form3->Game().State().Score, 0);
+    EXPECT_EQ(Form3->Game().State().Level, 0);
 }
 
 TEST_F(TFlowTest, GameOverWithoutARecordReturnsToTheMenu)
 {
+    storage::TRecordTable records;
+    records.BestLevel = 5;
+    records.BestScore = 1000;
+    StartWithRecords(records);
     StartGame();
-    Form3->Records.BestLevel = 5;
-    Form3->Records.BestScore = 1000;
-    Form3->Game.State.Lives = 0;
-    core::OnPlayerDeath(Form3->Game);
+    LoseLastLife();
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(Form2->isVisible());
-    EXPECT_FALSE(Form3->TimerGame.IsActive());
-    EXPECT_EQ(Form3->LLive->text(), QStringLiteral("хана"));
+    EXPECT_FALSE(Form3->TickRunning());
+    EXPECT_EQ(Child<QLabel>(Form3, "LLive")->text(), QStringLiteral("хана"));
 }
 
 TEST_F(TFlowTest, EachWayOutEndsTheProgram)
@@ -97,7 +113,7 @@ TEST_F(TFlowTest, EachWayOutEndsTheProgram)
         const char* Name;
         std::function<void()> Action;
     } cases[] = {
-        {"exit button", [] { Form2->BExit->click(); }},
+        {"exit button", [] { Child<QPushButton>(Form2, "BExit")->click(); }},
         {"menu closed",
          [] {
              Form2->show();
@@ -112,7 +128,7 @@ TEST_F(TFlowTest, EachWayOutEndsTheProgram)
         {"main window closed while hidden",
          [] {
              FTavrix->hide();
-             CloseMainWindow();
+             EndProgram();
          }},
     };
     for (const auto& c : cases)
@@ -123,8 +139,8 @@ TEST_F(TFlowTest, ClosingTheGameWindowStopsTheTickBeforeReleasingThePicture)
 {
     StartGame();
     EndsProgram([] { Form3->close(); });
-    EXPECT_FALSE(Form3->TimerGame.IsActive());
-    EXPECT_FALSE(Form3->Field.IsReady());
+    EXPECT_FALSE(Form3->TickRunning());
+    EXPECT_FALSE(Form3->Field().IsReady());
 }
 
 TEST_F(TFlowTest, ClosingADialogOrHidingWindowsDoesNotEndTheProgram)
@@ -141,7 +157,7 @@ TEST_F(TFlowTest, ClosingADialogOrHidingWindowsDoesNotEndTheProgram)
         },
         [] {
             FNastroika->show();
-            FNastroika->Button1->click();
+            Child<QPushButton>(FNastroika, "Button1")->click();
         },
     };
     for (const auto& action : actions)
@@ -151,18 +167,18 @@ TEST_F(TFlowTest, ClosingADialogOrHidingWindowsDoesNotEndTheProgram)
 TEST_F(TFlowTest, MenuTickerStandsStillWhileTheMenuIsHidden)
 {
     Form2->Timer1Timer();
-    EXPECT_EQ(Form2->Ticker.TickerPos, 0);
+    EXPECT_EQ(Form2->Ticker().TickerPos, 0);
     FTavrix->Timer1Timer();
     Form2->Timer1Timer();
     Form2->Timer1Timer();
-    EXPECT_EQ(Form2->Ticker.TickerPos, 2);
+    EXPECT_EQ(Form2->Ticker().TickerPos, 2);
     Form2->BNameClick();
     Form2->Timer1Timer();
-    EXPECT_EQ(Form2->Ticker.TickerPos, 2);
-    QTest::keyClick(Form3, Qt::Key_Home);
+    EXPECT_EQ(Form2->Ticker().TickerPos, 2);
+    QTest::keyClick(Form3.get(), Qt::Key_Home);
     Form2->Timer1Timer();
-    EXPECT_EQ(Form2->Ticker.TickerPos, 3);
-    EXPECT_EQ(Form2->Beg->text(), Form2->Ticker.TickerText.mid(2, TickerWidth));
+    EXPECT_EQ(Form2->Ticker().TickerPos, 3);
+    EXPECT_EQ(Child<QLabel>(Form2, "Beg")->text(), Form2->Ticker().TickerText.mid(2, TickerWidth));
 }
 
 TEST_F(TFlowTest, PlayFieldOnScreenIsAlwaysTheWholeLastPicture)
@@ -170,7 +186,7 @@ TEST_F(TFlowTest, PlayFieldOnScreenIsAlwaysTheWholeLastPicture)
     StartGame();
     for (int tick = 0; tick < 50; ++tick) {
         Form3->TimerGameTimer();
-        ASSERT_EQ(Form3->GameBox->Shown(), Form3->Field.Picture()) << tick;
+        ASSERT_EQ(Form3->ShownField(), Form3->Field().Picture()) << tick;
     }
 }
 

@@ -86,10 +86,10 @@ using THelpDialogTest = TWindowsTest;
 
 TEST_F(THelpDialogTest, ReadOnlyAndKeepsItsScrollPosition)
 {
-    EXPECT_TRUE(FHelp->Memo1->isReadOnly());
-    EXPECT_EQ(FHelp->Memo1->document()->blockCount(), 60);
+    EXPECT_TRUE(Child<QPlainTextEdit>(FHelp, "Memo1")->isReadOnly());
+    EXPECT_EQ(Child<QPlainTextEdit>(FHelp, "Memo1")->document()->blockCount(), 60);
     FHelp->show();
-    QScrollBar* bar = FHelp->Memo1->verticalScrollBar();
+    QScrollBar* bar = Child<QPlainTextEdit>(FHelp, "Memo1")->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum() / 2);
     const int where = bar->value();
@@ -112,8 +112,8 @@ TEST_F(THelpDialogTest, LinksOpenTheHomePageAndTheMailAddress)
     const QList<QUrl> expected = {QUrl("http://tavrix.example.org"), QUrl("mailto:tavrix@example.org"),
                                   QUrl("http://tavrix.example.org")};
     EXPECT_EQ(catcher.Urls, expected);
-    EXPECT_EQ(FHelp->Label2->text(), QStringLiteral("tavrix.example.org"));
-    EXPECT_EQ(FHelp->Label3->text(), QStringLiteral("tavrix@example.org"));
+    EXPECT_EQ(Child<QLabel>(FHelp, "Label2")->text(), QStringLiteral("tavrix.example.org"));
+    EXPECT_EQ(Child<QLabel>(FHelp, "Label3")->text(), QStringLiteral("tavrix@example.org"));
 }
 
 }  // namespace tavrix::screens

@@ -5,15 +5,6 @@
 
 namespace tavrix::screens {
 
-namespace {
-
-bool Paused()
-{
-    return Form3->PPause->isVisible();
-}
-
-}  // namespace
-
 using TKeysTest = TWindowsTest;
 
 TEST_F(TKeysTest, ArrowsSetTheRequestedDirectionWhateverTheState)
@@ -28,25 +19,25 @@ TEST_F(TKeysTest, ArrowsSetTheRequestedDirectionWhateverTheState)
     Form2->BNameClick();  // before the first tick: the turn waits for it
     for (const auto& c : cases) {
         Key(c.Key);
-        EXPECT_EQ(Form3->Game.State.Player.WantDir, c.Dir);
+        EXPECT_EQ(Form3->Game().State().Player.WantDir, c.Dir);
     }
     StartGame();
     Key(Qt::Key_P);
     for (const auto& c : cases) {
         Key(c.Key);
-        EXPECT_EQ(Form3->Game.State.Player.WantDir, c.Dir);
+        EXPECT_EQ(Form3->Game().State().Player.WantDir, c.Dir);
     }
 }
 
 TEST_F(TKeysTest, PauseTogglesTheTickAndTheBanner)
 {
     StartGame();
-    ASSERT_TRUE(Form3->TimerGame.IsActive());
+    ASSERT_TRUE(Form3->TickRunning());
     Key(Qt::Key_P);
-    EXPECT_FALSE(Form3->TimerGame.IsActive());
+    EXPECT_FALSE(Form3->TickRunning());
     EXPECT_TRUE(Paused());
     Key(Qt::Key_P);
-    EXPECT_TRUE(Form3->TimerGame.IsActive());
+    EXPECT_TRUE(Form3->TickRunning());
     EXPECT_FALSE(Paused());
 }
 
@@ -54,7 +45,7 @@ TEST_F(TKeysTest, PauseKeyWorksInACyrillicLayoutToo)
 {
     StartGame();
     Form3->FormKeyDown(0x0417);  // "З", on the P key
-    EXPECT_FALSE(Form3->TimerGame.IsActive());
+    EXPECT_FALSE(Form3->TickRunning());
     EXPECT_TRUE(Paused());
 }
 
@@ -62,46 +53,45 @@ TEST_F(TKeysTest, PauseDuringTheDeathPauseStartsTheTick)
 {
     StartGame();
     Key(Qt::Key_Delete);
-    ASSERT_FALSE(Form3->TimerGame.IsActive());
+    ASSERT_FALSE(Form3->TickRunning());
     Key(Qt::Key_P);
-    EXPECT_TRUE(Form3->TimerGame.IsActive());
+    EXPECT_TRUE(Form3->TickRunning());
     EXPECT_FALSE(Paused());
 }
 
-// Mended: a game that has not begun or is over can neither be paused nor resumed.
+// A game that has not begun or is over can neither be paused nor resumed.
 TEST_F(TKeysTest, PauseAndGiveUpDoNothingOutsideAGame)
 {
     const std::function<void()> states[] = {
         [] { Form2->BNameClick(); },  // start command given, new game not yet begun
         [] {
             StartGame();
-            Form3->Game.State.Lives = 0;
-            core::OnPlayerDeath(Form3->Game);  // game over
+            LoseLastLife();  // game over
         },
     };
     for (const auto& enter : states) {
         enter();
         Key(Qt::Key_P);
-        EXPECT_FALSE(Form3->TimerGame.IsActive());
+        EXPECT_FALSE(Form3->TickRunning());
         EXPECT_FALSE(Paused());
         Key(Qt::Key_Delete);
-        EXPECT_FALSE(Form3->Tim_Hana.isActive());
+        EXPECT_FALSE(Child<QTimer>(Form3, "Tim_Hana")->isActive());
     }
 }
 
 TEST_F(TKeysTest, DeleteGivesUpTheLifeLikeACatch)
 {
     StartGame();
-    Form3->Game.State.LevelStartPending = false;
+    Arrange([](core::TGameState& s) { s.LevelStartPending = false; });
     Key(Qt::Key_Delete);
-    EXPECT_FALSE(Form3->TimerGame.IsActive());
-    EXPECT_TRUE(Form3->Tim_Hana.isActive());
-    EXPECT_EQ(Form3->Tim_Hana.interval(), 100);
-    EXPECT_TRUE(Form3->Game.State.LevelStartPending);
-    EXPECT_FALSE(Form3->Game.State.PlayerDead);
-    Form3->Tim_Hana.stop();
+    EXPECT_FALSE(Form3->TickRunning());
+    EXPECT_TRUE(Child<QTimer>(Form3, "Tim_Hana")->isActive());
+    EXPECT_EQ(Child<QTimer>(Form3, "Tim_Hana")->interval(), 100);
+    EXPECT_TRUE(Form3->Game().State().LevelStartPending);
+    EXPECT_FALSE(Form3->Game().State().PlayerDead);
+    Child<QTimer>(Form3, "Tim_Hana")->stop();
     Form3->Tim_HanaTimer();
-    EXPECT_EQ(Form3->LLive->text(), QStringLiteral("2"));
+    EXPECT_EQ(Child<QLabel>(Form3, "LLive")->text(), QStringLiteral("2"));
 }
 
 TEST_F(TKeysTest, DeleteDuringAPauseLeavesTheBanner)
@@ -109,13 +99,13 @@ TEST_F(TKeysTest, DeleteDuringAPauseLeavesTheBanner)
     StartGame();
     Key(Qt::Key_P);
     Key(Qt::Key_Delete);
-    Form3->Tim_Hana.stop();
+    Child<QTimer>(Form3, "Tim_Hana")->stop();
     Form3->Tim_HanaTimer();
     EXPECT_TRUE(Paused());
-    EXPECT_TRUE(Form3->TimerGame.IsActive());  // the restarted level runs under the banner
+    EXPECT_TRUE(Form3->TickRunning());  // the restarted level runs under the banner
 }
 
-// Mended: Home also disarms the new-game and death timers.
+// Home also disarms the new-game and death timers.
 TEST_F(TKeysTest, HomeLeavesTheGameForTheMenuAndDisarmsItsTimers)
 {
     const std::function<void()> states[] = {
@@ -135,9 +125,9 @@ TEST_F(TKeysTest, HomeLeavesTheGameForTheMenuAndDisarmsItsTimers)
         EXPECT_FALSE(Form3->isVisible());
         EXPECT_TRUE(Form2->isVisible());
         EXPECT_FALSE(Paused());
-        EXPECT_FALSE(Form3->TimerGame.IsActive());
-        EXPECT_FALSE(Form3->Tim.isActive());
-        EXPECT_FALSE(Form3->Tim_Hana.isActive());
+        EXPECT_FALSE(Form3->TickRunning());
+        EXPECT_FALSE(Child<QTimer>(Form3, "Tim")->isActive());
+        EXPECT_FALSE(Child<QTimer>(Form3, "Tim_Hana")->isActive());
     }
 }
 
@@ -155,10 +145,8 @@ TEST_F(TKeysTest, EscapeEndsTheProgramFromEveryState)
             Key(Qt::Key_Delete);
         },
         [] {
-            StartGame();
-            Form3->Records = {};
-            Form3->Game.State.Lives = 0;
-            core::OnPlayerDeath(Form3->Game);
+            StartGame();  // no records yet: the game over asks for a name
+            LoseLastLife();
         },
     };
     for (const auto& enter : states) {
@@ -169,18 +157,16 @@ TEST_F(TKeysTest, EscapeEndsTheProgramFromEveryState)
 
 TEST_F(TKeysTest, KeysTypedIntoTheNamePanelAreTheNamePanelsOwn)
 {
-    StartGame();
-    Form3->Records = {};
-    Form3->Game.State.Lives = 0;
-    core::OnPlayerDeath(Form3->Game);
-    ASSERT_TRUE(Form3->PRek->isVisible());
-    Form3->EName->setFocus();
-    Form3->Game.State.Player.WantDir = core::DirUp;
+    StartGame();  // no records yet: the game over asks for a name
+    LoseLastLife();
+    ASSERT_TRUE(Child<QWidget>(Form3, "PRek")->isVisible());
+    Child<QLineEdit>(Form3, "EName")->setFocus();
+    Form3->Game().RequestTurn(core::DirUp);
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Home, Qt::Key_Delete, Qt::Key_Escape})
-        QTest::keyClick(Form3->EName, key);
-    EXPECT_EQ(Form3->Game.State.Player.WantDir, core::DirUp);
+        QTest::keyClick(Child<QLineEdit>(Form3, "EName"), key);
+    EXPECT_EQ(Form3->Game().State().Player.WantDir, core::DirUp);
     EXPECT_TRUE(Form3->isVisible());
-    EXPECT_TRUE(Form3->PRek->isVisible());
+    EXPECT_TRUE(Child<QWidget>(Form3, "PRek")->isVisible());
     EXPECT_TRUE(FTavrix->isVisible());
 }
 

@@ -10,15 +10,15 @@ using TSettingsUiTest = TWindowsTest;
 
 TEST_F(TSettingsUiTest, StartsWithMediumPacesNormalDifficultySoundAndMusic)
 {
-    EXPECT_TRUE(FNastroika->IS->isChecked());
-    EXPECT_TRUE(FNastroika->VS->isChecked());
-    EXPECT_TRUE(FNastroika->S2->isChecked());
-    EXPECT_TRUE(FNastroika->CheckZvuk->isChecked());
-    EXPECT_TRUE(FNastroika->CheckMuz->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(FNastroika, "IS")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(FNastroika, "VS")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(FNastroika, "S2")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(FNastroika, "CheckZvuk")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(FNastroika, "CheckMuz")->isChecked());
     EXPECT_TRUE(audio::SoundOn);
-    EXPECT_EQ(FNastroika->IM->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(FNastroika->CheckMuz->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(FNastroika->Button1->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(Child<QRadioButton>(FNastroika, "IM")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Child<QCheckBox>(FNastroika, "CheckMuz")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Child<QPushButton>(FNastroika, "Button1")->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(TSettingsUiTest, EachNewGameReadsTheChoicesOfThatMoment)
@@ -31,24 +31,28 @@ TEST_F(TSettingsUiTest, EachNewGameReadsTheChoicesOfThatMoment)
         int32_t GuardPace;
         int32_t Easy;
     } cases[] = {
-        {FNastroika->IM, FNastroika->VM, FNastroika->S2, 2, 2, 0},
-        {FNastroika->IB, FNastroika->VM, FNastroika->S2, 8, 2, 0},
-        {FNastroika->IS, FNastroika->VB, FNastroika->S1, 4, 8, 1},
-        {FNastroika->IB, FNastroika->VS, FNastroika->S1, 8, 4, 1},
+        {Child<QRadioButton>(FNastroika, "IM"), Child<QRadioButton>(FNastroika, "VM"),
+         Child<QRadioButton>(FNastroika, "S2"), 2, 2, 0},
+        {Child<QRadioButton>(FNastroika, "IB"), Child<QRadioButton>(FNastroika, "VM"),
+         Child<QRadioButton>(FNastroika, "S2"), 8, 2, 0},
+        {Child<QRadioButton>(FNastroika, "IS"), Child<QRadioButton>(FNastroika, "VB"),
+         Child<QRadioButton>(FNastroika, "S1"), 4, 8, 1},
+        {Child<QRadioButton>(FNastroika, "IB"), Child<QRadioButton>(FNastroika, "VS"),
+         Child<QRadioButton>(FNastroika, "S1"), 8, 4, 1},
     };
     for (const auto& c : cases) {
         c.Player->click();
         c.Guard->click();
         c.Difficulty->click();
         StartGame();
-        const core::TGameState& s = Form3->Game.State;
+        const core::TGameState& s = Form3->Game().State();
         EXPECT_EQ(s.Player.Pace, c.PlayerPace);
         for (const core::TMover& g : s.Guards)
             EXPECT_EQ(g.Pace, c.GuardPace);
         EXPECT_EQ(s.EasyMode, c.Easy);
         // Map 1 has a single guard, which the easy difficulty drops.
         EXPECT_EQ(s.Guards[0].Active, c.Easy == 0);
-        QTest::keyClick(Form3, Qt::Key_Home);
+        QTest::keyClick(Form3.get(), Qt::Key_Home);
     }
 }
 
@@ -63,36 +67,35 @@ TEST_F(TSettingsUiTest, OneArrivalsEffectsPlayInOrderWithTheirModes)
 
 TEST_F(TSettingsUiTest, SoundOffSilencesEveryEffect)
 {
-    FNastroika->CheckZvuk->click();
+    Child<QCheckBox>(FNastroika, "CheckZvuk")->click();
     EXPECT_FALSE(audio::SoundOn);
     StartGame();
     Form3->TimerGameTimer();
-    Form3->Game.State.Lives = 0;
-    core::OnPlayerDeath(Form3->Game);
+    LoseLastLife();
     EXPECT_TRUE(RecordedEffects->Played().empty());
-    FNastroika->CheckZvuk->click();
+    Child<QCheckBox>(FNastroika, "CheckZvuk")->click();
     EXPECT_TRUE(audio::SoundOn);
 }
 
 TEST_F(TSettingsUiTest, MusicBoxStopsAndResumesTheTune)
 {
     Music->Advance(30);
-    FNastroika->CheckMuz->click();
+    Child<QCheckBox>(FNastroika, "CheckMuz")->click();
     EXPECT_FALSE(Music->Sounding());
     QTest::qWait(20);  // the stopped play's notice is absorbed
     EXPECT_FALSE(Music->Sounding());
-    FNastroika->CheckMuz->click();
+    Child<QCheckBox>(FNastroika, "CheckMuz")->click();
     EXPECT_TRUE(Music->Sounding());
     EXPECT_EQ(Music->Position(), 30);
 }
 
 TEST_F(TSettingsUiTest, OkClosesAndChangesNothing)
 {
-    QTimer::singleShot(0, FNastroika, [] { FNastroika->Button1->click(); });
+    QTimer::singleShot(0, FNastroika.get(), [] { Child<QPushButton>(FNastroika, "Button1")->click(); });
     Form2->BConfigClick();
     EXPECT_FALSE(FNastroika->isVisible());
-    EXPECT_TRUE(FNastroika->IS->isChecked());
-    EXPECT_TRUE(FNastroika->S2->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(FNastroika, "IS")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(FNastroika, "S2")->isChecked());
     EXPECT_TRUE(audio::SoundOn);
 }
 

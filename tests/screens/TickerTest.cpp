@@ -27,8 +27,21 @@ TEST(Ticker, FirstStepShowsTheBeginningThenTheWindowRunsOnAndWraps)
     }
     ticker.Step();
     EXPECT_EQ(ticker.TickerPos, 1);
-    // The last two characters are never shown.
-    EXPECT_EQ(last - 1 + TickerWidth, ticker.TickerLength - 2);
+}
+
+TEST(Ticker, TheLastTwoCharactersAreNeverShown)
+{
+    TTicker ticker;
+    const QChar mark(0x25C6);
+    ticker.TickerText.replace(ticker.TickerLength - 2, 2, QString(2, mark));
+    for (int step = 0; step < 2 * ticker.TickerLength; ++step)
+        ASSERT_FALSE(ticker.Step().contains(mark)) << "step " << step;
+    // Everything before them is shown in some window.
+    ticker.TickerText.replace(ticker.TickerLength - 3, 1, mark);
+    bool seen = false;
+    for (int step = 0; step < ticker.TickerLength && !seen; ++step)
+        seen = ticker.Step().contains(mark);
+    EXPECT_TRUE(seen);
 }
 
 TEST(Ticker, CycleOfTheDocumentedLength)

@@ -2,17 +2,21 @@
 // All six windows created as at start-up, with a music player and effects that only record.
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "audio/FakeMusicPlayer.h"
 #include "screens/GameBox.h"
 #include "screens/Panel.h"
+#include "screens/ScreenFlow.h"
 #include "screens/UGame.h"
 #include "screens/UHelp.h"
 #include "screens/UMenu.h"
@@ -20,17 +24,28 @@
 #include "screens/URekord.h"
 #include "screens/UTavrix.h"
 #include "screens/Windows.h"
+#include "storage/RecordsFile.h"
 #include "tests/support/RecordedEffects.h"
 
 namespace tavrix::screens {
+
+// A control of a window, found by the name the window's design gives it.
+template <typename TControl, typename TWindow>
+TControl* Child(const TWindow& window, const char* name)
+{
+    auto* control = window->template findChild<TControl*>(QLatin1String(name));
+    if (control == nullptr)
+        throw std::runtime_error(std::string("no control named ") + name);
+    return control;
+}
 
 class TWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto player = std::make_unique<audio::TFakeMusicPlayer>();
-        Music = player.get();
-        CreateWindows(std::move(player));
+        // Records written by an earlier test must not decide this one's.
+        QFile::remove(QString::fromLatin1(storage::RecordsFileName));
+        Create();
         RecordedEffects->Clear();
         audio::SoundOn = true;
     }
@@ -53,11 +68,38 @@ protected:
     static void StartGame()
     {
         Form2->BNameClick();
-        Form3->Tim.stop();
+        Child<QTimer>(Form3, "Tim")->stop();
         Form3->TimTimer();
     }
 
-    static void Key(int key) { QTest::keyClick(Form3, static_cast<Qt::Key>(key)); }
+    static void Key(int key) { QTest::keyClick(Form3.get(), static_cast<Qt::Key>(key)); }
+
+    // Sets a scene of the game in progress up.
+    static void Arrange(const std::function<void(core::TGameState&)>& change) { Form3->Game().Arrange(change); }
+
+    // Ends the game in progress as losing the last life does.
+    static void LoseLastLife()
+    {
+        Arrange([](core::TGameState& s) { s.Lives = 0; });
+        Form3->Game().OnPlayerDeath();
+    }
+
+    static bool Paused() { return Child<QWidget>(Form3, "PPause")->isVisible(); }
+
+    // The windows made again as at start-up, with these records in rec.dat.
+    void StartWithRecords(const storage::TRecordTable& records)
+    {
+        DestroyWindows();
+        storage::SaveRecords(records, QString::fromLatin1(storage::RecordsFileName));
+        Create();
+    }
+
+    void Create()
+    {
+        auto player = std::make_unique<audio::TFakeMusicPlayer>();
+        Music = player.get();
+        CreateWindows(std::move(player));
+    }
 
     audio::TFakeMusicPlayer* Music = nullptr;
 };

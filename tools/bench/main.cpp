@@ -25,23 +25,21 @@ public:
     void Tick()
     {
         if (Host.TimerOn(core::TGameTimer::Tick))
-            core::TimerGameTimer(Game);
+            Game.Tick();
         if (Host.TimerOn(core::TGameTimer::Death))
-            core::OnPlayerDeath(Game);
-        if (!Game.InProgress || Game.State.Level != Map15)
+            Game.OnPlayerDeath();
+        if (!Game.InProgress() || Game.State().Level != Map15)
             Restart();
         Host.Effects.clear();
     }
 
-    const core::TGameState& State() const { return Game.State; }
+    const core::TGameState& State() const { return Game.State(); }
 
 private:
     void Restart()
     {
-        core::NewGame(Game, {8, 8, false});
-        Game.State.Level = Map15;
-        Game.State.GoldLeft = 0;
-        core::StartLevel(Game);
+        Game.NewGame({8, 8, false});
+        Game.StartAtLevel(Map15);
     }
 
     sim::TRecordingHost& Host;

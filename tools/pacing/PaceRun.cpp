@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "screens/UGame.h"
-#include "screens/UMenu.h"
-#include "screens/UTavrix.h"
+#include "screens/Windows.h"
 #include "tools/pacing/PlayerShield.h"
 #include "tools/pacing/ProcessTime.h"
 #include "tools/pacing/TickProbe.h"
@@ -44,9 +42,9 @@ TPaceRun MeasurePace(std::chrono::milliseconds length)
     stop.setTimerType(Qt::PreciseTimer);  // a coarse timer may end a long window 5% early
     QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::quit(); });
     // Connected after the window's own handler, so this runs once the new game has begun.
-    QObject::connect(&screens::Form3->Tim, &QTimer::timeout, &stop, [&] {
+    QObject::connect(screens::Form3->findChild<QTimer*>(QStringLiteral("Tim")), &QTimer::timeout, &stop, [&] {
         probe.Clear();
-        started = screens::Form3->Game.InProgress;
+        started = screens::Form3->Game().InProgress();
         start = TWindow::Now();
         stop.start(length);
     });
@@ -57,7 +55,7 @@ TPaceRun MeasurePace(std::chrono::milliseconds length)
     const TWindow end = TWindow::Now();
 
     TPaceRun run;
-    run.Played = started && screens::Form3->Game.InProgress;
+    run.Played = started && screens::Form3->Game().InProgress();
     run.Figures = Summarise(probe.Log().Intervals(), end.Cpu - start.Cpu, end.Wall - start.Wall);
     return run;
 }

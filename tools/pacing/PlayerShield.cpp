@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "core/Rules.h"
 #include "screens/UGame.h"
 
 namespace tavrix::pacing {
@@ -15,8 +16,8 @@ TPlayerShield::TPlayerShield(screens::TForm3& game) : Game(game)
 
 bool TPlayerShield::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::Timer && Game.Game.InProgress)
-        Game.Game.State.InvulnTicks = core::InvulnDuration;
+    if (event->type() == QEvent::Timer && Game.Game().InProgress())
+        Game.Game().Arrange([](core::TGameState& s) { s.InvulnTicks = core::InvulnDuration; });
     return false;
 }
 

@@ -7,9 +7,9 @@
 
 namespace tavrix::pacing {
 
-TTickProbe::TTickProbe(screens::TForm3& game) : Game(game)
+TTickProbe::TTickProbe(screens::TForm3& game) : Game(game), Box(game.findChild<QWidget*>(QStringLiteral("GameBox")))
 {
-    Game.GameBox->installEventFilter(this);
+    Box->installEventFilter(this);
 }
 
 void TTickProbe::Clear()
@@ -19,7 +19,7 @@ void TTickProbe::Clear()
 
 bool TTickProbe::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Game.GameBox && event->type() == QEvent::Paint)
+    if (watched == Box && event->type() == QEvent::Paint)
         OnPaint();
     return false;
 }
@@ -28,18 +28,18 @@ void TTickProbe::OnPaint()
 {
     const auto now = TTickLog::TClock::now();
     // Repaints of a picture already shown (an expose, a pause) are not ticks.
-    const qint64 picture = Game.GameBox->Shown().cacheKey();
-    if (!Game.TimerGame.IsActive() || Game.GameBox->Shown().isNull() || picture == LastPicture)
+    const qint64 picture = Game.ShownField().cacheKey();
+    if (!Game.TickRunning() || Game.ShownField().isNull() || picture == LastPicture)
         return;
     LastPicture = picture;
     Ticks.Tick(now, TimerRestarted());
-    LevelsPassed = Game.Game.State.LevelsPassed;
-    Lives = Game.Game.State.Lives;
+    LevelsPassed = Game.Game().State().LevelsPassed;
+    Lives = Game.Game().State().Lives;
 }
 
 bool TTickProbe::TimerRestarted() const
 {
-    const core::TGameState& s = Game.Game.State;
+    const core::TGameState& s = Game.Game().State();
     return s.LevelsPassed != LevelsPassed || s.Lives < Lives;
 }
 

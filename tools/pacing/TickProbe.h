@@ -32,6 +32,7 @@ private:
     bool TimerRestarted() const;
 
     screens::TForm3& Game;
+    QWidget* Box;  // the play field
     TTickLog Ticks;
     qint64 LastPicture = 0;
     int32_t LevelsPassed = 0;

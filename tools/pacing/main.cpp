@@ -11,7 +11,7 @@
 #include "audio/FakeMusicPlayer.h"
 #include "screens/Application.h"
 #include "screens/Fonts.h"
-#include "screens/Windows.h"
+#include "screens/ScreenFlow.h"
 #include "tools/pacing/PaceRun.h"
 #include "tools/pacing/PacingOptions.h"
 

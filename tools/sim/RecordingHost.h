@@ -21,12 +21,14 @@ public:
     int RecordEntries = 0;
     int MenuReturns = 0;
     bool RecordRuleAnswer = false;  // what IsNewRecord answers
+    bool PauseBanner = false;
 
     const std::string& Label(core::TGameLabel label) const { return Labels[static_cast<int>(label)]; }
-    bool TimerOn(core::TGameTimer timer) const { return Timers[static_cast<int>(timer)]; }
 
     void ShowLabel(core::TGameLabel label, std::string_view text) override;
     void SwitchTimer(core::TGameTimer timer, bool on) override;
+    bool TimerOn(core::TGameTimer timer) const override { return Timers[static_cast<int>(timer)]; }
+    void ShowPauseBanner(bool shown) override { PauseBanner = shown; }
     void FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames) override;
     void DrawMaze(const core::TGameState& state) override;
     void DrawPlayer(core::TGameState& state) override;

@@ -24,10 +24,10 @@ public:
             // The death timer fires right after the tick that armed it.
             if (Host.TimerOn(core::TGameTimer::Death)) {
                 ++Report.Deaths;
-                core::OnPlayerDeath(Game);
+                Game.OnPlayerDeath();
                 Check();
             }
-            if (!Game.InProgress)
+            if (!Game.InProgress())
                 StartGame();
             else if (!Host.TimerOn(core::TGameTimer::Tick))
                 Violation("game stalled: no timer armed");
@@ -40,28 +40,22 @@ private:
     {
         // The menu's start sequence, then the new-game timer at once.
         ++Report.Games;
-        Game.State.LevelStartPending = true;
-        Host.SwitchTimer(core::TGameTimer::NewGame, true);
-        core::NewGame(Game, Options.Settings);
-        if (Options.StartLevel != 0) {
-            Game.State.Level = Options.StartLevel;
-            Game.State.GoldLeft = 0;
-            Game.State.LevelsPassed = Options.StartLevel;
-            Host.ShowLabel(core::TGameLabel::Level, std::to_string(Options.StartLevel + 1));
-            core::StartLevel(Game);
-        }
+        Game.RequestNewGame();
+        Game.NewGame(Options.Settings);
+        if (Options.StartLevel != 0)
+            Game.StartAtLevel(Options.StartLevel);
         Check();
     }
 
     void Tick()
     {
-        core::TGameState& s = Game.State;
+        const core::TGameState& s = Game.State();
         if (core::StandsOnTarget(s.Player))
-            s.Player.WantDir = SteerToNearestCoin(s, Pilot);
+            Game.RequestTurn(SteerToNearestCoin(s, Pilot));
         Host.Effects.clear();
         const int32_t lives = s.Lives;
         const int32_t passed = s.LevelsPassed;
-        core::TimerGameTimer(Game);
+        Game.Tick();
         ++Report.Ticks;
         Report.ExtraLives += s.Lives - lives;
         Report.Levels += s.LevelsPassed - passed;
@@ -80,9 +74,7 @@ private:
         if (Report.Violations++ == 0)
             Report.FirstViolation = what + " at tick " + std::to_string(Report.Ticks);
         // A broken game cannot be judged further: start a fresh one.
-        Game.InProgress = false;
-        Host.SwitchTimer(core::TGameTimer::Tick, false);
-        Host.SwitchTimer(core::TGameTimer::Death, false);
+        Game.AbandonGame();
     }
 
     TSoakOptions Options;

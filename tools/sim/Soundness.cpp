@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/Geometry.h"
+
 namespace tavrix::sim {
 
 namespace {
@@ -96,12 +98,12 @@ std::string CheckCounters(const core::TGameState& s)
 
 std::string CheckHost(const core::TGame& game, const TRecordingHost& host)
 {
-    const core::TGameState& s = game.State;
+    const core::TGameState& s = game.State();
     const bool tick = host.TimerOn(core::TGameTimer::Tick);
     const bool death = host.TimerOn(core::TGameTimer::Death);
-    if (game.InProgress && tick == death)
+    if (game.InProgress() && tick == death)
         return "tick and death timers both on or both off";
-    if (!game.InProgress && (tick || death))
+    if (!game.InProgress() && (tick || death))
         return "timers running after the game";
     if (host.Label(core::TGameLabel::Level) != std::to_string(s.LevelsPassed + 1))
         return "level label";
@@ -118,7 +120,7 @@ std::string CheckHost(const core::TGame& game, const TRecordingHost& host)
 std::string FindViolation(const core::TGame& game, const TRecordingHost& host)
 {
     for (auto check : {CheckMovers, CheckGrid, CheckCounters}) {
-        std::string v = check(game.State);
+        std::string v = check(game.State());
         if (!v.empty())
             return v;
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Geometry.h"
 #include "core/LevelCheck.h"
 #include "tools/sim/DrawingHost.h"
 #include "tools/sim/Soak.h"
@@ -20,7 +21,8 @@ constexpr int ExitBadUsage = 2;
 
 const char* Usage = "usage: tavrix-sim maps\n"
                     "       tavrix-sim soak --seed S --ticks N [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy]\n"
-                    "       tavrix-sim render --map N [--seed S] [--ticks K] --out FILE.png\n";
+                    "       tavrix-sim render --map N [--seed S] [--ticks K] --out FILE.png\n"
+                    "       tavrix-sim layout --screen WxH\n";
 
 int Fail(const std::string& why)
 {
@@ -111,13 +113,13 @@ int Render(const QCommandLineParser& parser)
     } else {
         // The set-up picture: the level as it stands before its first tick.
         core::TGame game(host, options.Seed);
-        core::NewGame(game, options.Settings);
-        game.State.Level = options.StartLevel;
-        game.State.GoldLeft = 0;
-        core::StartLevel(game);
-        host.DrawMaze(game.State);
-        host.DrawPlayer(game.State);
-        host.DrawGuards(game.State);
+        game.NewGame(options.Settings);
+        game.StartAtLevel(options.StartLevel);
+        game.Arrange([&host](core::TGameState& s) {
+            host.DrawMaze(s);
+            host.DrawPlayer(s);
+            host.DrawGuards(s);
+        });
     }
     if (!host.Field.Picture().save(out, "PNG")) {
         std::fprintf(stderr, "tavrix-sim: cannot write %s\n", qPrintable(out));
@@ -127,14 +129,37 @@ int Render(const QCommandLineParser& parser)
     return 0;
 }
 
+// Where the game window puts the play field, its maze and each panel on a screen of this size: one
+// line each, "name=... x=... y=... w=... h=...", for scripts that look at screenshots.
+int Layout(const QCommandLineParser& parser)
+{
+    const QStringList size = parser.value("screen").split(u'x');
+    bool wide = false;
+    bool high = false;
+    const int w = size.value(0).toInt(&wide);
+    const int h = size.value(1).toInt(&high);
+    if (size.size() != 2 || !wide || !high || w <= 0 || h <= 0)
+        return Fail("layout needs --screen WxH");
+    const int left = core::FieldLeftOn(w);
+    const int top = core::FieldTopOn(h);
+    const auto line = [](std::string_view name, int x, int y, int width, int height) {
+        std::printf("name=%.*s x=%d y=%d w=%d h=%d\n", static_cast<int>(name.size()), name.data(), x, y, width, height);
+    };
+    line("field", left, top, core::FieldWidth, core::FieldHeight);
+    line("maze", left + core::MazeLeft, top + core::MazeTop, core::MazeWidth, core::MazeHeight);
+    for (const core::TPanelPlace& p : core::PanelPlaces)
+        line(p.Name, left + p.Left, top + p.Top, p.Width, p.Height);
+    return 0;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addPositionalArgument("command", "maps, soak or render");
-    for (const char* name : {"seed", "ticks", "player-pace", "guard-pace", "map", "out"})
+    parser.addPositionalArgument("command", "maps, soak, render or layout");
+    for (const char* name : {"seed", "ticks", "player-pace", "guard-pace", "map", "out", "screen"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     parser.addOption(QCommandLineOption(QStringLiteral("easy")));
     if (!parser.parse(app.arguments()))
@@ -149,6 +174,8 @@ int Run(int argc, char** argv)
         return Soak(parser);
     if (command == "render")
         return Render(parser);
+    if (command == "layout")
+        return Layout(parser);
     return Fail("unknown command " + command.toStdString());
 }
 

@@ -1,0 +1,99 @@
+#include "screens/ScreenFlow.h"
+
+#include <QApplication>
+
+#include "audio/MusicPlayer.h"
+#include "screens/Windows.h"
+
+namespace tavrix::screens {
+
+std::unique_ptr<TFTavrix> FTavrix;
+std::unique_ptr<TForm2> Form2;
+std::unique_ptr<TForm3> Form3;
+std::unique_ptr<TFNastroika> FNastroika;
+std::unique_ptr<TFHelp> FHelp;
+std::unique_ptr<TFRek> FRek;
+
+void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik)
+{
+    FTavrix = std::make_unique<TFTavrix>();
+    FTavrix->show();
+    // The menu shows the splash's two monsters.
+    Form2 = std::make_unique<TForm2>(FTavrix->Image1Picture(), FTavrix->Image2Picture());
+    Form3 = std::make_unique<TForm3>();
+    FNastroika = std::make_unique<TFNastroika>(std::move(muzik));
+    FHelp = std::make_unique<TFHelp>();
+    FRek = std::make_unique<TFRek>();
+}
+
+void DestroyWindows()
+{
+    FRek.reset();
+    FHelp.reset();
+    FNastroika.reset();
+    Form3.reset();
+    Form2.reset();
+    FTavrix.reset();
+}
+
+TWindowsScope::TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik)
+{
+    CreateWindows(std::move(muzik));
+}
+
+TWindowsScope::~TWindowsScope()
+{
+    DestroyWindows();
+}
+
+void ShowMenuAfterSplash()
+{
+    FTavrix->hide();
+    Form2->show();
+    // An error box of start-up may still be waiting for its OK: the menu must not cover it.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
+    }
+}
+
+void StartGameFromMenu()
+{
+    Form2->hide();
+    Form3->BeginGame();
+}
+
+void ShowSettings()
+{
+    FNastroika->exec();
+}
+
+void ShowRecords()
+{
+    FRek->ShowRecords(Form3->Records());
+}
+
+void ShowHelp()
+{
+    FHelp->exec();
+}
+
+void ShowMenuFromGame()
+{
+    Form3->hide();
+    Form2->show();
+}
+
+core::TGameSettings ChosenSettings()
+{
+    return FNastroika->GameSettings();
+}
+
+void EndProgram()
+{
+    // Not left to the toolkit: a hidden window that was closed once may not hear of it again.
+    FTavrix->hide();
+    QApplication::quit();
+}
+
+}  // namespace tavrix::screens

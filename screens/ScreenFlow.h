@@ -1,0 +1,45 @@
+#pragma once
+// The moves between the game's screens, in one place: every window asks for a move here and never
+// reaches another window itself. Start-up creates the six windows once, in their order; moving
+// between screens only hides one and shows another, or shows a dialog over the menu.
+
+#include <memory>
+
+#include "core/Game.h"
+
+namespace tavrix::audio {
+class TMusicPlayer;
+}  // namespace tavrix::audio
+
+namespace tavrix::screens {
+
+// Each window's creation has finished before the next one is created: the splash (the main window,
+// shown at once), the menu, the game window, the settings, help and records dialogs.
+void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik);
+void DestroyWindows();
+
+// The windows for the life of a scope: destroyed when it ends, also when an error leaves it.
+class TWindowsScope {
+public:
+    explicit TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik);
+    ~TWindowsScope();
+    TWindowsScope(const TWindowsScope&) = delete;
+    TWindowsScope& operator=(const TWindowsScope&) = delete;
+};
+
+// The splash timer: the splash goes, the menu comes.
+void ShowMenuAfterSplash();
+// The menu's start button: the menu goes, the game window comes and a new game is on its way.
+void StartGameFromMenu();
+// The menu's buttons for the three dialogs, each shown over the menu until it is closed.
+void ShowSettings();
+void ShowRecords();
+void ShowHelp();
+// The game window goes back to the menu: a game left, over, or its record taken.
+void ShowMenuFromGame();
+// The paces and difficulty that the settings dialog shows now.
+core::TGameSettings ChosenSettings();
+// Closes the main window, which ends the program whether the window is shown or hidden.
+void EndProgram();
+
+}  // namespace tavrix::screens
