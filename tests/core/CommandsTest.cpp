@@ -82,11 +82,9 @@ TEST(Commands, PauseGamePausesOnlyARunningGame)
         const TSituation& Before;
         TOutcome After;
     } cases[] = {
-        {NotBegun, {false, false, false}},
-        {Running, {false, false, true}},
+        {NotBegun, {false, false, false}}, {Running, {false, false, true}},
         {Paused, {false, false, true}},  // stays paused: losing the keyboard never resumes
-        {Dying, {false, true, false}},
-        {Over, {false, false, false}},
+        {Dying, {false, true, false}},     {Over, {false, false, false}},
     };
     for (const auto& c : cases) {
         TGameFixture f;

@@ -2,42 +2,79 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 namespace tavrix::assets {
 
 namespace {
 
-// The wallpaper brick: bed joints in rows 2 and 9; the head joint is in
-// column 2 outside the middle course and in column 9 inside it.
-bool TileMortar(int x, int y)
-{
-    if (y == 2 || y == 9)
-        return true;
-    return (y >= 3 && y <= 8) ? x == 9 : x == 2;
-}
+// The pictures as the game's design gives them: '#' black mortar, 'o' brick.
+using TBrickGrid = std::vector<std::string_view>;
 
-// The icon: bed joints in rows 2, 10, 18, 26; courses alternate between head
-// joints in columns 4 and 20 and in columns 11 and 27, starting with 4 and 20.
-bool IconMortar(int x, int y)
-{
-    const int beds[] = {2, 10, 18, 26};
-    int course = 0;
-    for (int b : beds) {
-        if (y == b)
-            return true;
-        if (y > b)
-            ++course;
-    }
-    return course % 2 == 0 ? (x == 4 || x == 20) : (x == 11 || x == 27);
-}
+// The game screen's wallpaper: bed joints in rows 2 and 9; the head joint in column 2 in rows 0 to 1
+// and 10 to 13, and in column 9 in rows 3 to 8.
+// clang-format off
+const TBrickGrid WallpaperBrick = {
+    "oo#ooooooooooo",
+    "oo#ooooooooooo",
+    "##############",
+    "ooooooooo#oooo",
+    "ooooooooo#oooo",
+    "ooooooooo#oooo",
+    "ooooooooo#oooo",
+    "ooooooooo#oooo",
+    "ooooooooo#oooo",
+    "##############",
+    "oo#ooooooooooo",
+    "oo#ooooooooooo",
+    "oo#ooooooooooo",
+    "oo#ooooooooooo",
+};
+
+// The icon: bed joints in rows 2, 10, 18 and 26; head joints in columns 4 and 20 above row 2,
+// between rows 10 and 18 and below row 26, and in columns 11 and 27 in the other two courses.
+const TBrickGrid IconBricks = {
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "################################",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "################################",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "################################",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "ooooooooooo#ooooooooooooooo#oooo",
+    "################################",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+    "oooo#ooooooooooooooo#ooooooooooo",
+};
+// clang-format on
 
 struct TBrickCase {
     const char* File;
-    int Size;
     QRgb Brick;
-    std::function<bool(int, int)> Mortar;
+    const TBrickGrid& Drawing;
 };
 
 void PrintTo(const TBrickCase& c, std::ostream* os)
@@ -52,18 +89,19 @@ TEST_P(TBrickPicture, MatchesItsDefinitionPixelForPixel)
     const TBrickCase& c = GetParam();
     const QImage img = LoadAsset(QString::fromUtf8(c.File));
     ASSERT_FALSE(img.isNull()) << c.File;
-    ASSERT_EQ(img.size(), QSize(c.Size, c.Size));
+    const int size = static_cast<int>(c.Drawing.size());
+    ASSERT_EQ(img.size(), QSize(size, size));
     EXPECT_FALSE(img.hasAlphaChannel());
-    for (int y = 0; y < c.Size; ++y)
-        for (int x = 0; x < c.Size; ++x) {
-            const QRgb expected = c.Mortar(x, y) ? qRgb(0, 0, 0) : c.Brick;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb expected = c.Drawing[y][x] == '#' ? qRgb(0, 0, 0) : c.Brick;
             ASSERT_EQ(img.pixel(x, y) & 0xFFFFFF, expected & 0xFFFFFF) << c.File << " at " << x << "," << y;
         }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, TBrickPicture,
-                         ::testing::Values(TBrickCase{"menu/Im_Kir.png", 14, qRgb(160, 0, 0), TileMortar},
-                                           TBrickCase{"icon/tavrix.png", 32, qRgb(255, 0, 0), IconMortar}),
+                         ::testing::Values(TBrickCase{"menu/Im_Kir.png", qRgb(160, 0, 0), WallpaperBrick},
+                                           TBrickCase{"icon/tavrix.png", qRgb(255, 0, 0), IconBricks}),
                          [](const auto& info) { return CaseName(info.param.File); });
 
 TEST(IconFile, IcoHoldsTheSameOpaquePicture)
