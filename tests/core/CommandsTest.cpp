@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "tests/core/GameFixture.h"
 
@@ -55,65 +56,51 @@ TEST(Commands, RequestNewGameHoldsTheFirstFrameAndArmsTheNewGameTimer)
     EXPECT_FALSE(f.Game.InProgress());
 }
 
-TEST(Commands, TogglePauseStopsOrStartsTheTickOnlyDuringAGame)
+// What the pause and give-up keys and a lost keyboard do in each situation.
+TEST(Commands, PauseAndGiveUpActOnlyAsTheSituationAllows)
 {
+    using TCommand = void (TGame::*)();
     const struct {
+        const char* Command;
+        TCommand Run;
         const TSituation& Before;
         TOutcome After;
     } cases[] = {
-        {NotBegun, {false, false, false}},
-        {Running, {false, false, true}},
-        {Paused, {true, false, false}},
+        {"TogglePause", &TGame::TogglePause, NotBegun, {false, false, false}},
+        {"TogglePause", &TGame::TogglePause, Running, {false, false, true}},
+        {"TogglePause", &TGame::TogglePause, Paused, {true, false, false}},
         // The tick runs again under the armed death timer, as the key always did.
-        {Dying, {true, true, false}},
-        {Over, {false, false, false}},
+        {"TogglePause", &TGame::TogglePause, Dying, {true, true, false}},
+        {"TogglePause", &TGame::TogglePause, Over, {false, false, false}},
+        {"PauseGame", &TGame::PauseGame, NotBegun, {false, false, false}},
+        {"PauseGame", &TGame::PauseGame, Running, {false, false, true}},
+        {"PauseGame", &TGame::PauseGame, Paused, {false, false, true}},  // never resumes
+        {"PauseGame", &TGame::PauseGame, Dying, {false, true, false}},
+        {"PauseGame", &TGame::PauseGame, Over, {false, false, false}},
+        {"GiveUpLife", &TGame::GiveUpLife, NotBegun, {false, false, false}},
+        {"GiveUpLife", &TGame::GiveUpLife, Running, {false, true, false}},
+        {"GiveUpLife", &TGame::GiveUpLife, Paused, {false, true, true}},  // the banner stays
+        {"GiveUpLife", &TGame::GiveUpLife, Over, {false, false, false}},
     };
     for (const auto& c : cases) {
         TGameFixture f;
         c.Before.Enter(f);
-        f.Game.TogglePause();
-        ExpectOutcome(f, c.After, c.Before.Name);
+        (f.Game.*c.Run)();
+        const std::string what = std::string(c.Command) + " when " + c.Before.Name;
+        ExpectOutcome(f, c.After, what.c_str());
     }
 }
 
-TEST(Commands, PauseGamePausesOnlyARunningGame)
+TEST(Commands, GiveUpLifeHoldsTheRestartsFirstFrameWithoutATouch)
 {
-    const struct {
-        const TSituation& Before;
-        TOutcome After;
-    } cases[] = {
-        {NotBegun, {false, false, false}}, {Running, {false, false, true}},
-        {Paused, {false, false, true}},  // stays paused: losing the keyboard never resumes
-        {Dying, {false, true, false}},     {Over, {false, false, false}},
-    };
-    for (const auto& c : cases) {
+    for (const TSituation* s : {&NotBegun, &Running, &Paused, &Over}) {
         TGameFixture f;
-        c.Before.Enter(f);
-        f.Game.PauseGame();
-        ExpectOutcome(f, c.After, c.Before.Name);
-    }
-}
-
-TEST(Commands, GiveUpLifeHandsOverToTheDeathTimerOnlyDuringAGame)
-{
-    const struct {
-        const TSituation& Before;
-        TOutcome After;
-    } cases[] = {
-        {NotBegun, {false, false, false}},
-        {Running, {false, true, false}},
-        {Paused, {false, true, true}},  // the banner stays
-        {Over, {false, false, false}},
-    };
-    for (const auto& c : cases) {
-        TGameFixture f;
-        c.Before.Enter(f);
+        s->Enter(f);
         const bool inGame = f.Game.InProgress();
         f.S.LevelStartPending = false;
         f.Game.GiveUpLife();
-        ExpectOutcome(f, c.After, c.Before.Name);
-        EXPECT_EQ(f.S.LevelStartPending, inGame) << c.Before.Name;
-        EXPECT_FALSE(f.S.PlayerDead) << c.Before.Name;
+        EXPECT_EQ(f.S.LevelStartPending, inGame) << s->Name;
+        EXPECT_FALSE(f.S.PlayerDead) << s->Name;
     }
 }
 
