@@ -292,13 +292,13 @@ make_ai() {
   finish ai ai
 }
 
-# smeh: the guards laugh at the caught player: two cackles of ten and nine "ha"s (about ten a second), the pitch falling from 410 to 250 Hz and from 300 to 200 Hz, in a small room.
+# smeh: the guards laugh at the caught player: a cackle of ten "ha"s (about ten a second) falling from 410 to 250 Hz, a deep voice an octave under it and 15 ms behind, in a small room.
 make_smeh() {
   cackle lead 10 410 250 0.092 0.118 0.060 0
   vowel lead.v lead 760 1220 2600
-  cackle second 9 300 200 0.100 0.124 0.064 0.03
-  vowel second.v second 620 1040 2350
-  mix smeh 0.6 lead.v 0.4 second.v
+  cackle second 10 205 125 0.092 0.118 0.062 0.015
+  vowel second.v second 600 1000 2300
+  mix smeh 0.62 lead.v 0.38 second.v
   shape smeh gain -n -3 overdrive 5 gain -n -6 pad 0 0.2 reverb 25 50 40
   finish smeh smeh
 }
