@@ -51,14 +51,21 @@ std::vector<smf::TEvent> ChannelSetup(int channel, int program, int volume, int 
     return events;
 }
 
+// The title, tempo, metre and key, and a marker at the head of each section.
 std::vector<smf::TEvent> ConductorTrack(const TTune& tune)
 {
-    return {
+    std::vector<smf::TEvent> events{
         smf::TrackName(tune.Title),
         smf::TimeSignature(4, 2),
         smf::KeySignature(tune.KeySharps, tune.Minor),
         smf::Tempo(static_cast<std::uint32_t>(60'000'000 / tune.BeatsPerMinute)),
     };
+    std::uint32_t sectionStart = 0;
+    for (std::string_view name : tune.Form) {
+        events.push_back(smf::Marker(sectionStart, name));
+        sectionStart += static_cast<std::uint32_t>(SectionNamed(tune, name).Bars * TicksPerBar);
+    }
+    return events;
 }
 
 std::vector<smf::TEvent> VoiceTrack(const TTune& tune, const TVoice& voice)

@@ -71,6 +71,13 @@ TEvent KeySignature(int sharps, bool minor)
         0x59, {static_cast<std::uint8_t>(static_cast<std::int8_t>(sharps)), static_cast<std::uint8_t>(minor ? 1 : 0)});
 }
 
+TEvent Marker(std::uint32_t tick, std::string_view text)
+{
+    TEvent marker = Meta(0x06, TBytes(text.begin(), text.end()));
+    marker.Tick = tick;
+    return marker;
+}
+
 TEvent ProgramChange(std::uint32_t tick, int channel, int program)
 {
     return {tick, RankSetting, {Status(0xC0, channel), DataByte(program)}};

@@ -25,6 +25,8 @@ TEvent TrackName(std::string_view name);
 TEvent Tempo(std::uint32_t microsPerQuarter);
 TEvent TimeSignature(int beats, int beatUnitPower);
 TEvent KeySignature(int sharps, bool minor);
+// A marker naming the part of the piece that starts at the tick.
+TEvent Marker(std::uint32_t tick, std::string_view text);
 TEvent ProgramChange(std::uint32_t tick, int channel, int program);
 TEvent ControlChange(std::uint32_t tick, int channel, int controller, int value);
 TEvent NoteOn(std::uint32_t tick, int channel, int key, int velocity);

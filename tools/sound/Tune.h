@@ -62,7 +62,8 @@ TTune Milodiy();
 int FormTicks(const TTune& tune);
 
 // The tune as SMF tracks: a conductor track with the title, tempo, metre and
-// key, then one track per voice and one for the drums. Throws
+// key and a marker naming each section where it starts, then one track per
+// voice and one for the drums. Throws
 // std::invalid_argument when a section's bars do not match its length.
 std::vector<std::vector<smf::TEvent>> Arrange(const TTune& tune);
 

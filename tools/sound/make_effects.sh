@@ -1,14 +1,14 @@
 #!/bin/bash
-# Makes the game's ten sound effects (Muzik/*.wav) with sox and espeak-ng.
+# Makes the game's ten sound effects (Muzik/*.wav) with sox alone: tones,
+# noise, filters and rooms, the voices built from a pulse and formant
+# resonators.
 # Usage: make_effects.sh <output-folder>
 # Every parameter is fixed and sox runs with -R (repeatable noise) and -D
 # (no dither), so two runs give the same files.
 set -euo pipefail
 
 out=${1:?usage: make_effects.sh <output-folder>}
-for tool in sox espeak-ng; do
-  command -v "$tool" >/dev/null || { echo "make_effects.sh needs $tool" >&2; exit 1; }
-done
+command -v sox >/dev/null || { echo "make_effects.sh needs sox" >&2; exit 1; }
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -27,23 +27,32 @@ sx() {
   fi
 }
 
-# Intermediate parts stay 32-bit float mono at the final rate.
+# calc <awk expression>: a number to six places.
+calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
+
+# Intermediate parts stay 32-bit float mono at the final rate; the tones are
+# made at that rate too, so nothing is resampled.
 part() { printf '%s/%s.wav' "$work" "$1"; }
 float_out() { echo -b 32 -e floating-point -r "$rate" -c 1; }
+synth_part() {
+  local name=$1
+  shift
+  sx -r "$rate" -n $(float_out) "$(part "$name")" "$@"
+}
 
 # ring <part> <seconds> <wave> <freq> <seconds to fall 100 dB> [start]
 # A struck tone: full level at once, then an exponential decay (sox's
 # logarithmic fade falls 100 dB over its length).
 ring() {
   local name=$1 len=$2 wave=$3 freq=$4 decay=$5 at=${6:-0}
-  sx -n $(float_out) "$(part "$name")" synth "$decay" "$wave" "$freq" \
+  synth_part "$name" synth "$decay" "$wave" "$freq" vol 0.5 \
     fade l 0 "$decay" "$decay" pad 0 "$len" trim 0 "$len" pad "$at"
 }
 
 # burst <part> <seconds> <noise colour> <seconds to fall 100 dB> [start]
 burst() {
   local name=$1 len=$2 colour=$3 decay=$4 at=${5:-0}
-  sx -n $(float_out) "$(part "$name")" synth "$decay" "$colour" \
+  synth_part "$name" synth "$decay" "$colour" vol 0.5 \
     fade l 0 "$decay" "$decay" pad 0 "$len" trim 0 "$len" pad "$at"
 }
 
@@ -52,17 +61,36 @@ burst() {
 note() {
   local name=$1 len=$2 at=$3 release=$4
   shift 4
-  sx -n $(float_out) "$(part "$name")" synth "$len" "$@" \
-    fade q 0.004 "$len" "$release" pad "$at"
+  synth_part "$name" synth "$len" "$@" vol 0.5 fade q 0.004 "$len" "$release" pad "$at"
 }
 
-# speak <part> <espeak-ng options...> <text>: a Russian voice, peaking at
-# -6 dB to leave room for the effects that shape it.
-speak() {
-  local name=$1
+# glide <part> <wave> <seconds:hz> <seconds:hz>...: a tone whose pitch runs
+# in straight lines between the points. Each stretch is cut to whole cycles
+# and starts at phase zero, so the pieces join without a step.
+glide() {
+  local name=$1 wave=$2 pieces=() i=0 t0 f0 t1 f1 len
+  shift 2
+  IFS=: read -r t0 f0 <<<"$1"
   shift
-  espeak-ng -v ru "$@" -w "$work/$name.espeak.wav"
-  sx "$work/$name.espeak.wav" $(float_out) "$(part "$name")" gain -n -6
+  for point in "$@"; do
+    IFS=: read -r t1 f1 <<<"$point"
+    len=$(awk -v a="$t0" -v b="$t1" -v f="$f0" -v g="$f1" 'BEGIN {
+      n = int((b - a) * (f + g) / 2 + 0.5); if (n < 1) n = 1; printf "%.6f", 2 * n / (f + g) }')
+    synth_part "$name.$i" synth "$len" "$wave" "$f0:$f1" vol 0.5
+    pieces+=("$(part "$name.$i")")
+    t0=$t1 f0=$f1 i=$((i + 1))
+  done
+  sx "${pieces[@]}" $(float_out) "$(part "$name")"
+}
+
+# waver <from> <to> <hz> <rate> <cents>: the points of a glide that wavers
+# around hz, eight to a cycle, starting on hz.
+waver() {
+  awk -v a="$1" -v b="$2" -v f="$3" -v r="$4" -v c="$5" 'BEGIN {
+    step = 1 / (r * 8)
+    for (t = a; t < b - step / 2; t += step)
+      printf "%.5f:%.2f ", t, f * exp(log(2) * c / 1200 * sin(2 * 3.14159265 * r * (t - a)))
+    printf "%.5f:%.2f\n", b, f * exp(log(2) * c / 1200 * sin(2 * 3.14159265 * r * (b - a))) }'
 }
 
 # mix <part> <volume> <part> [<volume> <part>...]; the volumes add up to at most 1.
@@ -84,12 +112,19 @@ shape() {
   mv "$(part "$name.shaped")" "$(part "$name")"
 }
 
-# finish <stem> <part>: 16-bit PCM, sound from the first millisecond, no
-# silent tail, short fades at both ends so neither clicks, peak at -1 dBFS.
+# finish <stem> <part> [threshold dB]: 16-bit PCM, sound from the first
+# millisecond, no silent tail, short fades at both ends so neither clicks,
+# peak at -1 dBFS. With a threshold (below the peak), the level above it
+# rises a fifth as fast (instant attack, 3 ms look-ahead): a sound whose
+# peaks stand far above its body then sounds as loud as the rest.
 finish() {
+  local squeeze=()
+  if (($# > 2)); then
+    squeeze=(gain -n -1 compand 0.0001,0.08 "3:-90,-90,$3,$3,0,$(calc "$3 * 0.8")" 0 -90 0.003)
+  fi
   sx "$(part "$2")" -b 16 -e signed-integer -r "$rate" -c 1 "$out/$1.wav" \
     highpass 30 silence 1 0.0002 0.5% fade h 0.001 \
-    reverse silence 1 0.002 0.1% fade h 0.015 reverse norm -1
+    reverse silence 1 0.002 0.1% fade h 0.015 reverse "${squeeze[@]}" norm -1
 }
 
 # money: a tiny bell struck once (B6 with partials at 1.5x and 2.76x, falling fast) over a 12 ms tick of bright noise.
@@ -107,7 +142,7 @@ make_money() {
 # partials over a short burst of bright noise.
 clink() {
   ring "$1.a" 0.7 sine "$2" 0.40 "$3"
-  ring "$1.b" 0.7 sine "$(awk -v f="$2" 'BEGIN { print f * 2.41 }')" 0.12 "$3"
+  ring "$1.b" 0.7 sine "$(calc "$2 * 2.41")" 0.12 "$3"
   burst "$1.n" 0.7 whitenoise 0.03 "$3"
   shape "$1.n" highpass 2500
   mix "$1" 0.5 "$1.a" 0.25 "$1.b" 0.25 "$1.n"
@@ -133,10 +168,52 @@ make_meschok() {
   finish meschok meschok
 }
 
-# hehe: an impish "хе-хе" from a high voice, raised a fifth, a touch of overdrive and a 55 ms slap echo.
+# vowel <part> <source part> <F1> <F2> <F3>: the source through three
+# formant resonators in parallel, with a little of its low end for body.
+vowel() {
+  local name=$1 src=$2
+  sx "$(part "$src")" $(float_out) "$(part "$name.f1")" bandpass "$3" 110h
+  sx "$(part "$src")" $(float_out) "$(part "$name.f2")" bandpass "$4" 140h
+  sx "$(part "$src")" $(float_out) "$(part "$name.f3")" bandpass "$5" 220h
+  sx "$(part "$src")" $(float_out) "$(part "$name.low")" lowpass -1 350
+  mix "$name" 0.45 "$name.f1" 0.3 "$name.f2" 0.15 "$name.f3" 0.1 "$name.low"
+}
+
+# syllable <part> <start> <voiced seconds> <f0 from> <f0 to> <level>: the
+# source of one "ha": a puff of breath, then a voiced burst whose pitch falls.
+syllable() {
+  local name=$1 at=$2 len=$3 from=$4 to=$5 level=$6 breath=0.035
+  synth_part "$name.h" synth "$breath" pinknoise vol 0.5 fade q 0.004 "$breath" 0.021 pad "$at"
+  glide "$name.v" sawtooth "0:$from" "$len:$to"
+  shape "$name.v" fade q 0.008 "$len" "$(calc "$len * 0.65")" pad "$(calc "$at + $breath / 2")"
+  mix "$name" "$(calc "$level * 0.25")" "$name.h" "$(calc "$level * 0.75")" "$name.v"
+}
+
+# cackle <part> <bursts> <first f0> <last f0> <first gap> <last gap> <voiced seconds> <start>
+# A train of "ha"s, each lower, softer and a little later than the one
+# before, the last held longer and falling further; room left after it for
+# the resonators to ring out.
+cackle() {
+  local name=$1 n=$2 high=$3 low=$4 gap0=$5 gap1=$6 len=$7 at=$8 parts=() i f
+  for ((i = 0; i < n; i++)); do
+    f=$(calc "$high * exp(log($low / $high) * $i / ($n - 1))")
+    if ((i < n - 1)); then
+      syllable "$name.$i" "$at" "$len" "$f" "$(calc "$f * 0.84")" "$(calc "1 - 0.45 * $i / ($n - 1)")"
+    else
+      syllable "$name.$i" "$at" "$(calc "$len * 2.5")" "$f" "$(calc "$f * 0.7")" 0.55
+    fi
+    parts+=(1 "$name.$i")
+    at=$(calc "$at + $gap0 + ($gap1 - $gap0) * $i / ($n - 1)")
+  done
+  mix "$name" "${parts[@]}"
+  shape "$name" pad 0 0.15
+}
+
+# hehe: the player's impish snicker on taking the token: four quick, high "he"s (12 a second) that sink a third.
 make_hehe() {
-  speak hehe -p 75 -s 140 "хе-хе!"
-  shape hehe pitch 700 overdrive 6 echo 0.8 0.6 55 0.35
+  cackle imp 4 720 560 0.078 0.086 0.045 0
+  vowel hehe imp 480 2050 2850
+  shape hehe gain -n -3 overdrive 4 gain -n -6 pad 0 0.15 reverb 20 50 30
   finish hehe hehe
 }
 
@@ -146,18 +223,18 @@ brass() {
   note "$1" "$2" "$3" "$4" sawtooth "$5" synth "$2" square mix "$5" lowpass 3200
 }
 
-# live: a rising A major horn fanfare, A4 C#5 E5 up to a held A major chord with a 7 Hz tremolo.
+# live: an extra life: a quick A major run on the horn, A4 C#5 E5, up to a bright chord that rings briefly with a tremolo.
 make_live() {
-  brass l1 0.09 0.000 0.02 A4
-  brass l2 0.09 0.080 0.02 C#5
-  brass l3 0.09 0.160 0.02 E5
-  brass l4 0.60 0.240 0.35 A5
-  brass l5 0.60 0.240 0.35 C#6
-  brass l6 0.60 0.240 0.35 E5
+  brass l1 0.06 0.000 0.015 A4
+  brass l2 0.06 0.055 0.015 C#5
+  brass l3 0.06 0.110 0.015 E5
+  brass l4 0.34 0.165 0.22 A5
+  brass l5 0.34 0.165 0.22 C#6
+  brass l6 0.34 0.165 0.22 E5
   mix chord 0.4 l4 0.3 l5 0.3 l6
-  shape chord tremolo 7 30
-  mix live 0.2 l1 0.2 l2 0.2 l3 0.4 chord
-  shape live pad 0 0.25 reverb 30 50 40
+  shape chord tremolo 9 30
+  mix live 0.25 l1 0.25 l2 0.25 l3 0.45 chord
+  shape live pad 0 0.1 reverb 20 50 30
   finish live live
 }
 
@@ -199,24 +276,30 @@ make_newlevel() {
   mix stab 0.35 s1 0.3 s2 0.35 s3
   mix newlevel 0.35 wail 0.4 stab 0.25 boom
   shape newlevel pad 0 0.2 reverb 40 50 50
-  finish newlevel newlevel
+  finish newlevel newlevel -16
 }
 
-# ai: the caught player's "ай!", a high voice raised a major third and roughened, in a small room.
+# ai: the caught player's cry: the pitch leaps from 500 to 900 Hz and sinks shaking to 640, the vowel sliding from "a" to "i".
 make_ai() {
-  speak ai -p 90 -s 100 "Ай!"
-  shape ai pitch 400 overdrive 8 gain -n -6 pad 0 0.15 reverb 25 50 30
+  glide cry sawtooth 0:500 0.045:900 0.11:820 0.2:640 $(waver 0.2 0.38 640 14 -60 | cut -d' ' -f2-)
+  shape cry fade q 0.006 0 0.16 pad 0 0.15
+  vowel cry.a cry 820 1250 2650
+  vowel cry.i cry 330 2300 3000
+  shape cry.a fade h 0 0.2 0.1
+  shape cry.i fade h 0.15
+  mix ai 0.55 cry.a 0.45 cry.i
+  shape ai gain -n -3 overdrive 6 gain -n -6 pad 0 0.12 reverb 25 50 30
   finish ai ai
 }
 
-# smeh: the guards laugh "ха ха ха ха" together, voices a fourth and an octave down, growled, in a stone echo.
+# smeh: the guards laugh at the caught player: a cackle of ten "ha"s (about ten a second) falling from 410 to 250 Hz, a deep voice an octave under it and 15 ms behind, in a small room.
 make_smeh() {
-  speak laugh -p 30 -s 150 -g 3 "Ха ха ха ха!"
-  cp "$(part laugh)" "$(part deep)"
-  shape laugh pitch -500 overdrive 12
-  shape deep pitch -1200 overdrive 18 pad 0.03
-  mix smeh 0.55 laugh 0.45 deep
-  shape smeh pad 0 0.3 echo 0.8 0.8 120 0.25 reverb 35 50 60
+  cackle lead 10 410 250 0.092 0.118 0.060 0
+  vowel lead.v lead 760 1220 2600
+  cackle second 10 205 125 0.092 0.118 0.062 0.015
+  vowel second.v second 600 1000 2300
+  mix smeh 0.62 lead.v 0.38 second.v
+  shape smeh gain -n -3 overdrive 5 gain -n -6 pad 0 0.2 reverb 25 50 40
   finish smeh smeh
 }
 
@@ -236,23 +319,37 @@ make_hana() {
   shape doom tremolo 5 35
   mix hana 0.4 stabs 0.45 doom 0.15 drum
   shape hana pad 0 0.2 reverb 50 60 70
-  finish hana hana
+  finish hana hana -10
 }
 
-# hana1: a funeral bell on D tolls once (hum, prime, minor third, fifth, nominal, upper partials) under a deep, hollow "хана".
+# wah <part> <seconds> <release> <start> <points...>: one note of a muted
+# trombone: a saw and a square kept dull, with an open, brassy copy that
+# swells over them and closes again ("wah").
+wah() {
+  local name=$1 len=$2 release=$3 at=$4
+  shift 4
+  glide "$name.saw" sawtooth "$@"
+  glide "$name.square" square "$@"
+  mix "$name.src" 0.7 "$name.saw" 0.3 "$name.square"
+  shape "$name.src" pad 0 0.1
+  sx "$(part "$name.src")" $(float_out) "$(part "$name.shut")" \
+    lowpass 420 lowpass 900 fade q 0.02 "$len" "$release"
+  sx "$(part "$name.src")" $(float_out) "$(part "$name.open")" \
+    lowpass 2600 equalizer 1150 500h +8 fade q "$(calc "$len * 0.35")" "$len" "$(calc "$len * 0.6")"
+  mix "$name" 0.55 "$name.shut" 0.45 "$name.open"
+  shape "$name" pad "$at"
+}
+
+# hana1: the game is lost: a muted trombone mocks "wah, wah, wah, waaah", sinking F3 E3 Eb3 D3, the last note wavering and sagging over a low D.
 make_hana1() {
-  ring hum 1.8 sine D2 8
-  ring prime 1.8 sine D3 7
-  ring tierce 1.8 sine F3 6
-  ring quint 1.8 sine A3 5
-  ring nominal 1.8 sine D4 6
-  ring upper 1.8 sine A4 3
-  ring octave 1.8 sine D5 2
-  mix bell 0.15 hum 0.2 prime 0.15 tierce 0.1 quint 0.2 nominal 0.1 upper 0.1 octave
-  shape bell fade h 0 1.8 0.7
-  speak word -p 10 -s 110 "Хана."
-  shape word pitch -700 overdrive 10 gain -n -6 pad 0.12 0.3 echo 0.8 0.6 110 0.3 reverb 60 40 90
-  mix hana1 0.45 bell 0.55 word
+  wah w1 0.24 0.06 0.00 0:174.6 0.24:172.5
+  wah w2 0.24 0.06 0.27 0:164.8 0.24:162.8
+  wah w3 0.24 0.06 0.54 0:155.6 0.24:153.7
+  wah w4 0.75 0.30 0.81 $(waver 0 0.5 146.8 5.5 30) 0.75:137
+  shape w4 tremolo 5.5 40
+  synth_part low synth 0.75 sine D2 vol 0.5 fade q 0.02 0.75 0.4 pad 0.81
+  mix hana1 0.2 w1 0.2 w2 0.2 w3 0.3 w4 0.1 low
+  shape hana1 gain -n -3 overdrive 3 gain -n -6 pad 0 0.2 reverb 30 50 40
   finish hana1 hana1
 }
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "SoundMeasures.h"
 #include "WavReader.h"
 
 namespace tavrix::assets {
@@ -21,10 +22,11 @@ struct TEffect {
 };
 
 // The blocking effects hold the whole game while they sound: none is allowed
-// over 2 s, and the two heard at every level start or death about a second.
-// money plays on every coin and is cut off by the next one.
+// over 2 s, the two heard at every level start or death about a second, and
+// live, which stops play in the middle of a run, under 0.6 s. money plays on
+// every coin and is cut off by the next one.
 constexpr TEffect Effects[] = {
-    {"money", 0.25},   {"meschok", 1.0}, {"hehe", 1.0}, {"live", 2.0}, {"oklevel", 2.0},
+    {"money", 0.25},   {"meschok", 1.0}, {"hehe", 1.0}, {"live", 0.6}, {"oklevel", 2.0},
     {"newlevel", 1.2}, {"ai", 1.2},      {"smeh", 2.0}, {"hana", 2.0}, {"hana1", 2.0},
 };
 
@@ -143,6 +145,16 @@ TEST_P(TEffectFile, FadesOutSoTheEndDoesNotClick)
     for (std::size_t i = Wav.Samples.size() - lastMillisecond; i < Wav.Samples.size(); ++i)
         tail = std::max(tail, std::abs(static_cast<int>(Wav.Samples[i])));
     EXPECT_LT(Decibels(tail), -40.0);
+}
+
+// At one peak level the effects must also sound about as loud as one
+// another: one whose body lies far under its peak would be lost under the
+// music, a dense one would jump out.
+TEST_P(TEffectFile, IsAsLoudAsTheOthersAtTheSamePeak)
+{
+    const double loudest = LoudestDb(Wav, 0.1);
+    EXPECT_GE(loudest, -18.0);
+    EXPECT_LE(loudest, -5.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Muzik, TEffectFile, ::testing::ValuesIn(Effects),

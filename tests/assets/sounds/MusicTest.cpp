@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "SmfReader.h"
+#include "TuneNotes.h"
 
 namespace tavrix::assets {
 
 namespace {
-
-constexpr int PercussionChannel = 9;  // channel 10 to musicians
 
 class TMusic : public ::testing::Test {
 protected:
@@ -103,19 +102,27 @@ TEST_F(TMusic, EveryNoteEndsBeforeTheEndOfItsTrack)
     }
 }
 
-// The game starts the tune again as soon as it ends: no silence at either edge.
+// The player starts the tune again the moment the file ends: notes from
+// the first tick, the end on a bar line, and notes sounding up to it, so that
+// the last bar leads straight into the first without a gap.
 TEST_F(TMusic, LoopsWithoutSilenceAtEitherEnd)
 {
-    const auto events = AllEvents();
-    const auto firstNote = std::find_if(events.begin(), events.end(), [](const TMidiEvent& e) { return e.IsNoteOn(); });
-    ASSERT_NE(firstNote, events.end());
-    EXPECT_EQ(firstNote->Tick, 0u);
+    const std::vector<TSoundingNote> notes = NotesOf(File);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front().Start, 0u);
 
+    const std::uint32_t end = EndTick(File);
+    const std::uint32_t bar = 4 * static_cast<std::uint32_t>(File.Division);
+    EXPECT_EQ(end % bar, 0u) << "the file does not end on a bar line";
     std::uint32_t lastNoteEnd = 0;
-    for (const TMidiEvent& e : events)
-        if (e.IsNoteOff())
-            lastNoteEnd = std::max(lastNoteEnd, e.Tick);
-    EXPECT_GE(lastNoteEnd + static_cast<std::uint32_t>(File.Division), EndTick(File));
+    std::uint32_t lastNoteStart = 0;
+    for (const TSoundingNote& note : notes) {
+        lastNoteEnd = std::max(lastNoteEnd, note.End);
+        lastNoteStart = std::max(lastNoteStart, note.Start);
+    }
+    EXPECT_EQ(lastNoteEnd, end) << "silence before the end";
+    EXPECT_GE(lastNoteStart + static_cast<std::uint32_t>(File.Division) / 2, end)
+        << "nothing struck in the last half beat";
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Notation.h"
 #include "Smf.h"
+#include "Tune.h"
 
 namespace tavrix::assets {
 
@@ -110,6 +113,36 @@ TEST(SmfWriter, WritesDeltasInTimeOrderWithNoteOffsBeforeNoteOnsOfTheSameTick)
     };
     EXPECT_EQ(chunk, expected);
     EXPECT_THROW(sound::smf::TrackChunk({sound::smf::NoteOn(300, 0, 60, 80)}, 200), std::logic_error);
+}
+
+TEST(SmfWriter, WritesAMarkerAsATextMetaEventAtItsTick)
+{
+    const sound::smf::TBytes chunk = sound::smf::TrackChunk({sound::smf::Marker(96, "B2")}, 96);
+    const sound::smf::TBytes expected = {
+        'M', 'T', 'r', 'k', 0, 0, 0, 10, 0x60, 0xFF, 0x06, 2, 'B', '2', 0x00, 0xFF, 0x2F, 0x00,
+    };
+    EXPECT_EQ(chunk, expected);
+}
+
+// The form plays A, B, A: the conductor track names each where it starts.
+TEST(Arrange, MarksEverySectionOfTheFormWhereItStarts)
+{
+    const sound::TTune tune{
+        .Title = "t",
+        .Sections = {{"A", 1}, {"B", 2}},
+        .Form = {"A", "B", "A"},
+        .Voices = {{.Name = "v", .Channel = 0, .Sections = {{"A", {"C4/1"}}, {"B", {"D4/1", "E4/1"}}}}},
+        .Drums = {},
+    };
+    const auto tracks = sound::Arrange(tune);
+    ASSERT_FALSE(tracks.empty());
+    std::vector<std::pair<std::uint32_t, std::string>> markers;
+    for (const sound::smf::TEvent& event : tracks.front())
+        if (event.Data.size() >= 3 && event.Data[0] == 0xFF && event.Data[1] == 0x06)
+            markers.push_back({event.Tick, std::string(event.Data.begin() + 3, event.Data.end())});
+    const std::vector<std::pair<std::uint32_t, std::string>> expected = {
+        {0, "A"}, {sound::TicksPerBar, "B"}, {3 * sound::TicksPerBar, "A"}};
+    EXPECT_EQ(markers, expected);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ struct TMidiFile {
 };
 
 constexpr std::uint8_t MetaEndOfTrack = 0x2F;
+constexpr std::uint8_t MetaMarker = 0x06;
 constexpr std::uint8_t MetaTempo = 0x51;
 
 // Throws std::runtime_error saying what is wrong when the bytes are not a
