@@ -261,9 +261,9 @@ void TForm3::Button1Click()
 {
     LLive->setText(QStringLiteral("хана"));
     const core::TGameState& s = Rules.State();
-    storage::TakeRecord(Table, EName->text(), s.LevelsPassed, s.Score, [](const storage::TRecordTable& table) {
-        storage::SaveRecords(table, QString::fromLatin1(storage::RecordsFileName));
-    });
+    // Both records of the game go to the file in one save.
+    storage::TakeRecord(Table, EName->text(), s.LevelsPassed, s.Score);
+    storage::SaveRecords(Table, QString::fromLatin1(storage::RecordsFileName));
     PRek->hide();
     ShowMenuFromGame();
 }

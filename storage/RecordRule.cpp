@@ -25,26 +25,23 @@ bool IsNewRecord(const TRecordTable& table, int32_t levelsPassed, int32_t score)
     return ShownLevel(levelsPassed) > table.BestLevel || score > table.BestScore;
 }
 
-int TakeRecord(TRecordTable& table, const QString& name, int32_t levelsPassed, int32_t score,
-               const std::function<void(const TRecordTable&)>& save)
+int TakeRecord(TRecordTable& table, const QString& name, int32_t levelsPassed, int32_t score)
 {
-    int saves = 0;
+    int taken = 0;
     if (ShownLevel(levelsPassed) > table.BestLevel) {
         table.LevelHolder = name;
         table.BestLevel = StoredLevel(levelsPassed);
         table.BestLevelScore = score;
-        save(table);
-        ++saves;
+        ++taken;
     }
     // An equalled score is taken too once the name has been asked for.
     if (score >= table.BestScore) {
         table.ScoreHolder = name;
         table.BestScoreLevel = StoredLevel(levelsPassed);
         table.BestScore = score;
-        save(table);
-        ++saves;
+        ++taken;
     }
-    return saves;
+    return taken;
 }
 
 }  // namespace tavrix::storage

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace tavrix::storage {
 
@@ -13,9 +12,8 @@ namespace tavrix::storage {
 // than the score record.
 bool IsNewRecord(const TRecordTable& table, int32_t levelsPassed, int32_t score);
 
-// Gives `name` every record the game reached or equalled, the level record first, and
-// calls `save` after each one taken. Returns how many times `save` was called.
-int TakeRecord(TRecordTable& table, const QString& name, int32_t levelsPassed, int32_t score,
-               const std::function<void(const TRecordTable&)>& save);
+// Gives `name` every record the game reached or equalled and returns how many it took. The
+// caller saves the table once afterwards, so the file never holds one record taken without the other.
+int TakeRecord(TRecordTable& table, const QString& name, int32_t levelsPassed, int32_t score);
 
 }  // namespace tavrix::storage

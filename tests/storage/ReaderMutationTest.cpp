@@ -44,7 +44,7 @@ QByteArray RandomBytes(TRandom& random, int size, int low, int high)
 // Any name a file written by the program can hold: 0 to 19 non-zero bytes.
 QString RandomName(TRandom& random)
 {
-    return DecodeName(RandomBytes(random, Uniform(random, 0, NameBufferSize - 1), 1, 255));
+    return DecodeName(RandomBytes(random, Uniform(random, 0, MaxNameBytes), 1, 255));
 }
 
 int32_t RandomNumber(TRandom& random)
@@ -93,9 +93,12 @@ void PutNumber(QByteArray& bytes, qsizetype at, int32_t value)
         bytes[at + i] = char(uint32_t(value) >> (8 * i));
 }
 
-bool NamesFitTheBuffer(const TRecordTable& t)
+// What every table the reader gives must hold: names that fit the buffer with their zero, and
+// a file written from it that reads back as the same table.
+bool IsSoundReading(const TRecordTable& t)
 {
-    return t.LevelHolder.size() <= NameBufferSize && t.ScoreHolder.size() <= NameBufferSize;
+    return EncodeName(t.LevelHolder).size() <= MaxNameBytes && EncodeName(t.ScoreHolder).size() <= MaxNameBytes &&
+           ReadExact(RecordsToBytes(t)) == t;
 }
 
 constexpr int32_t BadLengths[] = {0, -1, NameBufferSize + 1, INT32_MIN, INT32_MAX, 1 << 16};
@@ -132,7 +135,7 @@ TEST(ReaderMutation, WrittenFilesReadBackAndDamagedOnesAreReadSafely)
                 damaged[Uniform(random, 0, int(damaged.size()) - 1)] ^= char(1 << Uniform(random, 0, 7));
             if (Uniform(random, 0, 3) == 0)
                 damaged.truncate(Uniform(random, 0, int(damaged.size())));
-            ASSERT_TRUE(NamesFitTheBuffer(ReadExact(damaged)));
+            ASSERT_TRUE(IsSoundReading(ReadExact(damaged)));
         }
     }
 }
@@ -145,7 +148,7 @@ TEST(ReaderMutation, RandomBytesAreReadSafely)
         // Plausible lengths now and then, so that reading gets past the first name.
         if (bytes.size() >= 4 && Uniform(random, 0, 1) == 0)
             PutNumber(bytes, 0, Uniform(random, 1, NameBufferSize));
-        ASSERT_TRUE(NamesFitTheBuffer(ReadExact(bytes)));
+        ASSERT_TRUE(IsSoundReading(ReadExact(bytes)));
     }
 }
 

@@ -1,9 +1,10 @@
 #include "storage/RecordRule.h"
+#include "storage/RecordsFile.h"
 
 #include "RecordsTestSupport.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace tavrix::storage {
 
@@ -19,9 +20,8 @@ TRecordTable Held(int32_t bestLevel, int32_t bestScore)
 // The end of a game as the game window plays it: the panel opens only for a new record.
 struct TOutcome {
     TRecordTable Table;
-    std::vector<TRecordTable> Saved;
     bool Panel = false;
-    int Saves = 0;
+    int Taken = 0;
 };
 
 TOutcome FinishAndConfirm(TRecordTable table, int32_t levelsPassed, int32_t score)
@@ -29,13 +29,12 @@ TOutcome FinishAndConfirm(TRecordTable table, int32_t levelsPassed, int32_t scor
     TOutcome out;
     out.Panel = IsNewRecord(table, levelsPassed, score);
     if (out.Panel)
-        out.Saves =
-            TakeRecord(table, NewName, levelsPassed, score, [&](const TRecordTable& t) { out.Saved.push_back(t); });
+        out.Taken = TakeRecord(table, NewName, levelsPassed, score);
     out.Table = table;
     return out;
 }
 
-TEST(RecordRule, TakesTheRecordsTheGameReachedWithOneSaveEach)
+TEST(RecordRule, TakesTheRecordsTheGameReached)
 {
     const struct {
         const char* What;
@@ -58,31 +57,35 @@ TEST(RecordRule, TakesTheRecordsTheGameReachedWithOneSaveEach)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        TRecordTable afterLevel = c.Start;
+        TRecordTable taken = c.Start;
         if (c.TakesLevel) {
-            afterLevel.LevelHolder = NewName;
-            afterLevel.BestLevel = c.LevelsPassed + 1;
-            afterLevel.BestLevelScore = c.Score;
+            taken.LevelHolder = NewName;
+            taken.BestLevel = c.LevelsPassed + 1;
+            taken.BestLevelScore = c.Score;
         }
-        TRecordTable afterBoth = afterLevel;
         if (c.TakesScore) {
-            afterBoth.ScoreHolder = NewName;
-            afterBoth.BestScoreLevel = c.LevelsPassed + 1;
-            afterBoth.BestScore = c.Score;
+            taken.ScoreHolder = NewName;
+            taken.BestScoreLevel = c.LevelsPassed + 1;
+            taken.BestScore = c.Score;
         }
 
         const TOutcome out = FinishAndConfirm(c.Start, c.LevelsPassed, c.Score);
         EXPECT_EQ(out.Panel, c.Panel);
-        EXPECT_EQ(out.Table, afterBoth);
-        EXPECT_EQ(out.Saves, int(c.TakesLevel) + int(c.TakesScore));
-        ASSERT_EQ(out.Saved.size(), size_t(out.Saves));
-        if (out.Saves > 0) {
-            EXPECT_EQ(out.Saved.back(), afterBoth);
-        }
-        if (out.Saves == 2) {
-            EXPECT_EQ(out.Saved.front(), afterLevel);
-        }
+        EXPECT_EQ(out.Table, taken);
+        EXPECT_EQ(out.Taken, int(c.TakesLevel) + int(c.TakesScore));
     }
+}
+
+// Both records of one game reach the file in one save, with the bytes of both.
+TEST(RecordRule, BothRecordsOfAGameAreSavedTogether)
+{
+    TRecordTable table = Held(5, 500);
+    ASSERT_EQ(TakeRecord(table, NewName, 5, 501), 2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rec.dat");
+    ASSERT_TRUE(SaveRecords(table, path).IsSaved());
+    EXPECT_EQ(ReadBytes(path), QByteArray::fromHex("08000000 cdeee2e8f7eeea00 06000000 f5010000"
+                                                   "08000000 cdeee2e8f7eeea00 06000000 f5010000"));
 }
 
 TEST(RecordRule, AnOpenedPanelAlwaysTakesARecord)
@@ -92,7 +95,7 @@ TEST(RecordRule, AnOpenedPanelAlwaysTakesARecord)
             for (int32_t levelsPassed = -3; levelsPassed <= 4; ++levelsPassed)
                 for (int32_t score = -3; score <= 4; ++score) {
                     const TOutcome out = FinishAndConfirm(Held(bestLevel, bestScore), levelsPassed, score);
-                    EXPECT_EQ(out.Panel, out.Saves >= 1)
+                    EXPECT_EQ(out.Panel, out.Taken >= 1)
                         << bestLevel << ' ' << bestScore << ' ' << levelsPassed << ' ' << score;
                 }
 }
@@ -101,7 +104,7 @@ TEST(RecordRule, TheLastLevelCountDoesNotWrapAround)
 {
     const TOutcome top = FinishAndConfirm(Held(INT32_MAX - 1, 500), INT32_MAX, 0);
     EXPECT_TRUE(top.Panel);
-    EXPECT_EQ(top.Saves, 1);
+    EXPECT_EQ(top.Taken, 1);
     EXPECT_EQ(top.Table.BestLevel, INT32_MAX);
 }
 

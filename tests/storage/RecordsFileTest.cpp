@@ -44,7 +44,7 @@ TEST_F(TRecordsFileTest, SavesAndLoadsTheExactBytes)
     for (const TExactFile& c : ExactFiles) {
         SCOPED_TRACE(c.What);
         const QByteArray expected = QByteArray::fromHex(c.Hex);
-        ASSERT_TRUE(SaveRecords(c.Table, Path));
+        ASSERT_TRUE(SaveRecords(c.Table, Path).IsSaved());
         EXPECT_EQ(ReadBytes(Path), expected);
 
         TRecordTable loaded;
@@ -56,11 +56,11 @@ TEST_F(TRecordsFileTest, SavesAndLoadsTheExactBytes)
 TEST_F(TRecordsFileTest, SaveReplacesALongerFileWhole)
 {
     const TRecordTable longNames{"ABCDEFGHIJKLMNOPQRS", 9, 9, "ABCDEFGHIJKLMNOPQRS", 9, 9};
-    ASSERT_TRUE(SaveRecords(longNames, Path));
+    ASSERT_TRUE(SaveRecords(longNames, Path).IsSaved());
     ASSERT_EQ(ReadBytes(Path).size(), MaxRecordsFileSize);
 
     const TRecordTable shortNames{"", 1, 2, "", 3, 4};
-    ASSERT_TRUE(SaveRecords(shortNames, Path));
+    ASSERT_TRUE(SaveRecords(shortNames, Path).IsSaved());
     EXPECT_EQ(ReadBytes(Path), RecordsToBytes(shortNames));
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"rec.dat"});
 }
@@ -78,7 +78,7 @@ TEST_F(TRecordsFileTest, NamesTheFileCannotHoldAreStoredAsTheyReadBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        ASSERT_TRUE(SaveRecords({c.Name, 1, 1, c.Name, 1, 1}, Path));
+        ASSERT_TRUE(SaveRecords({c.Name, 1, 1, c.Name, 1, 1}, Path).IsSaved());
         TRecordTable loaded;
         LoadRecords(loaded, Path);
         EXPECT_EQ(loaded.LevelHolder, c.ReadBack);
@@ -111,10 +111,11 @@ const TDamagedFile DamagedFiles[] = {
     {"bad second length keeps the level record",
      "04000000 61626300 03000000 96000000 63000000 78797a00 05000000 96000000",
      {"abc", 3, 150, "", 0, 0}},
-    {"20 name bytes without a zero are taken whole",
+    // The last of the 20 bytes is the terminating zero's place, as in every file the program writes.
+    {"20 name bytes without a zero give the first 19",
      "14000000 6162636465666768696a6b6c6d6e6f7071727374 03000000 96000000"
      " 01000000 00 05000000 07000000",
-     {"abcdefghijklmnopqrst", 3, 150, "", 5, 7}},
+     {"abcdefghijklmnopqrs", 3, 150, "", 5, 7}},
     {"a name ends at its first zero byte",
      "06000000 616200636400 03000000 96000000 02000000 7a00 05000000 07000000",
      {"ab", 3, 150, "z", 5, 7}},
@@ -152,6 +153,12 @@ TEST_F(TRecordsFileTest, WhatIsNotARegularFileLeavesTheTableAsItIs)
         {"a folder", [](const QString& p) { return QDir().mkdir(p); }},
         // Opening a pipe for reading would wait for a writer that never comes.
         {"a pipe", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0644) == 0; }},
+        // Saving never writes through a link, so reading does not follow one either.
+        {"a link to a records file",
+         [](const QString& p) {
+             const QString target = p + ".target";
+             return SaveRecords({"abc", 3, 150, "abc", 3, 150}, target).IsSaved() && QFile::link(target, p);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -162,6 +169,61 @@ TEST_F(TRecordsFileTest, WhatIsNotARegularFileLeavesTheTableAsItIs)
         LoadRecords(table, at);
         EXPECT_EQ(table, TRecordTable{});
     }
+}
+
+TEST_F(TRecordsFileTest, SaveMakesTheMissingFolders)
+{
+    const QString deep = Dir.filePath("data/tavrix/rec.dat");
+    ASSERT_TRUE(SaveRecords(ExactFiles[0].Table, deep).IsSaved());
+    EXPECT_EQ(ReadBytes(deep), QByteArray::fromHex(ExactFiles[0].Hex));
+}
+
+// A save killed at the wrong moment leaves QSaveFile's temporary beside the file; the next
+// save clears those away and nothing else.
+TEST_F(TRecordsFileTest, SaveRemovesWhatInterruptedSavesLeft)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victim");
+    ASSERT_TRUE(WriteBytes(victim, "precious"));
+    const QStringList leftovers{"rec.dat.AbCdEf", "rec.dat.q1W2e3"};
+    const QStringList kept{"other.dat.AbCdEf", "rec.dat.AbCdEfG", "rec.dat.Ab-dEf", "rec.dat.bak", "rec.datXAbCdEf"};
+    for (const QString& name : leftovers + kept)
+        ASSERT_TRUE(WriteBytes(Dir.filePath(name), "leftover"));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("rec.dat.Folder"));
+    ASSERT_TRUE(QFile::link(victim, Dir.filePath("rec.dat.Linked")));
+
+    ASSERT_TRUE(SaveRecords(ExactFiles[0].Table, Path).IsSaved());
+
+    QStringList expected = kept + QStringList{"rec.dat", "rec.dat.Folder", "rec.dat.Linked"};
+    expected.sort();
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System, QDir::Name), expected);
+    EXPECT_EQ(ReadBytes(victim), QByteArray("precious"));
+}
+
+// The data is on the disk before the new file takes the old one's place, and the folder is
+// synced after it.
+TEST_F(TRecordsFileTest, DataReachesTheDiskBeforeTheFileIsReplaced)
+{
+    const TRecordTable oldTable = ExactFiles[0].Table;
+    const TRecordTable newTable = ExactFiles[2].Table;
+    ASSERT_TRUE(SaveRecords(oldTable, Path).IsSaved());
+    QStringList steps;
+    const TDiskSync watched{[&](int fd) {
+                                QByteArray written(MaxRecordsFileSize + 1, '\0');
+                                written.truncate(pread(fd, written.data(), size_t(written.size()), 0));
+                                steps << QStringLiteral("file synced, %1 bytes written, old file %2")
+                                             .arg(written == RecordsToBytes(newTable) ? "all" : "not all",
+                                                  ReadBytes(Path) == RecordsToBytes(oldTable) ? "kept" : "gone");
+                                return ::fdatasync(fd);
+                            },
+                            [&](int fd) {
+                                steps << QStringLiteral("folder synced, new file %1")
+                                             .arg(ReadBytes(Path) == RecordsToBytes(newTable) ? "in place" : "missing");
+                                return ::fsync(fd);
+                            }};
+    ASSERT_TRUE(SaveRecords(newTable, Path, watched).IsSaved());
+    EXPECT_EQ(steps,
+              (QStringList{"file synced, all bytes written, old file kept", "folder synced, new file in place"}));
 }
 
 }  // namespace

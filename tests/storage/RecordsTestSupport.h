@@ -6,9 +6,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <ostream>
 
-namespace tavrix::storage {
+// GoogleTest looks for a printer in the namespace of the printed type, here Qt's.
+QT_BEGIN_NAMESPACE
 
 inline void PrintTo(const QByteArray& bytes, std::ostream* os)
 {
@@ -19,6 +21,15 @@ inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+inline void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{' << texts.join(", ").toStdString() << '}';
+}
+
+QT_END_NAMESPACE
+
+namespace tavrix::storage {
 
 inline void PrintTo(const TRecordTable& t, std::ostream* os)
 {

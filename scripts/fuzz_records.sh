@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The records reader under libFuzzer for a while: a clang build in build/fuzz that holds the
+# fuzzer alone, run from the committed seeds. Without clang or libFuzzer it says so and skips.
+# Usage: scripts/fuzz_records.sh [seconds, 30 unless given]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+dir=build/fuzz
+
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz: skipped: clang++ is missing (Debian packages clang and libclang-rt-dev)"
+  exit 0
+fi
+cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTAVRIX_FUZZ_SECONDS="$seconds" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log" >&2; exit 1; }
+if ! grep -q '^TAVRIX_HAS_LIBFUZZER:INTERNAL=1' "$dir/CMakeCache.txt"; then
+  echo "fuzz: skipped: clang++ cannot link libFuzzer (Debian package libclang-rt-dev)"
+  exit 0
+fi
+cmake --build "$dir" --target tavrix_records_fuzzer
+ctest --test-dir "$dir" -L fuzz --output-on-failure
