@@ -11,8 +11,10 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz: skipped: clang++ is missing (Debian packages clang and libclang-rt-dev)"
   exit 0
 fi
+werror=OFF
+[ "${TAVRIX_WERROR:-0}" = 1 ] && werror=ON
 cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTAVRIX_FUZZ_SECONDS="$seconds" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log" >&2; exit 1; }
+  -DTAVRIX_WERROR="$werror" -DTAVRIX_FUZZ_SECONDS="$seconds" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log" >&2; exit 1; }
 if ! grep -q '^TAVRIX_HAS_LIBFUZZER:INTERNAL=1' "$dir/CMakeCache.txt"; then
   echo "fuzz: skipped: clang++ cannot link libFuzzer (Debian package libclang-rt-dev)"
   exit 0

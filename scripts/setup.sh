@@ -8,6 +8,7 @@ TAVRIX_PACKAGES=(
   fonts-ebgaramond fonts-liberation2
   xvfb xauth xdotool imagemagick
   clang-format clang-tidy
+  clang libclang-rt-dev
 )
 
 tavrix_missing_packages() {

@@ -4,11 +4,10 @@
 
 #include "storage/RecordTable.h"
 #include "storage/SaveResult.h"
+#include "storage/WholeFile.h"
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
-#include <unistd.h>
 
 namespace tavrix::storage {
 
@@ -21,20 +20,12 @@ inline constexpr int MaxRecordsFileSize = 24 + 2 * NameBufferSize;
 QByteArray RecordsToBytes(const TRecordTable& table);
 void RecordsFromBytes(TRecordTable& table, const QByteArray& bytes);
 
-// The two steps that bring a save onto the disk, called with the open file and then with its
-// folder; each returns 0, or -1 with errno set. Tests put failing ones in.
-struct TDiskSync {
-    std::function<int(int fd)> SyncFile = ::fdatasync;
-    std::function<int(int fd)> SyncFolder = ::fsync;
-};
-
 // Anything but a regular file (a link, a folder, a pipe), or a file that cannot be read,
 // leaves the table as it is.
 void LoadRecords(TRecordTable& table, const QString& path);
 
-// Replaces the file whole or not at all, making its folder first when it is missing; a failed
-// save keeps the old file and tells why. Refuses to write through a link or over anything but a
-// regular file, and removes temporaries that an interrupted save left beside the file.
+// Writes the whole table as ReplaceWholeFile does: the file is replaced whole or not at all, and
+// a failed save keeps the old file and tells why.
 TSaveResult SaveRecords(const TRecordTable& table, const QString& path, const TDiskSync& sync = {});
 
 }  // namespace tavrix::storage

@@ -186,7 +186,9 @@ TEST_F(TRecordsFileTest, SaveRemovesWhatInterruptedSavesLeft)
     const QString victim = elsewhere.filePath("victim");
     ASSERT_TRUE(WriteBytes(victim, "precious"));
     const QStringList leftovers{"rec.dat.AbCdEf", "rec.dat.q1W2e3"};
-    const QStringList kept{"other.dat.AbCdEf", "rec.dat.AbCdEfG", "rec.dat.Ab-dEf", "rec.dat.bak", "rec.datXAbCdEf"};
+    // Other names, and the player's own files that a temporary's name in one case would fit.
+    const QStringList kept{"other.dat.AbCdEf", "rec.dat.AbCdEfG", "rec.dat.Ab-dEf", "rec.dat.bak",
+                           "rec.datXAbCdEf",   "rec.dat.backup",  "rec.dat.BACKUP", "rec.dat.2024ab"};
     for (const QString& name : leftovers + kept)
         ASSERT_TRUE(WriteBytes(Dir.filePath(name), "leftover"));
     ASSERT_TRUE(QDir(Dir.path()).mkdir("rec.dat.Folder"));
