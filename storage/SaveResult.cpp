@@ -11,7 +11,7 @@ QString Reason(TSaveError error)
     switch (error) {
     case TSaveError::None: break;
     case TSaveError::NotARegularFile:
-        return QStringLiteral("на месте файла рекордов стоит не обычный файл (ссылка, папка или устройство)");
+        return QStringLiteral("вместо обычного файла рекордов там ссылка, папка или устройство");
     case TSaveError::NoFolder: return QStringLiteral("не удалось создать папку для файла рекордов");
     case TSaveError::FolderNotWritable: return QStringLiteral("в папку с файлом рекордов нельзя записывать");
     case TSaveError::FileNotWritable: return QStringLiteral("файл рекордов защищён от записи");
@@ -31,8 +31,8 @@ QString SaveFailureText(const TSaveResult& result)
                        .arg(Reason(result.Error), QDir::toNativeSeparators(result.Path));
     if (!result.SystemText.isEmpty())
         text += QStringLiteral("Система сообщает: %1\n").arg(result.SystemText);
-    text += QStringLiteral("\nРекорд останется в таблице до выхода из игры; следующий рекорд "
-                           "снова попробует сохранить всю таблицу.");
+    text += QStringLiteral("\nРекорд виден в таблице рекордов до выхода из игры; при следующем рекорде игра "
+                           "снова попробует сохранить таблицу.");
     return text;
 }
 
