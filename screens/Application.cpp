@@ -36,9 +36,9 @@ void ShowCurrentError()
     }
 }
 
-void ShowErrorBox(const QString& text)
+void ShowErrorBox(const QString& text, QWidget* parent)
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Tavrix"), text);
+    QMessageBox::critical(parent, QStringLiteral("Tavrix"), text);
 }
 
 }  // namespace tavrix::screens

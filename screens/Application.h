@@ -12,8 +12,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The standard error box, captioned with the application title.
-void ShowErrorBox(const QString& text);
+// The standard error box, captioned with the application title; over `parent` when one is given.
+void ShowErrorBox(const QString& text, QWidget* parent = nullptr);
 // The standard error box for the error being handled; called only from a catch block.
 void ShowCurrentError();
 

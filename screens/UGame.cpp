@@ -1,6 +1,7 @@
 #include "screens/UGame.h"
 
 #include <QCloseEvent>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include "audio/EffectOutput.h"
 #include "render/RasterOps.h"
+#include "screens/Application.h"
 #include "screens/Credits.h"
 #include "screens/GameBox.h"
 #include "screens/KeyedPicture.h"
@@ -19,6 +21,7 @@
 #include "screens/Widgets.h"
 #include "storage/RecordRule.h"
 #include "storage/RecordsFile.h"
+#include "storage/SaveResult.h"
 
 namespace tavrix::screens {
 
@@ -261,9 +264,15 @@ void TForm3::Button1Click()
 {
     LLive->setText(QStringLiteral("хана"));
     const core::TGameState& s = Rules.State();
-    // Both records of the game go to the file in one save.
+    // Both records of the game go to the file in one save. When it fails the player hears of it
+    // at once; the records stay in the table, and the next record taken saves them again.
     storage::TakeRecord(Table, EName->text(), s.LevelsPassed, s.Score);
-    storage::SaveRecords(Table, QString::fromLatin1(storage::RecordsFileName));
+    const storage::TSaveResult saved = storage::SaveRecords(Table, QString::fromLatin1(storage::RecordsFileName));
+    if (!saved.IsSaved()) {
+        const QString text = storage::SaveFailureText(saved);
+        qWarning().noquote() << text;
+        ShowErrorBox(text, this);
+    }
     PRek->hide();
     ShowMenuFromGame();
 }

@@ -270,9 +270,12 @@ run_inside() {
     check_leftovers
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-else
-    run_outside "$@"
+# Other sessions source this file for its helpers and bring a run_inside of their own.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    if [ "${1:-}" = --inside ]; then
+        shift
+        run_inside "$@"
+    else
+        run_outside "$@"
+    fi
 fi

@@ -1,8 +1,11 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "storage/RecordsFile.h"
 #include "tests/screens/WindowsFixture.h"
@@ -45,6 +48,33 @@ std::pair<QString, QString> ShownRecordLines()
     QTimer::singleShot(0, FRek.get(), [] { FRek->reject(); });
     Form2->BRekordClick();
     return {Child<QLabel>(FRek, "S1")->text(), Child<QLabel>(FRek, "S2")->text()};
+}
+
+// A message box that came up while the records were saved, as the player saw it.
+struct TShownBox {
+    int Count = 0;
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    bool OverRecordPanel = false;
+};
+
+// Confirms the name and closes every message box that comes up meanwhile, noting the last.
+TShownBox ConfirmName(const QString& name)
+{
+    Child<QLineEdit>(Form3, "EName")->setText(name);
+    TShownBox box;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box = {box.Count + 1, shown->windowTitle(), shown->text(), shown->icon(),
+                   Form3->isVisible() && Child<QWidget>(Form3, "PRek")->isVisible()};
+            shown->done(QMessageBox::Ok);
+        }
+    });
+    watch.start(0);
+    Child<QPushButton>(Form3, "Button1")->click();
+    return box;
 }
 
 using TRecordsUiTest = TWindowsTest;
@@ -129,6 +159,43 @@ TEST_F(TRecordsUiTest, NameBoxTakesOnlyStorableCharacters)
     Child<QLineEdit>(Form3, "EName")->clear();
     Type(Child<QLineEdit>(Form3, "EName"), QString(25, u'я'));
     EXPECT_EQ(Child<QLineEdit>(Form3, "EName")->text(), QString(18, u'я'));
+}
+
+// A save that fails is told at once, over the record panel; the record stays in the table and
+// reaches the file with the next record saved.
+TEST_F(TRecordsUiTest, AFailedSaveIsToldAndTheNextRecordSavesItToo)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victim");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("precious") == 8);
+    }
+    const QString records = QString::fromLatin1(storage::RecordsFileName);
+    ASSERT_TRUE(QFile::link(victim, records));
+
+    StartGame();
+    EndGameWith(4, 150);
+    const TShownBox box = ConfirmName("abc");
+    EXPECT_EQ(box.Count, 1);
+    EXPECT_EQ(box.Title, QStringLiteral("Tavrix"));
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.OverRecordPanel);
+    EXPECT_TRUE(box.Text.startsWith(QStringLiteral("Рекорд не сохранён: вместо обычного файла рекордов там ссылка")))
+        << box.Text.toStdString();
+    EXPECT_TRUE(box.Text.contains(QFileInfo(records).absoluteFilePath())) << box.Text.toStdString();
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Form3->Records(), (storage::TRecordTable{"abc", 5, 150, "abc", 5, 150}));
+    EXPECT_TRUE(QFileInfo(records).isSymLink());
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("precious"));
+
+    ASSERT_TRUE(QFile::remove(records));
+    StartGame();
+    EndGameWith(0, 500);
+    EXPECT_EQ(ConfirmName("xyz").Count, 0);
+    EXPECT_EQ(RecordsOnDisk(), storage::RecordsToBytes({"abc", 5, 150, "xyz", 1, 500}));
 }
 
 }  // namespace tavrix::screens

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The real game with a records file it must not write through: rec.dat is a link to a file in
+# another folder. The game is lost at once for a new record and the name confirmed; the save
+# fails out loud: a message box titled Tavrix comes up over the game at once, the program says
+# the same on its error output, the linked file and its folder stay as they were, and once the
+# box is closed the menu is back and "выход" ends the program.
+#
+# Usage: record_save_failure.sh <tavrix binary> <its Muzik folder> <tavrix-sim binary>
+set -euo pipefail
+. "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/play_session.sh"
+
+# "Ок!" is 65 x 25 at (112, 80) of the record panel; "выход" 82 x 25 at (134, 216) of the menu's
+# client area, inside its 5-pixel border.
+readonly OkInPanelX=$((112 + 65 / 2)) OkInPanelY=$((80 + 25 / 2))
+readonly ExitX=$((5 + 134 + 82 / 2)) ExitY=$((5 + 216 + 25 / 2))
+readonly PanelFace=808000
+readonly Victim="the records of another program"
+
+link_records_elsewhere() {
+    mkdir "$work/elsewhere"
+    printf '%s' "$Victim" >"$work/elsewhere/victim"
+    ln -s "$work/elsewhere/victim" "$work/play/rec.dat"
+}
+
+# The record panel's olive face, left of the prompt's two leading spaces.
+panel_shown() {
+    screenshot "$work/panel.png"
+    [ "$(convert "$work/panel.png" -format "%[hex:p{$((panel_x + 8)),$((panel_y + 60))}]" info:)" = "$PanelFace" ]
+}
+
+# Gives up every life with Delete; a press during a restart is lost, so it goes on until the panel shows.
+lose_every_life() {
+    local presses
+    for presses in $(seq 16); do
+        xdotool key Delete
+        sleep 1
+        game_running || fail "the game ended with exit code $game_rc while its lives were given up"
+        if panel_shown; then
+            say "the record panel is shown after $presses presses of Delete"
+            return 0
+        fi
+    done
+    fail "no record panel after 16 presses of Delete"
+}
+
+# A window titled Tavrix that is not the splash: an error box.
+box_shown() {
+    window_shown Tavrix && [ "$(window_geometry "$shown_window" | cut -d' ' -f2)" != "$SplashSize" ]
+}
+
+confirm_and_expect_the_box() {
+    xdotool mousemove "$((panel_x + OkInPanelX))" "$((panel_y + OkInPanelY))" click 1
+    wait_until 5 "message box titled Tavrix after the failed save" box_shown
+    box_window=$shown_window
+    screenshot "$work/box.png"
+    say "message box shown: $(window_geometry "$box_window")"
+    window_shown FGame || fail "the game window went away under the message box"
+    window_gone FMenu || fail "the menu came back before the message box was closed"
+    grep -q "^Рекорд не сохранён: " "$work/game.err" || fail "the error output does not tell of the failed save"
+    grep -qF "Файл: $work/play/rec.dat" "$work/game.err" || fail "the error output does not name $work/play/rec.dat"
+    [ -L "$work/play/rec.dat" ] || fail "rec.dat is no longer the link it was"
+    [ "$(cat "$work/elsewhere/victim")" = "$Victim" ] || fail "the file rec.dat links to was changed"
+    [ "$(ls -A "$work/elsewhere")" = victim ] || fail "something was written beside the file rec.dat links to"
+    say "the linked file is untouched and the error output names rec.dat"
+}
+
+close_box_and_leave() {
+    xdotool windowfocus --sync "$box_window" key Return
+    wait_until 5 "the menu after the message box was closed" window_shown FMenu
+    menu_window=$shown_window
+    box_shown && fail "the message box is still shown beside the menu"
+    say "the box closed and the menu is back"
+    xdotool mousemove --window "$menu_window" "$ExitX" "$ExitY" click 1
+    local deadline=$((SECONDS + 10))
+    while game_running; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs 10 s after \"выход\""
+        sleep 0.1
+    done
+    [ "$game_rc" -eq 0 ] || fail "the game ended with exit code $game_rc after \"выход\", expected 0"
+    say "\"выход\" ended the game with exit code 0"
+}
+
+run_inside() {
+    work=$1
+    sim=$3
+    local panel
+    panel=$(screen_area PRek)
+    [ -n "$panel" ] || fail "the simulator printed no record panel"
+    panel_x=$(echo "$panel" | cut -d+ -f2) panel_y=$(echo "$panel" | cut -d+ -f3)
+    trap stop_game EXIT
+    trap 'exit 1' INT TERM HUP
+    link_records_elsewhere
+    start_game "$2"
+    pass_splash_and_menu
+    start_from_menu
+    lose_every_life
+    confirm_and_expect_the_box
+    close_box_and_leave
+}
+
+if [ "${1:-}" = --inside ]; then
+    shift
+    run_inside "$@"
+else
+    run_outside "$@"
+fi
