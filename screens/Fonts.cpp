@@ -27,9 +27,7 @@ TFaceNames NamesOf(TTypeface face)
 
 void LoadBundledFonts()
 {
-    for (const char* file :
-         {":/fonts/comic-relief-latin-400-normal.woff2", ":/fonts/comic-relief-cyrillic-400-normal.woff2",
-          ":/fonts/comic-relief-latin-700-normal.woff2", ":/fonts/comic-relief-cyrillic-700-normal.woff2"})
+    for (const char* file : {":/fonts/comic-relief-400.ttf", ":/fonts/comic-relief-700.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 

@@ -33,7 +33,7 @@ QRect DrawBevel(QPainter& painter, QRect rect, TBevel bevel, int width)
 }  // namespace
 
 TPanel::TPanel(QWidget* parent, const TPanelLook& look, const QString& caption)
-    : QWidget(parent), Look(look), Caption(caption)
+    : QWidget(parent), Look(look), CaptionText(caption)
 {}
 
 void TPanel::paintEvent(QPaintEvent*)
@@ -61,10 +61,10 @@ void TPanel::paintEvent(QPaintEvent*)
     rect = DrawBevel(painter, rect, Look.Outer, Look.BevelWidth);
     rect.adjust(Look.BorderWidth, Look.BorderWidth, -Look.BorderWidth, -Look.BorderWidth);
     DrawBevel(painter, rect, Look.Inner, Look.BevelWidth);
-    if (!Caption.isEmpty()) {
+    if (!CaptionText.isEmpty()) {
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(this->rect(), Qt::AlignCenter, Caption);
+        painter.drawText(this->rect(), Qt::AlignCenter, CaptionText);
     }
 }
 

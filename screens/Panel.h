@@ -23,12 +23,14 @@ class TPanel : public QWidget {
 public:
     TPanel(QWidget* parent, const TPanelLook& look, const QString& caption = {});
 
+    const QString& Caption() const { return CaptionText; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     TPanelLook Look;
-    QString Caption;
+    QString CaptionText;
 };
 
 }  // namespace tavrix::screens

@@ -1,0 +1,31 @@
+#include "tests/support/WindowTests.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "audio/EffectOutput.h"
+#include "screens/Application.h"
+#include "screens/Fonts.h"
+#include "tests/support/RecordedEffects.h"
+
+namespace tavrix::screens {
+
+audio::TRecordingEffectOutput* RecordedEffects = nullptr;
+
+int RunWindowTests(int argc, char** argv, const char* platform)
+{
+    qputenv("QT_QPA_PLATFORM", platform);
+    TApplication app(argc, argv);
+    LoadBundledFonts();
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    audio::TRecordingEffectOutput effects;
+    RecordedEffects = &effects;
+    audio::TEffectOutputScope recording(effects);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+}  // namespace tavrix::screens
