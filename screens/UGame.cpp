@@ -1,6 +1,7 @@
 #include "screens/UGame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -338,6 +339,10 @@ void TForm3::PresentFrame()
 
 void TForm3::StartEffect(const core::TEffect& effect)
 {
+    // A blocking effect holds every handler, painting too, while it sounds: what the labels and the
+    // play field have just been given must reach the screen first.
+    if (effect.Blocking)
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     audio::PlayEffect(effect.Stem, effect.Blocking ? audio::TSoundMode::Sync : audio::TSoundMode::Async);
 }
 
