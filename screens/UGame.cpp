@@ -238,6 +238,14 @@ void TForm3::FormKeyDown(int key)
         Rules.GiveUpLife();
 }
 
+void TForm3::changeEvent(QEvent* event)
+{
+    // Whatever took the keyboard away (Alt+Tab, a notification), the player can no longer steer.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        Rules.PauseGame();
+    QWidget::changeEvent(event);
+}
+
 void TForm3::closeEvent(QCloseEvent* event)
 {
     TimerGame.Stop();
