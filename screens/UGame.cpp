@@ -171,7 +171,10 @@ void TForm3::CreateRecordPanel()
     button1->setObjectName(QStringLiteral("Button1"));
     button1->setGeometry(112, 80, 65, 25);
     button1->setFont(GameFont(TTypeface::ComicSansMs, 13, Bold));
+    // Return presses it, from the name box as well.
+    button1->setAutoDefault(true);
     QObject::connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    QObject::connect(EName, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
     PRek->hide();
 }
 
@@ -209,9 +212,10 @@ void TForm3::TileBackground()
 
 void TForm3::keyPressEvent(QKeyEvent* event)
 {
-    // Keys typed into the record panel are the panel's own.
+    // Keys typed into the record panel are the panel's own, but for Esc, which ends the program from
+    // anywhere.
     QWidget* focus = focusWidget();
-    if (focus && focus != this) {
+    if (focus && focus != this && event->key() != Qt::Key_Escape) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -362,6 +366,9 @@ bool TForm3::IsNewRecord(int32_t levelsPassed, int32_t score)
 void TForm3::ShowRecordEntry()
 {
     PRek->show();
+    // The name is typed at once: the last one offered stands selected, so typing replaces it.
+    EName->setFocus();
+    EName->selectAll();
 }
 
 void TForm3::ReturnToMenu()

@@ -162,7 +162,8 @@ TEST_F(TKeysTest, KeysTypedIntoTheNamePanelAreTheNamePanelsOwn)
     ASSERT_TRUE(Child<QWidget>(Form3, "PRek")->isVisible());
     Child<QLineEdit>(Form3, "EName")->setFocus();
     Form3->Game().RequestTurn(core::DirUp);
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Home, Qt::Key_Delete, Qt::Key_Escape})
+    // Esc alone still ends the program from there (RecordsUiTest).
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Home, Qt::Key_Delete})
         QTest::keyClick(Child<QLineEdit>(Form3, "EName"), key);
     EXPECT_EQ(Form3->Game().State().Player.WantDir, core::DirUp);
     EXPECT_TRUE(Form3->isVisible());

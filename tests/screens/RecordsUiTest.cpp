@@ -42,6 +42,13 @@ void Type(QWidget* box, const QString& text)
     }
 }
 
+// Types on the keyboard of the game window: each key goes where the window's focus is.
+void TypeOnTheKeyboard(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, Form3->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // Clicks "рекорды" and reads the two lines the dialog showed.
 std::pair<QString, QString> ShownRecordLines()
 {
@@ -88,7 +95,6 @@ TEST_F(TRecordsUiTest, ANewRecordAsksForTheNameAndStoresIt)
     ASSERT_TRUE(Child<QWidget>(Form3, "PRek")->isVisible());
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_EQ(Child<QLineEdit>(Form3, "EName")->text(), QStringLiteral("???"));
-    EXPECT_NE(QApplication::focusWidget(), Child<QLineEdit>(Form3, "EName"));  // showing the panel moves no focus
     Child<QLineEdit>(Form3, "EName")->clear();
     QTest::keyClicks(Child<QLineEdit>(Form3, "EName"), QStringLiteral("abc"));
     Child<QPushButton>(Form3, "Button1")->click();
@@ -196,6 +202,43 @@ TEST_F(TRecordsUiTest, AFailedSaveIsToldAndTheNextRecordSavesItToo)
     EndGameWith(0, 500);
     EXPECT_EQ(ConfirmName("xyz").Count, 0);
     EXPECT_EQ(RecordsOnDisk(), storage::RecordsToBytes({"abc", 5, 150, "xyz", 1, 500}));
+}
+
+// The name box has the keyboard when the panel comes up, the last name selected, and Return takes
+// the record as "Ок!" would.
+TEST_F(TRecordsUiTest, TheNameIsTypedAtOnceAndReturnStoresIt)
+{
+    const struct {
+        Qt::Key Confirm;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Name;
+    } cases[] = {{Qt::Key_Return, Qt::NoModifier, "Вася"}, {Qt::Key_Enter, Qt::KeypadModifier, "Petya 2"}};
+    for (const auto& c : cases) {
+        StartGame();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form3.get()));
+        Form3->TimerGameTimer();  // the first coin: a record over no records at all
+        LoseLastLife();
+        ASSERT_TRUE(Child<QWidget>(Form3, "PRek")->isVisible());
+        TypeOnTheKeyboard(QString::fromUtf8(c.Name));
+        QTest::keyClick(Form3->windowHandle(), c.Confirm, c.Modifiers);
+        EXPECT_FALSE(Form3->isVisible()) << c.Name;
+        EXPECT_TRUE(Form2->isVisible()) << c.Name;
+        storage::TRecordTable stored;
+        storage::LoadRecords(stored, QString::fromLatin1(storage::RecordsFileName));
+        EXPECT_EQ(stored.LevelHolder.toStdString(), c.Name);
+        EXPECT_EQ(stored.ScoreHolder.toStdString(), c.Name);
+        StartWithRecords({});
+    }
+}
+
+TEST_F(TRecordsUiTest, EscEndsTheProgramFromTheNameBox)
+{
+    StartGame();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form3.get()));
+    EndGameWith(2, 150);
+    ASSERT_TRUE(Child<QLineEdit>(Form3, "EName")->hasFocus());
+    EXPECT_TRUE(EndsProgram([] { QTest::keyClick(Form3->windowHandle(), Qt::Key_Escape); }));
+    EXPECT_TRUE(RecordsOnDisk().isEmpty());
 }
 
 }  // namespace tavrix::screens
