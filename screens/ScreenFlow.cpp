@@ -46,10 +46,22 @@ TWindowsScope::~TWindowsScope()
     DestroyWindows();
 }
 
+namespace {
+
+// A keyboard player goes on from the menu at once, also where no window manager hands the
+// keyboard to a window that appears.
+void ShowMenuWithTheKeyboard()
+{
+    Form2->show();
+    Form2->activateWindow();
+}
+
+}  // namespace
+
 void ShowMenuAfterSplash()
 {
     FTavrix->hide();
-    Form2->show();
+    ShowMenuWithTheKeyboard();
     // An error box of start-up may still be waiting for its OK: the menu must not cover it.
     if (QWidget* box = QApplication::activeModalWidget()) {
         box->raise();
@@ -81,7 +93,7 @@ void ShowHelp()
 void ShowMenuFromGame()
 {
     Form3->hide();
-    Form2->show();
+    ShowMenuWithTheKeyboard();
 }
 
 core::TGameSettings ChosenSettings()

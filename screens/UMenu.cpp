@@ -28,7 +28,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setGeometry(134, top, 82, 25);
     button->setFont(GameFont(TTypeface::MsSerif, 13, Bold));
     button->setCursor(Qt::ArrowCursor);
-    button->setAutoDefault(false);
+    // Return and Enter press the button that has the keyboard, as Space does.
+    button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, form, [form, handler] { (form->*handler)(); });
     return button;
 }
@@ -81,11 +82,15 @@ TForm2::TForm2(const QImage& demonMask, const QImage& helmetSkull) : QWidget(nul
     MakeLabel(client, QStringLiteral("Версия 1.1"), {248, 8, 62, 16},
               {GameFont(TTypeface::ComicSansMs, 11, Bold), QColor(0, 0, 0)});
 
-    MakeButton(client, "BName", QStringLiteral("старт"), 88, &TForm2::BNameClick, this);
+    QPushButton* bName = MakeButton(client, "BName", QStringLiteral("старт"), 88, &TForm2::BNameClick, this);
     MakeButton(client, "BConfig", QStringLiteral("настройки"), 120, &TForm2::BConfigClick, this);
     MakeButton(client, "BRekord", QStringLiteral("рекорды"), 152, &TForm2::BRekordClick, this);
     MakeButton(client, "BHelp", QStringLiteral("справка"), 184, &TForm2::BHelpClick, this);
     MakeButton(client, "BExit", QStringLiteral("выход"), 216, &TForm2::BExitClick, this);
+
+    // A keyboard player sees at once where the keys are: on "старт", with the focus drawn.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    bName->setFocus();
 
     Beg = new QLabel(client);
     Beg->setObjectName(QStringLiteral("Beg"));

@@ -99,7 +99,8 @@ TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik)
     button1->setGeometry(110, 240, 75, 25);
     button1->setFont(GameFont(TTypeface::ComicSansMs, 11, Bold));
     button1->setCursor(Qt::CrossCursor);
-    button1->setAutoDefault(false);
+    // Return presses it when it has the keyboard, and, as the dialog's one button, from the choices too.
+    button1->setAutoDefault(true);
     QObject::connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
     QWidget::setTabOrder(player, guards);
