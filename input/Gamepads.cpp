@@ -101,7 +101,7 @@ TGamepads::TGamepads(TPadListener& listener) : Listener(listener)
     }
     Ready = true;
     Timer.setSingleShot(true);
-    QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+    QObject::connect(&Timer, &QTimer::timeout, [this] { Read(); });
     Timer.start(0);
 }
 
@@ -112,7 +112,13 @@ TGamepads::~TGamepads()
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void TGamepads::Poll()
+void TGamepads::ReadInTick()
+{
+    if (!Pads.empty())
+        Read();
+}
+
+void TGamepads::Read()
 {
     if (!Ready)
         return;

@@ -48,9 +48,12 @@ public:
     const std::string& Error() const { return StartError; }
     size_t PadCount() const { return Pads.size(); }
 
-    // Reads every pad now and passes on what they ask. The game's tick calls this: each reading
-    // puts the timer's next one off.
-    void Poll();
+    // Reads every pad now, and notices pads plugged in or out, and passes on what they ask. Each
+    // reading puts the timer's next one off.
+    void Read();
+    // The game's tick: reads the pads if one is plugged in. New pads are the timer's to notice, so
+    // a game with none pays nothing.
+    void ReadInTick();
 
 private:
     struct TPad;

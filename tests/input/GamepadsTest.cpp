@@ -42,7 +42,7 @@ protected:
     // One reading; what it asked for.
     TActions Read()
     {
-        Pads.Poll();
+        Pads.Read();
         return Listener.Take();
     }
 
@@ -194,7 +194,22 @@ TEST_F(TGamepadsTest, JoystickIsAPadOnlyWithAMapping)
     EXPECT_EQ(Read(), TActions{TPadAction::Pause});
 }
 
-// Nobody calls Poll here: the pads' own timer reads them.
+TEST_F(TGamepadsTest, TickReadsThePadsOnceOneIsPluggedIn)
+{
+    Read();
+    TVirtualPad pad = TVirtualPad::Standard();
+    pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    Pads.ReadInTick();  // a new pad is for the timer to notice
+    EXPECT_EQ(Pads.PadCount(), 0u);
+    Read();
+    ASSERT_EQ(Pads.PadCount(), 1u);
+    pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    Pads.ReadInTick();
+    EXPECT_EQ(Listener.Take(), TActions{TPadAction::TurnLeft});
+}
+
+// Nobody calls Read here: the pads' own timer reads them.
 TEST_F(TGamepadsTest, ReadsThePadsByItselfWhenNoTickDoes)
 {
     TVirtualPad pad = TVirtualPad::Standard();
