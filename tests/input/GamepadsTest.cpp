@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "VirtualPad.h"
+#include "tests/input/VirtualPad.h"
 
 namespace tavrix::input {
 

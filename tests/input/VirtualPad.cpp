@@ -1,4 +1,4 @@
-#include "VirtualPad.h"
+#include "tests/input/VirtualPad.h"
 
 #include <stdexcept>
 
