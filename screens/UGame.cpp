@@ -17,6 +17,7 @@
 #include "screens/GameBox.h"
 #include "screens/KeyedPicture.h"
 #include "screens/NameValidator.h"
+#include "screens/PadNavigation.h"
 #include "screens/Panel.h"
 #include "screens/ScreenFlow.h"
 #include "screens/Widgets.h"
@@ -99,6 +100,8 @@ TForm3::TForm3()
     Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height());
     PlayField.Prepare();
     CreatePanels();
+    if (!Pads.IsReady())
+        ShowErrorBox(QStringLiteral("Игровые контроллеры недоступны: %1").arg(QString::fromStdString(Pads.Error())));
 }
 
 void TForm3::CreatePanels()
@@ -261,6 +264,8 @@ void TForm3::closeEvent(QCloseEvent* event)
 void TForm3::TimerGameTimer()
 {
     Rules.Tick();
+    // After the tick, as a key pressed between two ticks: what the pads ask waits for the next one.
+    Pads.ReadInTick();
 }
 
 void TForm3::TimTimer()
@@ -376,6 +381,44 @@ void TForm3::ReturnToMenu()
     // Home may leave with the record panel up.
     PRek->hide();
     ShowMenuFromGame();
+}
+
+input::TPadMode TForm3::PadMode() const
+{
+    return isActiveWindow() ? input::TPadMode::Play : input::TPadMode::Navigate;
+}
+
+void TForm3::PadAction(input::TPadAction action)
+{
+    using input::TPadAction;
+    if (!isActiveWindow()) {
+        NavigateByPad(action);
+        return;
+    }
+    if (action == TPadAction::Press) {
+        // The record panel's "Ок!": the name itself is typed on the keyboard.
+        if (PRek->isVisible())
+            Button1Click();
+        return;
+    }
+    // As with the keys: while the record panel has the keyboard, the game's keys do not act.
+    if (QWidget* focus = focusWidget(); focus && focus != this)
+        return;
+    switch (action) {
+    case TPadAction::TurnLeft: Rules.RequestTurn(core::DirLeft); break;
+    case TPadAction::TurnRight: Rules.RequestTurn(core::DirRight); break;
+    case TPadAction::TurnUp: Rules.RequestTurn(core::DirUp); break;
+    case TPadAction::TurnDown: Rules.RequestTurn(core::DirDown); break;
+    case TPadAction::Pause: Rules.TogglePause(); break;
+    case TPadAction::Leave: Rules.AbandonGame(); break;
+    default: break;
+    }
+}
+
+void TForm3::PadFailed(const std::string& name, const std::string& error)
+{
+    ShowErrorBox(QStringLiteral("Не удалось открыть игровой контроллер «%1»: %2")
+                     .arg(QString::fromStdString(name), QString::fromStdString(error)));
 }
 
 }  // namespace tavrix::screens

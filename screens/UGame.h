@@ -1,11 +1,14 @@
 #pragma once
 // The game window: the play field in the middle of the screen, the panels around it, the keys,
-// and the three timers that run a game. It is the rules' host.
+// and the three timers that run a game. It is the rules' host. It also reads the game
+// controllers, which play as its keys do while it is in front and work the menu and the dialogs
+// otherwise.
 
 #include <QTimer>
 #include <QWidget>
 
 #include "core/Game.h"
+#include "input/Gamepads.h"
 #include "render/PlayField.h"
 #include "screens/GameLayout.h"
 #include "screens/TickTimer.h"
@@ -19,7 +22,7 @@ namespace tavrix::screens {
 class TGameBox;
 class TPanel;
 
-class TForm3 : public QWidget, private core::TGameHost {
+class TForm3 : public QWidget, private core::TGameHost, private input::TPadListener {
 public:
     TForm3();
 
@@ -34,6 +37,8 @@ public:
     // The picture the play field shows now.
     const QImage& ShownField() const;
     bool TickRunning() const { return TimerGame.IsActive(); }
+    // The game controllers; tests read them at a moment of their choosing.
+    input::TGamepads& Gamepads() { return Pads; }
 
     void FormKeyDown(int key);
     void TimerGameTimer();
@@ -68,6 +73,11 @@ private:
     void ShowRecordEntry() override;
     void ReturnToMenu() override;
 
+    // The pads' listener.
+    input::TPadMode PadMode() const override;
+    void PadAction(input::TPadAction action) override;
+    void PadFailed(const std::string& name, const std::string& error) override;
+
     core::TGame Rules;
     render::TPlayField PlayField;
     storage::TRecordTable Table;
@@ -76,6 +86,7 @@ private:
     TTickTimer TimerGame;
     QTimer Tim{this};
     QTimer Tim_Hana{this};
+    input::TGamepads Pads{*this};
 
     QLabel* Im_Fon = nullptr;
     TGameBox* GameBox = nullptr;
