@@ -34,10 +34,31 @@ QImage DrawBrickTile()
     return Bricks(14, qRgb(160, 0, 0), {2, 9}, {{0, 1, {2}}, {3, 8, {9}}, {10, 13, {2}}});
 }
 
-QImage DrawIcon()
+// The icon's 32-pixel design at any size: each joint keeps its place in proportion and a
+// thickness of whole pixels, so that every size is drawn crisp instead of resampled.
+QImage DrawIcon(int size)
 {
-    return Bricks(32, qRgb(255, 0, 0), {2, 10, 18, 26},
-                  {{0, 1, {4, 20}}, {3, 9, {11, 27}}, {11, 17, {4, 20}}, {19, 25, {11, 27}}, {27, 31, {4, 20}}});
+    const auto at = [size](int designPixel) { return (designPixel * size + 16) / 32; };
+    const int joint = std::max(1, at(1));
+    QImage img(size, size, QImage::Format_RGB32);
+    img.fill(qRgb(255, 0, 0));
+    const auto mortar = [&](int left, int top, int width, int height) {
+        for (int y = top; y < std::min(size, top + height); ++y)
+            for (int x = left; x < std::min(size, left + width); ++x)
+                img.setPixel(x, y, qRgb(0, 0, 0));
+    };
+    // Five courses around the four bed joints, their head joints alternating as in a running bond.
+    constexpr int Beds[] = {2, 10, 18, 26};
+    constexpr int Heads[2][2] = {{4, 20}, {11, 27}};
+    for (int course = 0; course < 5; ++course) {
+        const int top = course == 0 ? 0 : at(Beds[course - 1]) + joint;
+        const int bottom = course == 4 ? size : at(Beds[course]);
+        for (int head : Heads[course % 2])
+            mortar(at(head), top, joint, bottom - top);
+    }
+    for (int bed : Beds)
+        mortar(0, at(bed), size, joint);
+    return img;
 }
 
 }  // namespace tavrix::art::titles

@@ -18,9 +18,8 @@ struct TOutput {
 };
 
 constexpr TOutput Outputs[] = {
-    {"menu/Im_Kir.png", DrawBrickTile}, {"icon/tavrix.png", DrawIcon},      {"menu/Im_texture.png", DrawStoneTexture},
-    {"game/Image1.png", DrawLevelWord}, {"game/Image2.png", DrawKeyLegend}, {"game/Image3.png", DrawTitleLogo},
-    {"menu/Image3.png", DrawMenuTitle},
+    {"menu/Im_Kir.png", DrawBrickTile}, {"menu/Im_texture.png", DrawStoneTexture}, {"game/Image1.png", DrawLevelWord},
+    {"game/Image2.png", DrawKeyLegend}, {"game/Image3.png", DrawTitleLogo},        {"menu/Image3.png", DrawMenuTitle},
 };
 
 bool Save(const QImage& img, const QString& path, const char* format)
@@ -50,8 +49,14 @@ int Run(int argc, char** argv)
             if (!Save(img, out.filePath(QString::fromUtf8(o.File)), "PNG"))
                 return 1;
         }
+        for (int size : IconSizes) {
+            const QString file =
+                size == 32 ? QStringLiteral("icon/tavrix.png") : QStringLiteral("icon/tavrix-%1.png").arg(size);
+            if (!Save(DrawIcon(size).convertToFormat(QImage::Format_RGB888), out.filePath(file), "PNG"))
+                return 1;
+        }
         // The same icon as .ico, for platforms that take one; Qt's own ico writer makes it.
-        if (!Save(DrawIcon(), out.filePath("icon/tavrix.ico"), "ICO"))
+        if (!Save(DrawIcon(32), out.filePath("icon/tavrix.ico"), "ICO"))
             return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
