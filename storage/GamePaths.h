@@ -1,0 +1,29 @@
+#pragma once
+// Where the game finds its sounds and keeps rec.dat. A folder Muzik beside the program (the
+// build tree, a portable copy) means both live beside it, as they always have. Otherwise the
+// game is installed: the sounds come from the installation's data folder, found from the
+// program's own folder so that the installed tree can be moved, and rec.dat lives in the
+// user's data folder. The working folder never matters.
+
+#include <QString>
+
+namespace tavrix::storage {
+
+struct TGamePaths {
+    // The folder of the effects and of milodiy.mid.
+    QString Muzik;
+    // rec.dat; empty when the user has no data folder, so that records are neither read nor written.
+    QString Records;
+
+    bool operator==(const TGamePaths&) const = default;
+};
+
+// programFolder: the folder that holds the program; installedData: the data folder of an
+// installation, relative to programFolder; userData: the user's data folder for the game.
+TGamePaths FindGamePaths(const QString& programFolder, const QString& installedData, const QString& userData);
+
+// The paths of the running program, from its own location and the user's data folder
+// (QStandardPaths::AppDataLocation). Needs the application object.
+TGamePaths GamePathsOfThisProgram();
+
+}  // namespace tavrix::storage
