@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds Tavrix (release) when needed and starts the game beside its records and sounds.
+# Builds the game alone (release) when needed and starts it; its records and sounds live beside it.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
 
 tavrix_install_packages
 tavrix_install_fonts
-tavrix_build build/release Release
+tavrix_build build/release Release -DBUILD_TESTING=OFF
 cd build/release/game
-exec ./tavrix
+exec ./tavrix "$@"

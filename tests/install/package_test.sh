@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The Debian package, built the way the README says (the "deb" preset, in a folder of its own):
+# it holds the game laid out as Debian installs games, depends on the libraries dpkg-shlibdeps
+# found and on the SoundFont and fonts the game opens by name, and lintian finds no error or
+# warning in it.
+#
+# Usage: package_test.sh <source folder> <version>
+set -euo pipefail
+
+say() { echo "package: $*"; }
+fail() { echo "package: FAIL: $*" >&2; exit 1; }
+
+[ $# -eq 2 ] || { echo "usage: $0 <source folder> <version>" >&2; exit 2; }
+source=$1 version=$2
+
+if ! command -v lintian >/dev/null; then
+    say "SKIPPED: lintian is not installed (Debian package lintian), so the package is not checked"
+    exit 0
+fi
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+    command -v "$tool" >/dev/null || fail "'$tool' is missing"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrix-package.XXXXXX")
+trap 'echo "package: what there is so far is kept in $work" >&2' ERR
+
+cmake -S "$source" --preset deb -B "$work/build" >"$work/configure.log" 2>&1 || fail "configure failed: see $work/configure.log"
+cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || fail "build failed: see $work/build.log"
+[ ! -e "$work/build/tests" ] && [ ! -e "$work/build/tools" ] || fail "the package's build made the tests or the tools"
+(cd "$work/build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || fail "cpack failed: see $work/cpack.log"
+deb=$work/build/tavrix_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no package $deb"
+say "built $(basename "$deb")"
+
+[ "$(dpkg-deb -f "$deb" Package)" = tavrix ] || fail "the package is not named tavrix"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the games section"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in timgm6mb-soundfont fonts-ebgaramond fonts-liberation2 libqt6widgets6 libsdl2-mixer-2.0-0 libc6; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
+done
+say "depends on $depends"
+
+dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/contents"
+for path in /usr/games/tavrix /usr/share/tavrix/Muzik/milodiy.mid /usr/share/tavrix/Muzik/money.wav \
+    /usr/share/applications/org.example.tavrix.desktop /usr/share/metainfo/org.example.tavrix.metainfo.xml \
+    /usr/share/icons/hicolor/256x256/apps/org.example.tavrix.png /usr/share/man/man6/tavrix.6.gz \
+    /usr/share/doc/tavrix/copyright /usr/share/doc/tavrix/changelog.gz; do
+    grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
+done
+
+# lintian refuses nothing as root, but says so on every run.
+lintian --fail-on error,warning --display-level '>=warning' "$deb" >"$work/lintian.log" 2>&1 \
+    || fail "lintian: $(grep -v 'running with root privileges' "$work/lintian.log")"
+say "lintian reports no error or warning"
+rm -rf "$work"
+say "passed"
