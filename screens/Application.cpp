@@ -6,10 +6,21 @@
 
 namespace tavrix::screens {
 
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tavrix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIX_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIX_APP_ID));
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Tavrix"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/tavrix.png")));
+    NameApplication();
+    // Every size the icon is drawn at, so that the desktop never has to scale it.
+    QIcon icon;
+    for (const char* size : {"-16", "", "-48", "-64", "-128", "-256"})
+        icon.addFile(QStringLiteral(":/icon/tavrix%1.png").arg(QLatin1String(size)));
+    setWindowIcon(icon);
     // Only closing the splash window, the main window, ends the program.
     setQuitOnLastWindowClosed(false);
 }

@@ -6,6 +6,11 @@
 
 namespace tavrix::screens {
 
+// The names the desktop and the command line know the game by: the application name "Tavrix"
+// (the title, the windows' class, the user's data folder), the version and the desktop entry.
+// They can be given before the application object exists.
+void NameApplication();
+
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);

@@ -1,0 +1,30 @@
+#pragma once
+// The command line: --help and --version print their text and end the program, and anything
+// the game does not know ends it with the usage on stderr. Qt's own options (-platform,
+// -display, ...) are taken out by the application object before the game reads the rest.
+
+#include <QString>
+#include <QStringList>
+
+namespace tavrix::screens {
+
+// Exit code of a command line the game refuses, as usual for a wrong usage.
+inline constexpr int BadUsageExitCode = 2;
+
+struct TCommandLine {
+    // Whether the game starts; when not, the program prints Output to stdout and Errors to
+    // stderr and ends with ExitCode.
+    bool Play = true;
+    int ExitCode = 0;
+    QString Output;
+    QString Errors;
+};
+
+// `arguments` as QCoreApplication::arguments() gives them, the program first.
+TCommandLine ReadCommandLine(const QStringList& arguments);
+
+// True when the arguments ask for the help or the version and nothing else the game does not
+// know: these need no display, so the program answers them before it opens one.
+bool AsksOnlyForText(const QStringList& arguments);
+
+}  // namespace tavrix::screens

@@ -1,0 +1,67 @@
+#include "screens/CommandLine.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace tavrix::screens {
+
+namespace {
+
+struct TLineCase {
+    QStringList Arguments;
+    bool Play;
+    int ExitCode;
+    // Each must appear in stdout, resp. stderr; an empty list means that stream stays empty.
+    QStringList Output;
+    QStringList Errors;
+};
+
+const TLineCase LineCases[] = {
+    {{}, true, 0, {}, {}},
+    {{"--help"}, false, 0, {"Usage:", "--help", "--version", "arcade maze game"}, {}},
+    {{"-h"}, false, 0, {"Usage:", "--version"}, {}},
+    {{"--version"}, false, 0, {"Tavrix " TAVRIX_VERSION "\n"}, {}},
+    {{"-v"}, false, 0, {"Tavrix " TAVRIX_VERSION "\n"}, {}},
+    {{"--bogus"}, false, BadUsageExitCode, {}, {"Unknown option 'bogus'.", "Usage:", "--help"}},
+    {{"-x", "--help"}, false, BadUsageExitCode, {}, {"Unknown option 'x'.", "Usage:"}},
+    {{"--version=2"}, false, BadUsageExitCode, {}, {"Unexpected value after '--version'.", "Usage:"}},
+    {{"level5"}, false, BadUsageExitCode, {}, {"Unexpected argument 'level5'.", "Usage:"}},
+};
+
+TEST(CommandLine, AnswersEachLineAsTheGameShould)
+{
+    for (const TLineCase& c : LineCases) {
+        const QStringList arguments = QStringList{"tavrix"} + c.Arguments;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const TCommandLine line = ReadCommandLine(arguments);
+        EXPECT_EQ(line.Play, c.Play);
+        EXPECT_EQ(line.ExitCode, c.ExitCode);
+        EXPECT_EQ(line.Output.isEmpty(), c.Output.isEmpty()) << line.Output.toStdString();
+        EXPECT_EQ(line.Errors.isEmpty(), c.Errors.isEmpty()) << line.Errors.toStdString();
+        for (const QString& text : c.Output)
+            EXPECT_TRUE(line.Output.contains(text)) << text.toStdString() << " in " << line.Output.toStdString();
+        for (const QString& text : c.Errors)
+            EXPECT_TRUE(line.Errors.contains(text)) << text.toStdString() << " in " << line.Errors.toStdString();
+    }
+}
+
+// Only the help and the version alone are answered before the display is opened; any other
+// option may be one of Qt's own, which the application object takes.
+TEST(CommandLine, AnswersWithoutADisplayOnlyHelpAndVersion)
+{
+    const struct {
+        QStringList Arguments;
+        bool OnlyText;
+    } cases[] = {
+        {{"--help"}, true},   {{"-v"}, true},       {{}, false}, {{"-platform", "offscreen", "--version"}, false},
+        {{"--bogus"}, false}, {{"x", "-h"}, false},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{"tavrix"} + c.Arguments;
+        EXPECT_EQ(AsksOnlyForText(arguments), c.OnlyText) << arguments.join(' ').toStdString();
+    }
+}
+
+}  // namespace
+
+}  // namespace tavrix::screens
