@@ -11,6 +11,9 @@ constexpr int BufferFrames = 1024;
 
 TAudioDevice::TAudioDevice()
 {
+    // The audio brings SDL's event subsystem up, which would take SIGINT and SIGTERM for an SDL
+    // quit event that nobody reads: the program routes those signals itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ErrorText = SDL_GetError();
         return;

@@ -2,7 +2,8 @@
 
 namespace tavrix::audio {
 
-TMusicControl::TMusicControl(TMusicPlayer& player) : Muzik(player)
+TMusicControl::TMusicControl(TMusicPlayer& player, const QString& muzikFolder)
+    : Muzik(player), MusicFile(muzikFolder + QLatin1Char('/') + QLatin1String(MusicFileName))
 {
     NotifyLink = QObject::connect(&Muzik, &TMusicPlayer::Notify, [this] { MuzikNotify(); });
 }

@@ -11,10 +11,10 @@ namespace tavrix::audio {
 
 class TMusicControl {
 public:
-    static constexpr const char* MusicFile = "Muzik/milodiy.mid";
+    static constexpr const char* MusicFileName = "milodiy.mid";
 
-    // Hands every notification of `player` to MuzikNotify.
-    explicit TMusicControl(TMusicPlayer& player);
+    // Hands every notification of `player` to MuzikNotify; the tune is milodiy.mid of `muzikFolder`.
+    explicit TMusicControl(TMusicPlayer& player, const QString& muzikFolder = QStringLiteral("Muzik"));
     ~TMusicControl();
     TMusicControl(const TMusicControl&) = delete;
     TMusicControl& operator=(const TMusicControl&) = delete;
@@ -32,6 +32,7 @@ public:
 
 private:
     TMusicPlayer& Muzik;
+    QString MusicFile;
     bool SkipNextNotify = false;
     QMetaObject::Connection NotifyLink;
 };

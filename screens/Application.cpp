@@ -35,6 +35,16 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
+int RunShowingErrors(const std::function<int()>& body)
+{
+    try {
+        return body();
+    } catch (...) {
+        ShowCurrentError();
+        return ErrorExitCode;
+    }
+}
+
 void ShowCurrentError()
 {
     try {

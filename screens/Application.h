@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace tavrix::screens {
 
 // The names the desktop and the command line know the game by: the application name "Tavrix"
@@ -16,6 +18,13 @@ public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Exit code of a program that an error ended.
+inline constexpr int ErrorExitCode = 1;
+
+// Runs the program's body and returns its exit code; an error that escapes the body is shown in
+// the error box, and the program then ends with ErrorExitCode so that whoever started it knows.
+int RunShowingErrors(const std::function<int()>& body);
 
 // The standard error box, captioned with the application title; over `parent` when one is given.
 void ShowErrorBox(const QString& text, QWidget* parent = nullptr);

@@ -14,14 +14,21 @@ std::unique_ptr<TFNastroika> FNastroika;
 std::unique_ptr<TFHelp> FHelp;
 std::unique_ptr<TFRek> FRek;
 
-void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik)
+namespace {
+
+bool MainWindowClosed = false;
+
+}  // namespace
+
+void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths)
 {
+    MainWindowClosed = false;
     FTavrix = std::make_unique<TFTavrix>();
     FTavrix->show();
     // The menu shows the splash's two monsters.
     Form2 = std::make_unique<TForm2>(FTavrix->Image1Picture(), FTavrix->Image2Picture());
-    Form3 = std::make_unique<TForm3>();
-    FNastroika = std::make_unique<TFNastroika>(std::move(muzik));
+    Form3 = std::make_unique<TForm3>(paths.Records);
+    FNastroika = std::make_unique<TFNastroika>(std::move(muzik), paths.Muzik);
     FHelp = std::make_unique<TFHelp>();
     FRek = std::make_unique<TFRek>();
 }
@@ -36,9 +43,9 @@ void DestroyWindows()
     FTavrix.reset();
 }
 
-TWindowsScope::TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik)
+TWindowsScope::TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths)
 {
-    CreateWindows(std::move(muzik));
+    CreateWindows(std::move(muzik), paths);
 }
 
 TWindowsScope::~TWindowsScope()
@@ -104,8 +111,19 @@ core::TGameSettings ChosenSettings()
 void EndProgram()
 {
     // Not left to the toolkit: a hidden window that was closed once may not hear of it again.
-    FTavrix->hide();
+    if (FTavrix)
+        FTavrix->hide();
+    MainWindowClosed = true;
+    // A dialog or an error box runs a loop of its own, also one of start-up before the message
+    // loop runs, when quitting does nothing yet.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
     QApplication::quit();
+}
+
+bool ProgramEnding()
+{
+    return MainWindowClosed;
 }
 
 }  // namespace tavrix::screens

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/Game.h"
+#include "storage/GamePaths.h"
 
 namespace tavrix::audio {
 class TMusicPlayer;
@@ -14,14 +15,15 @@ class TMusicPlayer;
 namespace tavrix::screens {
 
 // Each window's creation has finished before the next one is created: the splash (the main window,
-// shown at once), the menu, the game window, the settings, help and records dialogs.
-void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik);
+// shown at once), the menu, the game window, the settings, help and records dialogs. The game
+// window keeps the records in `paths.Records`, the settings dialog plays the tune of `paths.Muzik`.
+void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths);
 void DestroyWindows();
 
 // The windows for the life of a scope: destroyed when it ends, also when an error leaves it.
 class TWindowsScope {
 public:
-    explicit TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik);
+    TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths);
     ~TWindowsScope();
     TWindowsScope(const TWindowsScope&) = delete;
     TWindowsScope& operator=(const TWindowsScope&) = delete;
@@ -39,7 +41,10 @@ void ShowHelp();
 void ShowMenuFromGame();
 // The paces and difficulty that the settings dialog shows now.
 core::TGameSettings ChosenSettings();
-// Closes the main window, which ends the program whether the window is shown or hidden.
+// Closes the main window, which ends the program whether the window is shown or hidden, and
+// also while start-up still runs.
 void EndProgram();
+// True once the main window has been closed: the program entry then runs no message loop.
+bool ProgramEnding();
 
 }  // namespace tavrix::screens

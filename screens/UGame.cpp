@@ -75,11 +75,12 @@ QSize ScreenSize()
 
 }  // namespace
 
-TForm3::TForm3()
+TForm3::TForm3(const QString& recordsFile)
     : QWidget(nullptr, Qt::FramelessWindowHint), Rules(*this), PlayField(render::LoadPlayFieldPictures()),
-      TimerGame([this] { TimerGameTimer(); })
+      RecordsFile(recordsFile), TimerGame([this] { TimerGameTimer(); })
 {
-    setWindowTitle(QStringLiteral("FGame"));
+    // No title bar shows it: the task bar and the window switcher show the application's title.
+    setWindowTitle(QStringLiteral("Tavrix"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFocusPolicy(Qt::StrongFocus);
@@ -95,7 +96,7 @@ TForm3::TForm3()
     Tim_Hana.setInterval(100);
     QObject::connect(&Tim_Hana, &QTimer::timeout, this, [this] { Tim_HanaTimer(); });
 
-    storage::LoadRecords(Table, QString::fromLatin1(storage::RecordsFileName));
+    storage::LoadRecords(Table, RecordsFile);
     Rules.Seed(core::ClockSeed());
     Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height());
     PlayField.Prepare();
@@ -285,7 +286,7 @@ void TForm3::Button1Click()
     // Both records of the game go to the file in one save. When it fails the player hears of it
     // at once; the records stay in the table, and the next record taken saves them again.
     storage::TakeRecord(Table, EName->text(), s.LevelsPassed, s.Score);
-    const storage::TSaveResult saved = storage::SaveRecords(Table, QString::fromLatin1(storage::RecordsFileName));
+    const storage::TSaveResult saved = storage::SaveRecords(Table, RecordsFile);
     if (!saved.IsSaved()) {
         const QString text = storage::SaveFailureText(saved);
         qWarning().noquote() << text;

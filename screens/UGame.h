@@ -24,7 +24,8 @@ class TPanel;
 
 class TForm3 : public QWidget, private core::TGameHost, private input::TPadListener {
 public:
-    TForm3();
+    // The records are read from `recordsFile` here, and written there when a record is taken.
+    explicit TForm3(const QString& recordsFile);
 
     // The menu's start command: over the whole screen on the brick background, and a new game
     // 200 ms later.
@@ -81,6 +82,7 @@ private:
     core::TGame Rules;
     render::TPlayField PlayField;
     storage::TRecordTable Table;
+    QString RecordsFile;
     TGameLayout Layout;
 
     TTickTimer TimerGame;

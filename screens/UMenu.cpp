@@ -55,7 +55,8 @@ QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QIma
 
 TForm2::TForm2(const QImage& demonMask, const QImage& helmetSkull) : QWidget(nullptr, Qt::FramelessWindowHint)
 {
-    setWindowTitle(QStringLiteral("FMenu"));
+    // No title bar shows it: the task bar and the window switcher show the application's title.
+    setWindowTitle(QStringLiteral("Tavrix"));
     setFixedSize(ClientSize + QSize(2 * BorderWidth, 2 * BorderWidth));
     FillBackground(this, Qt::black);
     CentreOnScreen(this);

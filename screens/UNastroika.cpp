@@ -53,10 +53,11 @@ TButton* Choice(QWidget* parent, const char* name, const QString& caption, const
 
 }  // namespace
 
-TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), Muzik(std::move(muzik)), Music(*Muzik)
+TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QString& muzikFolder)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), Muzik(std::move(muzik)), Music(*Muzik, muzikFolder)
 {
-    setWindowTitle(QStringLiteral("FNastroika"));
+    // No title bar shows it: the task bar and the window switcher show the application's title.
+    setWindowTitle(QStringLiteral("Tavrix"));
     setFixedSize(ClientSize + QSize(2 * FrameWidth, 2 * FrameWidth));
     FillBackground(this, Maroon);
     CentreOnScreen(this);

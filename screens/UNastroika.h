@@ -20,8 +20,9 @@ namespace tavrix::screens {
 
 class TFNastroika : public QDialog {
 public:
-    // The music player is the dialog's hidden media player; the dialog starts it at creation.
-    explicit TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik);
+    // The music player is the dialog's hidden media player; the dialog starts it at creation with
+    // the tune of `muzikFolder`.
+    TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QString& muzikFolder);
     ~TFNastroika() override;
 
     // The paces and difficulty as the radio buttons stand now.

@@ -61,7 +61,7 @@ void TFTavrix::Timer1Timer()
 void TFTavrix::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    QApplication::quit();
+    EndProgram();
 }
 
 }  // namespace tavrix::screens

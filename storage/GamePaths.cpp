@@ -34,4 +34,9 @@ TGamePaths GamePathsOfThisProgram()
                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
+TGamePaths WorkingFolderPaths()
+{
+    return {QLatin1String(MuzikFolder), QLatin1String(RecordsFile)};
+}
+
 }  // namespace tavrix::storage

@@ -26,4 +26,8 @@ TGamePaths FindGamePaths(const QString& programFolder, const QString& installedD
 // (QStandardPaths::AppDataLocation). Needs the application object.
 TGamePaths GamePathsOfThisProgram();
 
+// Muzik and rec.dat of the working folder, for the tests and tools that run the windows in a
+// folder of their own.
+TGamePaths WorkingFolderPaths();
+
 }  // namespace tavrix::storage

@@ -2,7 +2,8 @@
 # One short session of the real game on an X server of its own: the splash hands over to the
 # menu, "старт" opens the game over the whole screen, a few seconds of steering with the arrow
 # keys, then Esc ends the program with exit code 0. Sound goes to a file through SDL's disk
-# driver, and the game plays in a fresh folder, so the build's rec.dat is never touched.
+# driver, and a copy of the game plays in a fresh folder, started from /, so the build's rec.dat
+# is never touched.
 #
 # Usage: play_session.sh <tavrix binary> <its Muzik folder> <tavrix-sim binary>
 set -euo pipefail
@@ -48,8 +49,10 @@ run_outside() {
     local work
     work=$(mktemp -d "${TMPDIR:-/tmp}/tavrix-e2e.XXXXXX")
     mkdir "$work/play"
+    # A portable copy: the program with its sounds beside it, where it also keeps rec.dat.
+    cp "$game" "$work/play/tavrix"
     cp -r "$muzik" "$work/play/Muzik"
-    game=$(realpath "$game")
+    game=$work/play/tavrix
     # xvfb-run warns about a cookie file that does not exist yet.
     touch "$work/Xauthority"
 
@@ -115,13 +118,21 @@ wait_until() {
 # ---------------------------------------------------------------------------------------------
 # Inside the X server: windows, pictures and sound.
 
-# Sets shown_window to a mapped window whose title is exactly $1.
+# Sets shown_window to a mapped window whose title is exactly $1 and, when $2 is given, whose size
+# is $2: the splash, the menu and the game window are all titled Tavrix.
 window_shown() {
-    shown_window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$shown_window" ]
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        if [ -z "${2:-}" ] || [ "$(window_geometry "$id" | cut -d' ' -f2)" = "$2" ]; then
+            shown_window=$id
+            return 0
+        fi
+    done
+    return 1
 }
 
 window_gone() {
-    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+    ! window_shown "$@"
 }
 
 # Prints a window's place and size as "X,Y WxH".
@@ -173,25 +184,26 @@ start_game() {
     # Only matters in a sanitizer build: leaks that belong to system libraries, not to the game.
     export LSAN_OPTIONS=suppressions=$Here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    (cd "$work/play" && exec "$1") >"$work/game.out" 2>"$work/game.err" &
+    (cd / && exec "$1") >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
-    say "started $1 in $work/play on display $DISPLAY"
+    say "started $1 from / on display $DISPLAY"
 }
 
-# Error boxes carry the title Tavrix as well: tell them from the splash by their size.
+# Error boxes carry the title Tavrix as well: tell them from the menu by their size.
 expect_no_splash() {
-    window_shown Tavrix || return 0
-    local geometry
-    geometry=$(window_geometry "$shown_window")
-    [ "${geometry#* }" = "$SplashSize" ] && fail "the splash window is still shown beside the menu"
-    fail "a window titled Tavrix ($geometry) is shown beside the menu: an error box?"
+    window_gone Tavrix "$SplashSize" || fail "the splash window is still shown beside the menu"
+    local id geometry
+    for id in $(xdotool search --onlyvisible --name '^Tavrix$' 2>/dev/null); do
+        geometry=$(window_geometry "$id")
+        [ "${geometry#* }" = "$MenuSize" ] || fail "a window titled Tavrix ($geometry) is shown beside the menu: an error box?"
+    done
 }
 
 pass_splash_and_menu() {
-    wait_until 20 "splash window titled Tavrix" window_shown Tavrix
+    wait_until 20 "splash window titled Tavrix" window_shown Tavrix "$SplashSize"
     expect_size "$shown_window" "$SplashSize" "the splash window"
     say "splash shown"
-    wait_until 10 "menu window titled FMenu after the splash" window_shown FMenu
+    wait_until 10 "menu window titled Tavrix after the splash" window_shown Tavrix "$MenuSize"
     menu_window=$shown_window
     expect_size "$menu_window" "$MenuSize" "the menu window"
     expect_no_splash
@@ -204,12 +216,12 @@ pass_splash_and_menu() {
 start_from_menu() {
     sound_at_start=$(sound_bytes)
     xdotool mousemove --window "$menu_window" "$StartX" "$StartY" click 1
-    wait_until 10 "game window titled FGame after clicking the start button" window_shown FGame
+    wait_until 10 "game window titled Tavrix after clicking the start button" window_shown Tavrix "${ScreenW}x${ScreenH}"
     game_window=$shown_window
     local geometry
     geometry=$(window_geometry "$game_window")
     [ "$geometry" = "0,0 ${ScreenW}x${ScreenH}" ] || fail "the game window is $geometry, not the whole screen"
-    window_gone FMenu || fail "the menu is still shown beside the game window"
+    window_gone Tavrix "$MenuSize" || fail "the menu is still shown beside the game window"
     wait_until 5 "keyboard focus on the game window" game_has_focus
     say "game window over the whole screen, with the focus"
 }
@@ -222,7 +234,7 @@ steer_and_watch() {
         xdotool key "$key"
         sleep 1
         game_running || fail "the game ended with exit code $game_rc during play"
-        window_shown FGame || fail "the game window went away during play"
+        window_shown Tavrix "${ScreenW}x${ScreenH}" || fail "the game window went away during play"
         shot=$work/shot-$step.png
         screenshot "$shot"
         stats=$(area_stats "$shot" "$maze_area")

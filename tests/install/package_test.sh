@@ -22,7 +22,7 @@ for tool in cpack dpkg-deb dpkg-shlibdeps; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrix-package.XXXXXX")
-trap 'echo "package: what there is so far is kept in $work" >&2' ERR
+trap '[ $? -eq 0 ] || echo "package: what there is so far is kept in $work" >&2' EXIT
 
 cmake -S "$source" --preset deb -B "$work/build" >"$work/configure.log" 2>&1 || fail "configure failed: see $work/configure.log"
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || fail "build failed: see $work/build.log"

@@ -25,7 +25,7 @@ class TProbeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        screens::CreateWindows(std::make_unique<audio::TFakeMusicPlayer>());
+        screens::CreateWindows(std::make_unique<audio::TFakeMusicPlayer>(), storage::WorkingFolderPaths());
         screens::FTavrix->Timer1Timer();
         Probe = std::make_unique<TTickProbe>(*screens::Form3);
         screens::Form2->BNameClick();

@@ -16,8 +16,8 @@ TEST_F(TFlowTest, WindowsAreCreatedOnceWithTheirCaptionsAndOnlyTheSplashShows)
         QWidget* Window;
         const char* Caption;
         bool Visible;
-    } cases[] = {{FTavrix.get(), "Tavrix", true}, {Form2.get(), "FMenu", false},
-                 {Form3.get(), "FGame", false},   {FNastroika.get(), "FNastroika", false},
+    } cases[] = {{FTavrix.get(), "Tavrix", true}, {Form2.get(), "Tavrix", false},
+                 {Form3.get(), "Tavrix", false},  {FNastroika.get(), "Tavrix", false},
                  {FHelp.get(), "Справка", false}, {FRek.get(), "Лучшие рекорды", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.Window->windowTitle(), QString::fromUtf8(c.Caption));

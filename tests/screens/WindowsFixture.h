@@ -98,7 +98,7 @@ protected:
     {
         auto player = std::make_unique<audio::TFakeMusicPlayer>();
         Music = player.get();
-        CreateWindows(std::move(player));
+        CreateWindows(std::move(player), storage::WorkingFolderPaths());
     }
 
     audio::TFakeMusicPlayer* Music = nullptr;
