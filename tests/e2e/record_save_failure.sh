@@ -43,9 +43,17 @@ lose_every_life() {
     fail "no record panel after 16 presses of Delete"
 }
 
-# A window titled Tavrix that is not the splash: an error box.
+# A window titled Tavrix that is neither the splash, nor the menu, nor the game window: an error box.
 box_shown() {
-    window_shown Tavrix && [ "$(window_geometry "$shown_window" | cut -d' ' -f2)" != "$SplashSize" ]
+    local id size
+    for id in $(xdotool search --onlyvisible --name '^Tavrix$' 2>/dev/null); do
+        size=$(window_geometry "$id" | cut -d' ' -f2)
+        if [ "$size" != "$SplashSize" ] && [ "$size" != "$MenuSize" ] && [ "$size" != "${ScreenW}x${ScreenH}" ]; then
+            shown_window=$id
+            return 0
+        fi
+    done
+    return 1
 }
 
 confirm_and_expect_the_box() {
@@ -54,8 +62,8 @@ confirm_and_expect_the_box() {
     box_window=$shown_window
     screenshot "$work/box.png"
     say "message box shown: $(window_geometry "$box_window")"
-    window_shown FGame || fail "the game window went away under the message box"
-    window_gone FMenu || fail "the menu came back before the message box was closed"
+    window_shown Tavrix "${ScreenW}x${ScreenH}" || fail "the game window went away under the message box"
+    window_gone Tavrix "$MenuSize" || fail "the menu came back before the message box was closed"
     grep -q "^Рекорд не сохранён: " "$work/game.err" || fail "the error output does not tell of the failed save"
     grep -qF "Файл: $work/play/rec.dat" "$work/game.err" || fail "the error output does not name $work/play/rec.dat"
     [ -L "$work/play/rec.dat" ] || fail "rec.dat is no longer the link it was"
@@ -66,7 +74,7 @@ confirm_and_expect_the_box() {
 
 close_box_and_leave() {
     xdotool windowfocus --sync "$box_window" key Return
-    wait_until 5 "the menu after the message box was closed" window_shown FMenu
+    wait_until 5 "the menu after the message box was closed" window_shown Tavrix "$MenuSize"
     menu_window=$shown_window
     box_shown && fail "the message box is still shown beside the menu"
     say "the box closed and the menu is back"
