@@ -7,7 +7,7 @@ TAVRIX_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont sox
   fonts-ebgaramond fonts-liberation2 fonttools python3-brotli
   xvfb xauth xdotool imagemagick
-  desktop-file-utils appstream lintian
+  desktop-file-utils appstream lintian man-db
   clang-format clang-tidy
   clang libclang-rt-dev
 )
