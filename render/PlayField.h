@@ -2,6 +2,11 @@
 // The 800 x 600 off-screen picture of the play field and the drawing steps of a tick.
 
 #include <QImage>
+#include <QRegion>
+
+#include <array>
+#include <bitset>
+#include <vector>
 
 #include "core/GameState.h"
 #include "core/Geometry.h"
@@ -38,24 +43,47 @@ public:
     static QRect ChangingArea() { return {core::MazeLeft, core::MazeTop, core::MazeWidth, core::MazeHeight}; }
 
     const core::TSurface* Sheet() const { return &SpriteSheet; }
-    const QImage& Picture() const { return BackBuffer; }
-    QImage& Picture() { return BackBuffer; }
+    // The picture with everything drawn so far.
+    const QImage& Picture() const;
+    QImage& Picture();
     TCopyMode CopyMode() const { return Mode; }
 
-    // Border and tiles of the current map as the grid holds them now.
+    // Border and tiles of the current map as the grid holds them now. After the first picture of a
+    // map only the cells that can differ from the picture before are drawn again: those under the
+    // sprites drawn since and those whose code has changed. The drawing waits until the picture is
+    // next needed (a sprite, Picture(), TakeChanges()), so a tick that ends before its sprites leaves
+    // the picture as it was.
     void DrawMaze(const core::TGameState& state);
     void DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t y) override;
+    // The next DrawMaze draws everything.
+    void Invalidate();
+    // The parts of the picture drawn since the last call: what a screen showing the picture before
+    // has to take over to show this one.
+    QRegion TakeChanges();
 
 private:
     void Copy(QPoint to, const QImage& src, const QRect& from);
-    void DrawBorder();
-    void DrawTiles(const core::TGameState& state);
+    void MarkCellsUnder(const QRect& area);
+    void FinishMaze() const;
+    void DrawWholeMaze() const;
+    void DrawCell(int index) const;
+    void DrawBorder() const;
 
     core::TSurface SpriteSheet;
     QImage OrnV;
     QImage OrnB;
-    QImage BackBuffer;
+    // The maze waits in DrawnCells until the picture is needed; the picture and the waiting state
+    // change when it is drawn.
+    mutable QImage BackBuffer;
     TCopyMode Mode = TCopyMode::SrcCopy;
+
+    std::array<core::TCellCode, core::MapCells> DrawnCells{};
+    int32_t DrawnLevel = -1;     // none: the next maze is drawn whole
+    std::vector<QRect> Sprites;  // drawn since the last maze
+    mutable bool MazeDue = false;
+    mutable bool WholeDue = false;
+    mutable std::bitset<core::MapCells> CellsDue;
+    mutable QRegion Changed;
 };
 
 }  // namespace tavrix::render

@@ -3,38 +3,57 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "render/RasterOps.h"
-
 namespace tavrix::screens {
+
+namespace {
+
+int64_t AreaOf(const QRegion& region)
+{
+    int64_t area = 0;
+    for (const QRect& r : region)
+        area += static_cast<int64_t>(r.width()) * r.height();
+    return area;
+}
+
+}  // namespace
 
 TGameBox::TGameBox(QWidget* parent) : QWidget(parent) {}
 
-void TGameBox::Present(const QImage& picture, const QRect& changing)
+void TGameBox::Present(const QImage& picture, const QRegion& changed)
 {
-    const bool fresh = Picture.size() != picture.size();
+    const bool fresh = Picture != &picture;
     if (fresh) {
-        Picture = QImage(picture.size(), QImage::Format_RGB32);
+        Picture = &picture;
         // From now on the box covers what lies under it: nothing below needs repainting.
         setAttribute(Qt::WA_OpaquePaintEvent, true);
     }
-    const QRect area = fresh ? picture.rect() : changing;
-    render::Blit(Picture, area.topLeft(), picture, area, render::TCopyMode::SrcCopy);
-    repaint(area);
+    const QRegion area = fresh ? QRegion(picture.rect()) : changed.intersected(picture.rect());
+    ++PresentCount;
+    PixelCount += AreaOf(area);
+    if (!area.isEmpty())
+        repaint(area);
 }
 
 void TGameBox::Clear()
 {
-    Picture = QImage();
+    Picture = nullptr;
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
 }
 
+const QImage& TGameBox::Shown() const
+{
+    static const QImage none;
+    return Picture ? *Picture : none;
+}
+
 void TGameBox::paintEvent(QPaintEvent* event)
 {
-    if (Picture.isNull())
+    if (!Picture || Picture->isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), Picture, event->rect());
+    for (const QRect& r : event->region())
+        painter.drawImage(r.topLeft(), *Picture, r);
 }
 
 }  // namespace tavrix::screens

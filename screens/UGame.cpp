@@ -351,8 +351,10 @@ void TForm3::DrawGuards(core::TGameState& state)
 
 void TForm3::PresentFrame()
 {
-    if (PlayField.IsReady())
-        GameBox->Present(PlayField.Picture(), render::TPlayField::ChangingArea());
+    if (!PlayField.IsReady())
+        return;
+    const QRegion changed = PlayField.TakeChanges();
+    GameBox->Present(PlayField.Picture(), changed);
 }
 
 void TForm3::StartEffect(const core::TEffect& effect)

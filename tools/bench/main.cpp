@@ -1,4 +1,5 @@
-// tavrix-bench: what one tick costs, the rules alone and with all of its drawing.
+// tavrix-bench: what one tick costs: the rules alone, and with all of its drawing, the maze drawn
+// whole or only where the tick changed it.
 
 #include <benchmark/benchmark.h>
 
@@ -65,39 +66,53 @@ void RulesTick(benchmark::State& state)
     }
 }
 
-// Bytes one drawn tick writes: the maze fill, the border, the tiles, two copies per sprite and
-// the whole picture presented.
-size_t BytesWrittenByTick(const core::TGameState& s)
+// Bytes one tick with its maze drawn whole writes: the border, the tiles, the blank cells, two
+// copies per sprite and the whole picture presented.
+size_t BytesWrittenByWholeTick(const core::TGameState& s)
 {
-    size_t tiles = 0;
-    for (int k = 0; k < core::MapCells; ++k) {
-        const core::TCellCode c = s.Grid[s.Level * core::MapCells + k];
-        tiles += c == core::CellWall || c == core::CellGold || c == core::CellBag || c == core::CellInvuln;
-    }
     size_t sprites = 1;
     for (const core::TMover& g : s.Guards)
         sprites += g.Active;
     const size_t pixel = 4;
     const size_t border = (76 * 8 * 16 - 2 * 8 * 8 + 100 * 16 * 8) * pixel;
-    return 480 * 320 * pixel + border + tiles * 256 * pixel + sprites * 2 * 256 * pixel + 800 * 600 * pixel;
+    return core::MapCells * 256 * pixel + border + sprites * 2 * 256 * pixel + 800 * 600 * pixel;
 }
 
-void DrawnTick(benchmark::State& state)
+void DrawTicks(benchmark::State& state, bool wholeMazes)
 {
     sim::TDrawingHost host(render::LoadPlayFieldPictures());
+    host.WholeMazes = wholeMazes;
     TBusyMap map(host);
+    const int64_t pixelsBefore = host.PresentedPixels;
+    const int presentsBefore = host.Presents;
     for (auto _ : state) {
         map.Tick();
         benchmark::DoNotOptimize(host.Presented.constBits());
     }
-    state.counters["bytes_written"] = static_cast<double>(BytesWrittenByTick(map.State()));
+    const int presents = host.Presents - presentsBefore;
+    if (presents > 0)
+        state.counters["presented_px"] = static_cast<double>(host.PresentedPixels - pixelsBefore) / presents;
+    if (wholeMazes)
+        state.counters["bytes_written"] = static_cast<double>(BytesWrittenByWholeTick(map.State()));
+}
+
+// What the game does: only the cells that can have changed are drawn and presented.
+void DrawnTick(benchmark::State& state)
+{
+    DrawTicks(state, false);
+}
+
+// Every maze drawn whole and the whole picture presented, for comparison.
+void WholeDrawnTick(benchmark::State& state)
+{
+    DrawTicks(state, true);
 }
 
 void MemcpyBaseline(benchmark::State& state)
 {
     sim::TDrawingHost host(render::LoadPlayFieldPictures());
     TBusyMap map(host);
-    const size_t bytes = BytesWrittenByTick(map.State());
+    const size_t bytes = BytesWrittenByWholeTick(map.State());
     std::vector<char> from(bytes, 1), to(bytes);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), bytes);
@@ -109,9 +124,10 @@ void MemcpyBaseline(benchmark::State& state)
 
 BENCHMARK(RulesTick);
 BENCHMARK(DrawnTick);
+BENCHMARK(WholeDrawnTick);
 BENCHMARK(MemcpyBaseline);
 
-// Prints the drawn tick against its baseline once both have run.
+// Prints the drawn ticks against each other and the whole one against its baseline once all have run.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -125,10 +141,14 @@ public:
     {
         ConsoleReporter::Finalize();
         const auto drawn = Nanoseconds.find("DrawnTick");
+        const auto whole = Nanoseconds.find("WholeDrawnTick");
         const auto base = Nanoseconds.find("MemcpyBaseline");
-        if (drawn != Nanoseconds.end() && base != Nanoseconds.end() && base->second > 0)
-            std::printf("drawn_tick_ns=%.0f memcpy_baseline_ns=%.0f ratio=%.2f\n", drawn->second, base->second,
-                        drawn->second / base->second);
+        if (drawn != Nanoseconds.end() && whole != Nanoseconds.end() && whole->second > 0)
+            std::printf("drawn_tick_ns=%.0f whole_drawn_tick_ns=%.0f ratio=%.2f\n", drawn->second, whole->second,
+                        drawn->second / whole->second);
+        if (whole != Nanoseconds.end() && base != Nanoseconds.end() && base->second > 0)
+            std::printf("whole_drawn_tick_ns=%.0f memcpy_baseline_ns=%.0f ratio=%.2f\n", whole->second, base->second,
+                        whole->second / base->second);
     }
 
 private:

@@ -19,6 +19,8 @@ void TDrawingHost::FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame
 void TDrawingHost::DrawMaze(const core::TGameState& state)
 {
     TRecordingHost::DrawMaze(state);
+    if (WholeMazes)
+        Field.Invalidate();
     Field.DrawMaze(state);
 }
 
@@ -35,7 +37,10 @@ void TDrawingHost::DrawGuards(core::TGameState& state)
 void TDrawingHost::PresentFrame()
 {
     TRecordingHost::PresentFrame();
-    render::Blit(Presented, {0, 0}, Field.Picture(), Field.Picture().rect(), render::TCopyMode::SrcCopy);
+    for (const QRect& r : Field.TakeChanges()) {
+        render::Blit(Presented, r.topLeft(), Field.Picture(), r, render::TCopyMode::SrcCopy);
+        PresentedPixels += static_cast<int64_t>(r.width()) * r.height();
+    }
 }
 
 }  // namespace tavrix::sim

@@ -1,8 +1,10 @@
 #pragma once
 // The recording host that also draws every tick into a real play field, and presents it into a
-// second picture as the game window would.
+// second picture as the game window would: only the parts the tick changed.
 
 #include <QImage>
+
+#include <cstdint>
 
 #include "render/PlayField.h"
 #include "tools/sim/RecordingHost.h"
@@ -15,6 +17,9 @@ public:
 
     render::TPlayField Field;
     QImage Presented;
+    int64_t PresentedPixels = 0;
+    // Every maze drawn whole, as before the field knew what changed.
+    bool WholeMazes = false;
 
     void FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames) override;
     void DrawMaze(const core::TGameState& state) override;

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "core/LevelCheck.h"
 #include "tools/sim/DrawingHost.h"
+#include "tools/sim/RedrawCheck.h"
 #include "tools/sim/Soak.h"
 
 namespace tavrix::sim {
@@ -19,10 +21,12 @@ namespace {
 
 constexpr int ExitBadUsage = 2;
 
-const char* Usage = "usage: tavrix-sim maps\n"
-                    "       tavrix-sim soak --seed S --ticks N [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy]\n"
-                    "       tavrix-sim render --map N [--seed S] [--ticks K] --out FILE.png\n"
-                    "       tavrix-sim layout --screen WxH\n";
+const char* Usage =
+    "usage: tavrix-sim maps\n"
+    "       tavrix-sim soak --seed S --ticks N [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy]\n"
+    "       tavrix-sim render --map N [--seed S] [--ticks K] --out FILE.png\n"
+    "       tavrix-sim redraw --ticks N [--seed S] [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy]\n"
+    "       tavrix-sim layout --screen WxH\n";
 
 int Fail(const std::string& why)
 {
@@ -129,6 +133,56 @@ int Render(const QCommandLineParser& parser)
     return 0;
 }
 
+// Every map, at the paces given or at every pace: N ticks each, the picture kept up to date with
+// only what each tick changed checked against a whole redraw after every present.
+int Redraw(const QCommandLineParser& parser)
+{
+    const auto seed = Number(parser, "seed", 1);
+    const auto ticks = Number(parser, "ticks", std::nullopt);
+    if (!seed || !ticks || *ticks < 0)
+        return Fail("redraw needs --ticks N (N >= 0) and a numeric --seed");
+    const auto paces = [&parser](const QString& name) -> std::optional<std::vector<int32_t>> {
+        if (!parser.isSet(name))
+            return std::vector<int32_t>{2, 4, 8};
+        const auto pace = Pace(parser, name);
+        return pace ? std::optional(std::vector<int32_t>{*pace}) : std::nullopt;
+    };
+    const auto playerPaces = paces("player-pace");
+    const auto guardPaces = paces("guard-pace");
+    if (!playerPaces || !guardPaces)
+        return Fail("paces are 2, 4 or 8");
+    const render::TPlayFieldPictures pictures = render::LoadPlayFieldPictures();
+    TRedrawReport all;
+    int64_t runs = 0;
+    for (const int32_t player : *playerPaces) {
+        for (const int32_t guard : *guardPaces) {
+            for (int32_t map = 0; map < core::MapCount; ++map) {
+                TSoakOptions options;
+                options.Seed = static_cast<uint32_t>(*seed) + static_cast<uint32_t>(map);
+                options.Ticks = *ticks;
+                options.Settings = {player, guard, parser.isSet("easy")};
+                options.StartLevel = map;
+                const TRedrawReport r = RunRedrawCheck(options, pictures);
+                ++runs;
+                all.Ticks += r.Ticks;
+                all.Presents += r.Presents;
+                all.PresentedPixels += r.PresentedPixels;
+                if (r.Mismatches > 0 && all.Mismatches == 0)
+                    all.FirstMismatch = "map " + std::to_string(map + 1) + " paces " + std::to_string(player) + "/" +
+                                        std::to_string(guard) + ", " + r.FirstMismatch;
+                all.Mismatches += r.Mismatches;
+            }
+        }
+    }
+    const double perPresent = all.Presents > 0 ? static_cast<double>(all.PresentedPixels) / all.Presents : 0;
+    std::printf("runs=%lld ticks=%lld presents=%lld mismatches=%lld presented_px_per_present=%.0f\n",
+                static_cast<long long>(runs), static_cast<long long>(all.Ticks), static_cast<long long>(all.Presents),
+                static_cast<long long>(all.Mismatches), perPresent);
+    if (all.Mismatches)
+        std::fprintf(stderr, "first mismatch: %s\n", all.FirstMismatch.c_str());
+    return all.Mismatches ? 1 : 0;
+}
+
 // Where the game window puts the play field, its maze and each panel on a screen of this size: one
 // line each, "name=... x=... y=... w=... h=...", for scripts that look at screenshots.
 int Layout(const QCommandLineParser& parser)
@@ -158,7 +212,7 @@ int Run(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addPositionalArgument("command", "maps, soak, render or layout");
+    parser.addPositionalArgument("command", "maps, soak, render, redraw or layout");
     for (const char* name : {"seed", "ticks", "player-pace", "guard-pace", "map", "out", "screen"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     parser.addOption(QCommandLineOption(QStringLiteral("easy")));
@@ -176,6 +230,8 @@ int Run(int argc, char** argv)
         return Render(parser);
     if (command == "layout")
         return Layout(parser);
+    if (command == "redraw")
+        return Redraw(parser);
     return Fail("unknown command " + command.toStdString());
 }
 
