@@ -18,17 +18,21 @@ std::vector<nanoseconds> Ms(std::initializer_list<double> values)
 
 }  // namespace
 
-TEST(PaceFiguresTest, RateIsIntervalsOverTheirSumAndPercentilesAreByNearestRank)
+TEST(PaceFiguresTest, RateIsIntervalsOverTheirSumPercentilesAreByNearestRankCostsOverTheWallTime)
 {
     // 98 on time, one late by 4.375 ms and one stalled: the median ignores both, p99 sees the first.
     std::vector<nanoseconds> intervals(98, nanoseconds(15'625'000));
     intervals.push_back(milliseconds(30));
     intervals.push_back(milliseconds(20));
-    const TPaceFigures f = Summarise(intervals, milliseconds(1), milliseconds(100));
+    const TPaceCosts costs{milliseconds(1), 13, 4, 1000, 7};
+    const TPaceFigures f = Summarise(intervals, costs, milliseconds(100));
     EXPECT_NEAR(f.TicksPerSec, 100 / 1.58125, 1e-9);
     EXPECT_DOUBLE_EQ(f.IntervalP50Ms, 15.625);
     EXPECT_DOUBLE_EQ(f.IntervalP99Ms, 20);
     EXPECT_DOUBLE_EQ(f.CpuPercent, 1);
+    EXPECT_DOUBLE_EQ(f.WakeupsPerSec, 130);
+    EXPECT_DOUBLE_EQ(f.PresentedPxPerTick, 250);
+    EXPECT_EQ(f.Threads, 7);
 }
 
 TEST(PaceFiguresTest, SmallAndEmptySamples)
@@ -43,15 +47,17 @@ TEST(PaceFiguresTest, SmallAndEmptySamples)
         {"none", {}, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        const TPaceFigures f = Summarise(c.Intervals, nanoseconds(0), nanoseconds(0));
+        const TPaceFigures f = Summarise(c.Intervals, {}, nanoseconds(0));
         EXPECT_NEAR(f.TicksPerSec, c.Rate, 1e-9) << c.Name;
         EXPECT_NEAR(f.IntervalP50Ms, c.P50, 1e-9) << c.Name;
         EXPECT_NEAR(f.IntervalP99Ms, c.P99, 1e-9) << c.Name;
         EXPECT_EQ(f.CpuPercent, 0) << c.Name;
+        EXPECT_EQ(f.WakeupsPerSec, 0) << c.Name;
+        EXPECT_EQ(f.PresentedPxPerTick, 0) << c.Name;
     }
 }
 
-TEST(PaceFiguresTest, GoalsHoldOnlyWithinTheirLimits)
+TEST(PaceFiguresTest, GoalsHoldOnlyWithinTheirLimitsWhateverTheCost)
 {
     const TPaceFigures good{64, 15.63, 16.5, 2};
     const struct {
@@ -68,8 +74,7 @@ TEST(PaceFiguresTest, GoalsHoldOnlyWithinTheirLimits)
         {"p99 too late", {64, 15.6, 17.7, 2}, false},
         {"p99 early but within", {64, 15.6, 13.7, 2}, true},
         {"p99 too early", {64, 15.6, 13.5, 2}, false},
-        {"cpu just under", {64, 15.6, 16.5, 4.99}, true},
-        {"cpu at the limit", {64, 15.6, 16.5, 5}, false},
+        {"a busy machine", {64, 15.6, 16.5, 40, 900, 153600}, true},
         {"nothing measured", {}, false},
     };
     for (const auto& c : cases)
@@ -78,8 +83,9 @@ TEST(PaceFiguresTest, GoalsHoldOnlyWithinTheirLimits)
 
 TEST(PaceFiguresTest, OneLineWithTwoDecimals)
 {
-    EXPECT_EQ(FormatFigures({63.996, 15.6, 17.125001, 2.3}),
-              "ticks_per_sec=64.00 interval_p50_ms=15.60 interval_p99_ms=17.13 cpu_percent=2.30");
+    EXPECT_EQ(FormatFigures({63.996, 15.6, 17.125001, 2.3, 64.5, 512.4, 9}),
+              "ticks_per_sec=64.00 interval_p50_ms=15.60 interval_p99_ms=17.13 cpu_percent=2.30 wakeups_per_sec=64.50 "
+              "presented_px_per_tick=512 threads=9");
 }
 
 }  // namespace tavrix::pacing

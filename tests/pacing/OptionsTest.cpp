@@ -4,14 +4,17 @@
 
 namespace tavrix::pacing {
 
-TEST(PacingOptionsTest, SecondsAreReadAndCheckedForSense)
+TEST(PacingOptionsTest, SecondsAndTheDisplayAreReadAndCheckedForSense)
 {
     const struct {
         QStringList Arguments;
         long long Ms;  // 0: refused
+        bool OnDisplay = false;
     } cases[] = {
         {{}, 10'000},
         {{"--seconds", "3"}, 3'000},
+        {{"--on-display"}, 10'000, true},
+        {{"--seconds", "2", "--on-display"}, 2'000, true},
         {{"--seconds=0.25"}, 250},
         {{"--seconds", "3600"}, 3'600'000},
         {{"--seconds", "3601"}, 0},
@@ -36,6 +39,7 @@ TEST(PacingOptionsTest, SecondsAreReadAndCheckedForSense)
         } else {
             ASSERT_TRUE(options) << qPrintable(shown) << ": " << qPrintable(error);
             EXPECT_EQ(options->Length.count(), c.Ms) << qPrintable(shown);
+            EXPECT_EQ(options->OnDisplay, c.OnDisplay) << qPrintable(shown);
         }
     }
 }

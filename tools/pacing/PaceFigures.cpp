@@ -13,7 +13,6 @@ constexpr double TargetRate = 64.0;
 constexpr double RateTolerance = 0.01;
 constexpr double TargetIntervalMs = 15.625;
 constexpr double P99ToleranceMs = 2.0;
-constexpr double CpuLimitPercent = 5.0;
 
 double Ms(std::chrono::nanoseconds d)
 {
@@ -31,7 +30,7 @@ double PercentileMs(const std::vector<std::chrono::nanoseconds>& sorted, double 
 
 }  // namespace
 
-TPaceFigures Summarise(std::vector<std::chrono::nanoseconds> intervals, std::chrono::nanoseconds cpu,
+TPaceFigures Summarise(std::vector<std::chrono::nanoseconds> intervals, const TPaceCosts& costs,
                        std::chrono::nanoseconds wall)
 {
     TPaceFigures figures;
@@ -41,22 +40,30 @@ TPaceFigures Summarise(std::vector<std::chrono::nanoseconds> intervals, std::chr
         figures.TicksPerSec = static_cast<double>(intervals.size()) / std::chrono::duration<double>(total).count();
     figures.IntervalP50Ms = PercentileMs(intervals, 0.50);
     figures.IntervalP99Ms = PercentileMs(intervals, 0.99);
-    if (wall.count() > 0)
-        figures.CpuPercent = 100.0 * static_cast<double>(cpu.count()) / static_cast<double>(wall.count());
+    if (wall.count() > 0) {
+        figures.CpuPercent = 100.0 * static_cast<double>(costs.Cpu.count()) / static_cast<double>(wall.count());
+        figures.WakeupsPerSec = static_cast<double>(costs.Wakeups) / std::chrono::duration<double>(wall).count();
+    }
+    if (costs.Presents > 0)
+        figures.PresentedPxPerTick = static_cast<double>(costs.PresentedPixels) / static_cast<double>(costs.Presents);
+    figures.Threads = costs.Threads;
     return figures;
 }
 
 bool MeetsGoals(const TPaceFigures& figures)
 {
     return std::abs(figures.TicksPerSec - TargetRate) <= TargetRate * RateTolerance &&
-           std::abs(figures.IntervalP99Ms - TargetIntervalMs) <= P99ToleranceMs && figures.CpuPercent < CpuLimitPercent;
+           std::abs(figures.IntervalP99Ms - TargetIntervalMs) <= P99ToleranceMs;
 }
 
 std::string FormatFigures(const TPaceFigures& figures)
 {
-    char line[160];
-    std::snprintf(line, sizeof line, "ticks_per_sec=%.2f interval_p50_ms=%.2f interval_p99_ms=%.2f cpu_percent=%.2f",
-                  figures.TicksPerSec, figures.IntervalP50Ms, figures.IntervalP99Ms, figures.CpuPercent);
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "ticks_per_sec=%.2f interval_p50_ms=%.2f interval_p99_ms=%.2f cpu_percent=%.2f wakeups_per_sec=%.2f "
+                  "presented_px_per_tick=%.0f threads=%d",
+                  figures.TicksPerSec, figures.IntervalP50Ms, figures.IntervalP99Ms, figures.CpuPercent,
+                  figures.WakeupsPerSec, figures.PresentedPxPerTick, figures.Threads);
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "screens/GameBox.h"
 #include "screens/Windows.h"
 #include "tools/pacing/PlayerShield.h"
 #include "tools/pacing/ProcessTime.h"
@@ -15,12 +16,24 @@ namespace {
 // Longer than the new-game timer by far: a game that has not begun by then never will.
 constexpr std::chrono::seconds StartPatience{5};
 
+// What the process has spent so far; read on the main thread, whose wake-ups it counts.
 struct TWindow {
     TTickLog::TClock::time_point Wall;
-    std::chrono::nanoseconds Cpu{0};
+    TPaceCosts Costs;
 
-    static TWindow Now() { return {TTickLog::TClock::now(), ProcessCpuTime()}; }
+    static TWindow Now(const screens::TGameBox& box)
+    {
+        return {TTickLog::TClock::now(),
+                {ProcessCpuTime(), ThreadWakeups(), box.Presents(), box.PresentedPixels(), ThreadCount()}};
+    }
 };
+
+TPaceCosts Spent(const TWindow& start, const TWindow& end)
+{
+    return {end.Costs.Cpu - start.Costs.Cpu, end.Costs.Wakeups - start.Costs.Wakeups,
+            end.Costs.Presents - start.Costs.Presents, end.Costs.PresentedPixels - start.Costs.PresentedPixels,
+            end.Costs.Threads};
+}
 
 // The menu's "старт" once the splash has gone; the new-game timer does the rest.
 void PressStart()
@@ -34,8 +47,10 @@ void PressStart()
 TPaceRun MeasurePace(std::chrono::milliseconds length)
 {
     TTickProbe probe(*screens::Form3);
+    const auto& box =
+        dynamic_cast<const screens::TGameBox&>(*screens::Form3->findChild<QWidget*>(QStringLiteral("GameBox")));
     TPlayerShield shield(*screens::Form3);
-    TWindow start;
+    TWindow start = TWindow::Now(box);
     bool started = false;
     QTimer stop;
     stop.setSingleShot(true);
@@ -45,18 +60,18 @@ TPaceRun MeasurePace(std::chrono::milliseconds length)
     QObject::connect(screens::Form3->findChild<QTimer*>(QStringLiteral("Tim")), &QTimer::timeout, &stop, [&] {
         probe.Clear();
         started = screens::Form3->Game().InProgress();
-        start = TWindow::Now();
+        start = TWindow::Now(box);
         stop.start(length);
     });
 
     PressStart();
     stop.start(StartPatience);
     QCoreApplication::exec();
-    const TWindow end = TWindow::Now();
+    const TWindow end = TWindow::Now(box);
 
     TPaceRun run;
     run.Played = started && screens::Form3->Game().InProgress();
-    run.Figures = Summarise(probe.Log().Intervals(), end.Cpu - start.Cpu, end.Wall - start.Wall);
+    run.Figures = Summarise(probe.Log().Intervals(), Spent(start, end), end.Wall - start.Wall);
     return run;
 }
 

@@ -12,9 +12,11 @@ namespace tavrix::pacing {
 
 struct TPacingOptions {
     std::chrono::milliseconds Length{10'000};
+    // On the display named by DISPLAY, as a player sees it, instead of the offscreen platform.
+    bool OnDisplay = false;
 };
 
-// Adds the tool's description, --help and --seconds to `parser`.
+// Adds the tool's description, --help, --seconds and --on-display to `parser`.
 void DescribeOptions(QCommandLineParser& parser);
 
 // The options in `arguments` (the program's name first); nothing, with the reason in `error`,

@@ -2,6 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <iterator>
+
 namespace tavrix::pacing {
 
 namespace {
@@ -18,6 +21,20 @@ std::chrono::nanoseconds ProcessCpuTime()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return FromTimeval(usage.ru_utime) + FromTimeval(usage.ru_stime);
+}
+
+int64_t ThreadWakeups()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+int ThreadCount()
+{
+    std::error_code error;
+    const std::filesystem::directory_iterator tasks("/proc/self/task", error);
+    return error ? 0 : static_cast<int>(std::distance(tasks, std::filesystem::directory_iterator()));
 }
 
 }  // namespace tavrix::pacing

@@ -1,10 +1,14 @@
 #pragma once
-// The user and system time the whole process (every thread) has used so far.
+// What the process has used so far: time of every thread, the calling thread's wake-ups, threads.
 
 #include <chrono>
+#include <cstdint>
 
 namespace tavrix::pacing {
 
 std::chrono::nanoseconds ProcessCpuTime();
+// Voluntary context switches of the calling thread: each is a sleep that ended in a wake-up.
+int64_t ThreadWakeups();
+int ThreadCount();
 
 }  // namespace tavrix::pacing

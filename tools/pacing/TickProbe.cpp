@@ -7,7 +7,8 @@
 
 namespace tavrix::pacing {
 
-TTickProbe::TTickProbe(screens::TForm3& game) : Game(game), Box(game.findChild<QWidget*>(QStringLiteral("GameBox")))
+TTickProbe::TTickProbe(screens::TForm3& game)
+    : Game(game), Box(dynamic_cast<screens::TGameBox*>(game.findChild<QWidget*>(QStringLiteral("GameBox"))))
 {
     Box->installEventFilter(this);
 }
@@ -28,10 +29,10 @@ void TTickProbe::OnPaint()
 {
     const auto now = TTickLog::TClock::now();
     // Repaints of a picture already shown (an expose, a pause) are not ticks.
-    const qint64 picture = Game.ShownField().cacheKey();
-    if (!Game.TickRunning() || Game.ShownField().isNull() || picture == LastPicture)
+    const int64_t presents = Box->Presents();
+    if (!Game.TickRunning() || Game.ShownField().isNull() || presents == LastPresents)
         return;
-    LastPicture = picture;
+    LastPresents = presents;
     Ticks.Tick(now, TimerRestarted());
     LevelsPassed = Game.Game().State().LevelsPassed;
     Lives = Game.Game().State().Lives;

@@ -10,6 +10,7 @@
 
 namespace tavrix::screens {
 class TForm3;
+class TGameBox;
 }  // namespace tavrix::screens
 
 namespace tavrix::pacing {
@@ -32,9 +33,9 @@ private:
     bool TimerRestarted() const;
 
     screens::TForm3& Game;
-    QWidget* Box;  // the play field
+    screens::TGameBox* Box;  // the play field
     TTickLog Ticks;
-    qint64 LastPicture = 0;
+    int64_t LastPresents = 0;
     int32_t LevelsPassed = 0;
     int32_t Lives = 0;
 };

@@ -1,5 +1,6 @@
-// tavrix-pacing: how steadily the game window ticks and what it costs, measured on the offscreen
-// platform with the real windows, silent effects and a music player that makes no sound.
+// tavrix-pacing: how steadily the game window ticks and what it costs, measured with the real
+// windows on the offscreen platform or on the display, silent effects and a music player that
+// makes no sound.
 // `tavrix-pacing --help` says what is counted.
 
 #include <QDir>
@@ -19,12 +20,16 @@ namespace tavrix::pacing {
 
 int Run(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    screens::TApplication app(argc, argv);
+    // Read before the application exists: the options choose its platform.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     DescribeOptions(parser);
     QString error;
-    const std::optional<TPacingOptions> options = ReadOptions(parser, QCoreApplication::arguments(), error);
+    const std::optional<TPacingOptions> options = ReadOptions(parser, arguments, error);
+    qputenv("QT_QPA_PLATFORM", options && options->OnDisplay ? "xcb" : "offscreen");
+    screens::TApplication app(argc, argv);
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (!options) {
