@@ -30,8 +30,9 @@ void TGameBox::Present(const QImage& picture, const QRegion& changed)
     const QRegion area = fresh ? QRegion(picture.rect()) : changed.intersected(picture.rect());
     ++PresentCount;
     PixelCount += AreaOf(area);
-    if (!area.isEmpty())
-        repaint(area);
+    // Rectangle by rectangle: the screen is handed the bounding box of whatever is repainted at once.
+    for (const QRect& r : area)
+        repaint(r);
 }
 
 void TGameBox::Clear()

@@ -300,6 +300,9 @@ void TForm3::ShowLabel(core::TGameLabel label, std::string_view text)
 {
     QLabel* target = label == core::TGameLabel::Level ? LLevel : label == core::TGameLabel::Score ? LSchet : LLive;
     target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // At once and on its own: left for later, it would go to the screen with the tick's picture as
+    // one rectangle spanning both.
+    target->repaint();
 }
 
 void TForm3::SwitchTimer(core::TGameTimer timer, bool on)
