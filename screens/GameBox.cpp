@@ -44,8 +44,8 @@ void TGameBox::Clear()
 
 const QImage& TGameBox::Shown() const
 {
-    static const QImage none;
-    return Picture ? *Picture : none;
+    static const QImage NoPicture;
+    return Picture ? *Picture : NoPicture;
 }
 
 void TGameBox::paintEvent(QPaintEvent* event)
