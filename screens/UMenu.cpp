@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "render/RasterOps.h"
 #include "screens/Credits.h"
@@ -104,7 +106,18 @@ TForm2::TForm2(const QImage& demonMask, const QImage& helmetSkull) : QWidget(nul
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(200);
     QObject::connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
     Timer1.start();
+    QWidget::showEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent* event)
+{
+    Timer1.stop();
+    QWidget::hideEvent(event);
 }
 
 void TForm2::Timer1Timer()

@@ -28,6 +28,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The ticker's timer runs only while the menu is shown, so that it wakes nobody in a game.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     TTicker Credits;

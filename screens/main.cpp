@@ -63,14 +63,6 @@ int Play()
     return ProgramEnding() ? 0 : QApplication::exec();
 }
 
-// Through shared memory every present makes the next paint wait on a round trip to the X server,
-// a second wake-up per tick; a tick presents a few hundred pixels, cheaper sent plainly.
-void PresentWithoutSharedMemory()
-{
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 }  // namespace
 
 int Run(int argc, char** argv)

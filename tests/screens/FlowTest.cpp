@@ -181,6 +181,19 @@ TEST_F(TFlowTest, MenuTickerStandsStillWhileTheMenuIsHidden)
     EXPECT_EQ(Child<QLabel>(Form2, "Beg")->text(), Form2->Ticker().TickerText.mid(2, TickerWidth));
 }
 
+TEST_F(TFlowTest, MenuTickerTimerRunsOnlyWhileTheMenuIsShown)
+{
+    QTimer* timer1 = Child<QTimer>(Form2, "Timer1");
+    EXPECT_FALSE(timer1->isActive());
+    FTavrix->Timer1Timer();
+    EXPECT_TRUE(timer1->isActive());
+    EXPECT_EQ(timer1->interval(), 200);
+    Form2->BNameClick();
+    EXPECT_FALSE(timer1->isActive());
+    QTest::keyClick(Form3.get(), Qt::Key_Home);
+    EXPECT_TRUE(timer1->isActive());
+}
+
 TEST_F(TFlowTest, PlayFieldOnScreenIsAlwaysTheWholeLastPicture)
 {
     StartGame();

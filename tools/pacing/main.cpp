@@ -29,6 +29,7 @@ int Run(int argc, char** argv)
     QString error;
     const std::optional<TPacingOptions> options = ReadOptions(parser, arguments, error);
     qputenv("QT_QPA_PLATFORM", options && options->OnDisplay ? "xcb" : "offscreen");
+    screens::PresentWithoutSharedMemory();
     screens::TApplication app(argc, argv);
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
