@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
+#include "core/Geometry.h"
 #include "tests/screens/WindowsFixture.h"
 
 namespace tavrix::screens {
@@ -194,12 +196,22 @@ TEST_F(TFlowTest, MenuTickerTimerRunsOnlyWhileTheMenuIsShown)
     EXPECT_TRUE(timer1->isActive());
 }
 
-TEST_F(TFlowTest, PlayFieldOnScreenIsAlwaysTheWholeLastPicture)
+TEST_F(TFlowTest, MazeOnScreenIsAlwaysTheWholeLastPicture)
 {
     StartGame();
-    for (int tick = 0; tick < 50; ++tick) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3.get()));
+    // The maze, which no panel covers while a game runs, as the window holds it on the screen (not
+    // as the box would paint it now): each tick repaints only what it changed.
+    const QRect maze(core::MazeLeft, core::MazeTop, core::MazeWidth, core::MazeHeight);
+    const QPoint box = Child<QWidget>(Form3, "GameBox")->pos();
+    for (int tick = 0; tick < 200; ++tick) {
         Form3->TimerGameTimer();
-        ASSERT_EQ(Form3->ShownField(), Form3->Field().Picture()) << tick;
+        const QImage shown =
+            QGuiApplication::primaryScreen()
+                ->grabWindow(Form3->winId(), box.x() + maze.x(), box.y() + maze.y(), maze.width(), maze.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown, Form3->Field().Picture().copy(maze)) << tick;
     }
 }
 
