@@ -18,7 +18,9 @@ void TFakeMusicPlayer::Advance(int steps)
 {
     if (!IsSounding || steps <= 0)
         return;
+    const int before = PositionStep;
     PositionStep = std::min(PositionStep + steps, LengthSteps);
+    SoundedSteps += PositionStep - before;
     if (PositionStep < LengthSteps)
         return;
     IsSounding = false;
@@ -28,7 +30,7 @@ void TFakeMusicPlayer::Advance(int steps)
 void TFakeMusicPlayer::DoOpen(const QString& fileName)
 {
     if (!OpenError.isEmpty())
-        throw TMusicError(OpenError.toStdString());
+        throw TMusicError(OpenError.toStdString(), {});
     ++Opens;
     OpenedFileName = fileName;
     PositionStep = 0;
@@ -46,8 +48,20 @@ bool TFakeMusicPlayer::DoStartFromBeginning(int run)
     ++Starts;
     Run = run;
     PositionStep = 0;
+    SoundedSteps = 0;
     IsSounding = true;
     return true;
+}
+
+void TFakeMusicPlayer::DoResume()
+{
+    SoundedSteps = 0;
+    IsSounding = true;
+}
+
+double TFakeMusicPlayer::SoundedSeconds(int run) const
+{
+    return run == Run ? SoundedSteps * StepSeconds : 0.0;
 }
 
 }  // namespace tavrix::audio

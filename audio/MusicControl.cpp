@@ -27,11 +27,25 @@ void TMusicControl::MuzikNotify()
         SkipNextNotify = false;
         return;
     }
+    EndsAtOnce = Muzik.EndedAtOnce() ? EndsAtOnce + 1 : 0;
+    if (EndsAtOnce >= 2) {
+        GiveUp();
+        return;
+    }
     Muzik.Play();
 }
 
 void TMusicControl::CheckMuzClick(bool ticked)
 {
+    if (GivenUp) {
+        // Nothing plays, so an untick has no notification to absorb; a tick tries again.
+        if (!ticked)
+            return;
+        GivenUp = false;
+        EndsAtOnce = 0;
+        Muzik.Play();
+        return;
+    }
     if (ticked) {
         // No flag here: a resumed tune must loop again when it ends.
         Muzik.Play();
@@ -39,6 +53,17 @@ void TMusicControl::CheckMuzClick(bool ticked)
     }
     Muzik.Stop();
     SkipNextNotify = true;
+}
+
+void TMusicControl::GiveUp()
+{
+    GivenUp = true;
+    EndsAtOnce = 0;
+    if (!Unplayable)
+        return;
+    // Told after the end has settled, so no sound runs on while the dialog shows the news.
+    QMetaObject::invokeMethod(
+        &Muzik, [handler = Unplayable, error = Muzik.UnplayableError()] { handler(error); }, Qt::QueuedConnection);
 }
 
 void TMusicControl::FormDestroy()

@@ -2,10 +2,15 @@
 // What the settings dialog does with the music: start it when the dialog is made, loop
 // it, switch it with the "Музыка" box and stop it at exit. The dialog's handlers call
 // these and show the text of any TMusicError in the standard error box.
+//
+// A tune that ends at once twice in a row cannot be played: it is not started again, the
+// dialog hears of it once, and the next tick of "Музыка" tries again.
 
 #include "audio/MusicPlayer.h"
 
 #include <QMetaObject>
+
+#include <functional>
 
 namespace tavrix::audio {
 
@@ -29,11 +34,21 @@ public:
     void FormDestroy();
 
     bool SkipsNextNotify() const { return SkipNextNotify; }
+    // Whether the tune was found unplayable and is not being tried until "Музыка" is ticked.
+    bool GaveUp() const { return GivenUp; }
+
+    // Who is told, from the event loop, that the tune cannot be played.
+    void SetUnplayableHandler(std::function<void(const TMusicError&)> handler) { Unplayable = std::move(handler); }
 
 private:
+    void GiveUp();
+
     TMusicPlayer& Muzik;
     QString MusicFile;
     bool SkipNextNotify = false;
+    bool GivenUp = false;
+    int EndsAtOnce = 0;
+    std::function<void(const TMusicError&)> Unplayable;
     QMetaObject::Connection NotifyLink;
 };
 

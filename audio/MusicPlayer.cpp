@@ -1,7 +1,5 @@
 #include "audio/MusicPlayer.h"
 
-#include "audio/MusicError.h"
-
 #include <QMetaObject>
 
 namespace tavrix::audio {
@@ -44,8 +42,8 @@ void TMusicPlayer::Stop()
     if (!Playing)
         return;
     Playing = false;
-    if (!RunFinished(Run))
-        DoPause();
+    // Also after the end: the sound may already be going on into the tune's next run.
+    DoPause();
     PostNotify();
 }
 
@@ -66,10 +64,15 @@ void TMusicPlayer::ReportRunEnded(int run)
         this, [this, run] { OnRunEnded(run); }, Qt::QueuedConnection);
 }
 
+TMusicError TMusicPlayer::UnplayableError() const
+{
+    return UnplayableTuneError(MediaFile, {});
+}
+
 void TMusicPlayer::RequireOpen() const
 {
     if (!Opened)
-        throw TMusicError(NoDeviceOpenText);
+        throw NotOpenError();
 }
 
 void TMusicPlayer::PostNotify()
@@ -90,7 +93,12 @@ void TMusicPlayer::OnRunEnded(int run)
     if (run != Run || !Playing)
         return;
     Playing = false;
+    const int session = Session;
+    EndingAtOnce = SoundedSeconds(run) < MomentSeconds;
     emit Notify();
+    EndingAtOnce = false;
+    if (session == Session && !Playing && Run == run)
+        DoSettleEnd();
 }
 
 }  // namespace tavrix::audio

@@ -5,6 +5,8 @@
 // The rules live here; a subclass only starts, pauses and resumes the sound and reports
 // when a run of it has reached its end.
 
+#include "audio/MusicError.h"
+
 #include <QObject>
 #include <QString>
 
@@ -35,6 +37,14 @@ public:
     // A play has been started and has not yet ended or been cut short.
     bool IsPlaying() const { return Playing; }
 
+    // A run that sounds for less than this before it reaches its end ended at once.
+    static constexpr double MomentSeconds = 0.5;
+    // While Notify tells of a run that reached its end: whether it sounded for less than a
+    // moment since it was started or resumed. False for every other notification.
+    bool EndedAtOnce() const { return EndingAtOnce; }
+    // What to tell the player when the tune keeps ending at once.
+    virtual TMusicError UnplayableError() const;
+
 signals:
     // One for each play, always from the event loop, never inside the call behind it.
     void Notify();
@@ -48,6 +58,11 @@ protected:
     virtual void DoPause() = 0;
     // Whether run number `run` has reached the end of the tune.
     virtual bool RunFinished(int run) const = 0;
+    // Seconds of the tune that run number `run` sounded since it was last started or resumed.
+    virtual double SoundedSeconds(int run) const = 0;
+    // The end of the last run stands: nobody started the tune again when told of it. A sound
+    // that went on past the end stops here.
+    virtual void DoSettleEnd() {}
 
     // A subclass calls this, from any thread, when a run has reached the end of the tune.
     void ReportRunEnded(int run);
@@ -61,6 +76,7 @@ private:
     bool Opened = false;
     bool Started = false;
     bool Playing = false;
+    bool EndingAtOnce = false;
     int Run = 0;
     int Session = 0;
 };

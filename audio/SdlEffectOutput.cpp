@@ -2,6 +2,7 @@
 
 #include "audio/AudioDevice.h"
 #include "audio/DefaultBeep.h"
+#include "audio/MixLevels.h"
 
 #include <SDL_mixer.h>
 
@@ -89,6 +90,7 @@ TSdlEffectOutput::TSdlEffectOutput(std::string folder) : Impl(std::make_unique<T
     if (!Impl->Device.IsOpen())
         return;
     Mix_ReserveChannels(EffectChannel + 1);
+    Mix_Volume(EffectChannel, EffectVolume);
     Impl->MakeBeep();
 }
 

@@ -1,33 +1,52 @@
 #include "audio/SdlMusicPlayer.h"
 
 #include "audio/AudioDevice.h"
+#include "audio/LoopCursor.h"
 #include "audio/MusicError.h"
+#include "audio/TuneLoop.h"
+#include "audio/TuneRenderer.h"
 
 #include <QFile>
 
 #include <SDL_mixer.h>
+#include <fluidsynth.h>
+
+#include <atomic>
+#include <mutex>
 
 namespace tavrix::audio {
 
 namespace {
-// The player that SDL_mixer's music-finished hook reports to. The hook runs under the
-// mixer's lock, and the owner changes only while the hook is unset.
+// The player that SDL_mixer's music hook plays; it changes only while no hook is set.
 std::atomic<TSdlMusicPlayer*> HookOwner{nullptr};
 
 void ClaimHook(TSdlMusicPlayer* player)
 {
     TSdlMusicPlayer* expected = nullptr;
     if (!HookOwner.compare_exchange_strong(expected, player) && expected != player)
-        throw TMusicError("The music stream is in use by another player");
+        throw TMusicError("Музыку уже играет другой проигрыватель.", "The music stream is in use by another player");
 }
 }  // namespace
 
+// Members are freed in reverse: the renderer's thread stops before the loop goes, and the
+// loop goes before the device.
 struct TSdlMusicPlayer::TImpl {
+    explicit TImpl(QString soundFontPath) : SoundFont(std::move(soundFontPath)) {}
+
+    QString SoundFont;
     std::unique_ptr<TAudioDevice> Device;
-    Mix_Music* Music = nullptr;
+    std::unique_ptr<TTuneLoop> Loop;
+    std::unique_ptr<TTuneRenderer> Renderer;
+    // The cursor is moved by SDL's audio thread in the hook and by the GUI thread's calls.
+    mutable std::mutex Lock;
+    std::unique_ptr<TLoopCursor> Cursor;
 };
 
-TSdlMusicPlayer::TSdlMusicPlayer(QObject* parent) : TMusicPlayer(parent), Impl(std::make_unique<TImpl>()) {}
+TSdlMusicPlayer::TSdlMusicPlayer(QObject* parent) : TSdlMusicPlayer(DefaultSoundFont, parent) {}
+
+TSdlMusicPlayer::TSdlMusicPlayer(const QString& soundFont, QObject* parent)
+    : TMusicPlayer(parent), Impl(std::make_unique<TImpl>(soundFont))
+{}
 
 TSdlMusicPlayer::~TSdlMusicPlayer()
 {
@@ -38,61 +57,100 @@ void TSdlMusicPlayer::DoOpen(const QString& fileName)
 {
     auto device = std::make_unique<TAudioDevice>();
     if (!device->IsOpen())
-        throw TMusicError(device->Error());
+        throw NoSoundDeviceError(device->Error());
+    QFile tune(fileName);
+    if (!tune.open(QIODevice::ReadOnly))
+        throw MissingTuneError(fileName, tune.errorString().toStdString());
+    const QByteArray midi = tune.readAll();
+    if (fluid_is_midifile(QFile::encodeName(fileName).constData()) == 0)
+        throw NotMidiError(fileName);
+    // Only whether it is there: it is read where the tune is rendered.
+    QFile soundFont(Impl->SoundFont);
+    if (!soundFont.open(QIODevice::ReadOnly))
+        throw MissingSoundFontError(Impl->SoundFont, soundFont.errorString().toStdString());
+    soundFont.close();
     ClaimHook(this);
-    // The SoundFont list is dropped whenever the device closes: set it for every open.
-    Mix_SetSoundFonts(SoundFontPath);
-    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(fileName).constData());
-    if (music == nullptr) {
-        const std::string error = Mix_GetError();
-        HookOwner.store(nullptr);
-        throw TMusicError(error);
-    }
+
     Impl->Device = std::move(device);
-    Impl->Music = music;
-    Mix_HookMusicFinished(&TSdlMusicPlayer::OnMusicFinished);
+    Impl->Loop = std::make_unique<TTuneLoop>();
+    Impl->Cursor = std::make_unique<TLoopCursor>(*Impl->Loop);
+    Impl->Renderer =
+        std::make_unique<TTuneRenderer>(midi, QFile::encodeName(Impl->SoundFont).toStdString(), *Impl->Loop);
+    Mix_HookMusic(&TSdlMusicPlayer::OnMusic, this);
 }
 
 void TSdlMusicPlayer::DoClose()
 {
     // Unhooking takes the mixer's lock, so no hook is running or can run after it.
-    Mix_HookMusicFinished(nullptr);
+    Mix_HookMusic(nullptr, nullptr);
     HookOwner.store(nullptr);
-    Mix_FreeMusic(Impl->Music);
-    Impl->Music = nullptr;
+    Impl->Renderer.reset();
+    Impl->Cursor.reset();
+    Impl->Loop.reset();
     Impl->Device.reset();
 }
 
 bool TSdlMusicPlayer::DoStartFromBeginning(int run)
 {
-    ActiveRun.store(run);
-    return Mix_PlayMusic(Impl->Music, 0) == 0;
+    std::lock_guard guard(Impl->Lock);
+    Impl->Cursor->StartFromBeginning(run);
+    return true;
 }
 
 void TSdlMusicPlayer::DoResume()
 {
-    Mix_ResumeMusic();
+    std::lock_guard guard(Impl->Lock);
+    Impl->Cursor->Resume();
 }
 
 void TSdlMusicPlayer::DoPause()
 {
-    Mix_PauseMusic();
+    std::lock_guard guard(Impl->Lock);
+    Impl->Cursor->Pause();
+}
+
+void TSdlMusicPlayer::DoSettleEnd()
+{
+    std::lock_guard guard(Impl->Lock);
+    Impl->Cursor->SettleEnd();
 }
 
 bool TSdlMusicPlayer::RunFinished(int run) const
 {
-    return EndedRun.load() == run;
+    std::lock_guard guard(Impl->Lock);
+    return Impl->Cursor->EndedRun() == run;
 }
 
-// Runs on SDL_mixer's audio thread: it only records and posts, never calls SDL_mixer.
-void TSdlMusicPlayer::OnMusicFinished()
+double TSdlMusicPlayer::SoundedSeconds(int run) const
 {
-    TSdlMusicPlayer* owner = HookOwner.load();
-    if (owner == nullptr)
-        return;
-    const int run = owner->ActiveRun.load();
-    owner->EndedRun.store(run);
-    owner->ReportRunEnded(run);
+    std::lock_guard guard(Impl->Lock);
+    return Impl->Cursor->SoundedSeconds(run);
+}
+
+bool TSdlMusicPlayer::Rendered() const
+{
+    return Impl->Loop && Impl->Loop->Complete();
+}
+
+TMusicError TSdlMusicPlayer::UnplayableError() const
+{
+    if (!Impl->Loop)
+        return TMusicPlayer::UnplayableError();
+    switch (Impl->Loop->Failure()) {
+    case TTuneLoop::TFailure::SoundFont: return DamagedSoundFontError(Impl->SoundFont, Impl->Loop->FailureText());
+    case TTuneLoop::TFailure::Tune: return UnplayableTuneError(FileName(), Impl->Loop->FailureText());
+    case TTuneLoop::TFailure::None: break;
+    }
+    return TMusicPlayer::UnplayableError();
+}
+
+// Runs on SDL's audio thread.
+void TSdlMusicPlayer::OnMusic(void* player, unsigned char* stream, int bytes)
+{
+    auto* self = static_cast<TSdlMusicPlayer*>(player);
+    std::lock_guard guard(self->Impl->Lock);
+    self->Impl->Cursor->Fill(reinterpret_cast<int16_t*>(stream), bytes / (2 * static_cast<int>(sizeof(int16_t))),
+                             [self](int run) { self->ReportRunEnded(run); });
 }
 
 }  // namespace tavrix::audio

@@ -1,10 +1,13 @@
 #pragma once
-// The music player on SDL_mixer's music stream, MIDI through its FluidSynth backend.
+// The music player on SDL_mixer's music stream. Open reads the MIDI file and has it
+// rendered once by FluidSynth on a thread of its own; SDL_mixer's music hook then plays
+// the rendered tune, and at its end goes straight on into the next pass by itself.
 // SDL_mixer has one music stream, so one player at a time may be open.
 
 #include "audio/MusicPlayer.h"
 
-#include <atomic>
+#include <QString>
+
 #include <memory>
 
 namespace tavrix::audio {
@@ -13,10 +16,16 @@ class TSdlMusicPlayer final : public TMusicPlayer {
     Q_OBJECT
 
 public:
-    static constexpr const char* SoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    static constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
     explicit TSdlMusicPlayer(QObject* parent = nullptr);
+    explicit TSdlMusicPlayer(const QString& soundFont, QObject* parent = nullptr);
     ~TSdlMusicPlayer() override;
+
+    TMusicError UnplayableError() const override;
+
+    // Whether the tune has been rendered and the synthesiser let go.
+    bool Rendered() const;
 
 protected:
     void DoOpen(const QString& fileName) override;
@@ -25,15 +34,14 @@ protected:
     void DoResume() override;
     void DoPause() override;
     bool RunFinished(int run) const override;
+    double SoundedSeconds(int run) const override;
+    void DoSettleEnd() override;
 
 private:
-    static void OnMusicFinished();
+    static void OnMusic(void* player, unsigned char* stream, int bytes);
 
     struct TImpl;
     std::unique_ptr<TImpl> Impl;
-    // Written by SDL_mixer's audio thread when a run ends; read on the GUI thread.
-    std::atomic<int> ActiveRun{0};
-    std::atomic<int> EndedRun{0};
 };
 
 }  // namespace tavrix::audio

@@ -120,6 +120,8 @@ TFNastroika::~TFNastroika()
 
 void TFNastroika::FormCreate()
 {
+    Music.SetUnplayableHandler(
+        [](const audio::TMusicError& error) { ShowErrorBox(QString::fromStdString(error.what())); });
     try {
         Music.FormCreate();
     } catch (const audio::TMusicError& error) {

@@ -164,7 +164,8 @@ TEST(MusicControl, UnopenedTuneFailsOnClicksButNotAtExit)
             control.CheckMuzClick(ticked);
             FAIL() << "the click did not fail";
         } catch (const TMusicError& error) {
-            EXPECT_STREQ(error.what(), "No MCI device open");
+            EXPECT_EQ(error.LibraryText(), NoDeviceOpenText);
+            EXPECT_FALSE(error.Advice().empty());
         }
         EXPECT_FALSE(control.SkipsNextNotify());
     }
@@ -172,6 +173,93 @@ TEST(MusicControl, UnopenedTuneFailsOnClicksButNotAtExit)
     EXPECT_NO_THROW(control.FormDestroy());
     EXPECT_EQ(player.CloseCount(), 0);
     EXPECT_FALSE(player.Sounding());
+}
+
+// A tune of one step ends a moment after every start, as a damaged file does.
+class TUnplayableTuneTest : public testing::Test {
+protected:
+    TUnplayableTuneTest()
+    {
+        Control.SetUnplayableHandler([this](const TMusicError& error) { Reports.push_back(error.what()); });
+    }
+
+    void EndAndDeliver()
+    {
+        Player.FinishRun();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    TFakeMusicPlayer Player{1};
+    TMusicControl Control{Player};
+    std::vector<std::string> Reports;
+};
+
+TEST_F(TUnplayableTuneTest, SecondEndInARowAtOnceStopsTheRestartsAndIsReportedOnce)
+{
+    Control.FormCreate();
+    EndAndDeliver();
+    EXPECT_EQ(Player.StartCount(), 2) << "one end at once is tried again";
+    EXPECT_TRUE(Reports.empty());
+
+    EndAndDeliver();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Player.StartCount(), 2);
+    EXPECT_FALSE(Player.Sounding());
+    EXPECT_TRUE(Control.GaveUp());
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0], UnplayableTuneError("Muzik/milodiy.mid", {}).what());
+
+    EndAndDeliver();
+    EXPECT_EQ(Player.StartCount(), 2);
+    EXPECT_EQ(Reports.size(), 1u);
+}
+
+TEST_F(TUnplayableTuneTest, TickingTheBoxAgainTriesAgain)
+{
+    Control.FormCreate();
+    EndAndDeliver();
+    EndAndDeliver();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(Control.GaveUp());
+
+    ASSERT_NO_THROW(Control.CheckMuzClick(false));
+    EXPECT_FALSE(Control.SkipsNextNotify()) << "nothing was playing, so nothing is to be absorbed";
+    ASSERT_NO_THROW(Control.CheckMuzClick(true));
+    EXPECT_FALSE(Control.GaveUp());
+    EXPECT_EQ(Player.StartCount(), 3);
+    EXPECT_TRUE(Player.Sounding());
+
+    EndAndDeliver();
+    EXPECT_EQ(Player.StartCount(), 4);
+    EndAndDeliver();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Player.StartCount(), 4);
+    EXPECT_EQ(Reports.size(), 2u);
+}
+
+// Resumed just before its end, a tune ends a moment later once; the full run after it resets
+// the count.
+TEST(MusicControl, OneShortRunBetweenFullOnesKeepsTheTuneLooping)
+{
+    TFakeMusicPlayer player(100);
+    TMusicControl control(player);
+    int reports = 0;
+    control.SetUnplayableHandler([&reports](const TMusicError&) { ++reports; });
+    control.FormCreate();
+    for (int round = 0; round < 3; ++round) {
+        player.Advance(90);
+        control.CheckMuzClick(false);
+        QCoreApplication::sendPostedEvents();
+        control.CheckMuzClick(true);
+        player.FinishRun();
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(player.Sounding()) << "round " << round;
+        player.FinishRun();
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(player.Sounding()) << "round " << round;
+    }
+    EXPECT_FALSE(control.GaveUp());
+    EXPECT_EQ(reports, 0);
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tavrix::audio {
 
@@ -163,6 +164,44 @@ TEST_F(TMusicPlayerTest, FailedOpenThrowsItsTextAndLeavesThePlayerClosed)
     EXPECT_FALSE(Player.IsOpen());
 }
 
+TEST_F(TMusicPlayerTest, TellsWhetherTheRunBeingToldOfEndedAtOnce)
+{
+    std::vector<bool> heard;
+    QObject::connect(&Player, &TMusicPlayer::Notify, [this, &heard] { heard.push_back(Player.EndedAtOnce()); });
+    Player.Open();
+    Player.Play();
+    Player.FinishRun();
+    Deliver();
+    Player.Play();
+    Player.Advance(100 - 10);
+    Player.Stop();
+    Deliver();
+    Player.Play();
+    Player.FinishRun();
+    Deliver();
+    EXPECT_EQ(heard, (std::vector<bool>{false, false, true})) << "a full run, a stop, 10 steps after resuming";
+    EXPECT_FALSE(Player.EndedAtOnce());
+}
+
+TEST_F(TMusicPlayerTest, EndThatNobodyAnswersWithPlayIsSettled)
+{
+    Player.Open();
+    Player.Play();
+    Player.FinishRun();
+    Deliver();
+    EXPECT_EQ(Player.SettleCount(), 1);
+
+    auto restart = QObject::connect(&Player, &TMusicPlayer::Notify, [this] { Player.Play(); });
+    Player.FinishRun();
+    Deliver();
+    EXPECT_EQ(Player.SettleCount(), 1) << "started again from inside the notification";
+    QObject::disconnect(restart);
+
+    Player.Stop();
+    Deliver();
+    EXPECT_EQ(Player.SettleCount(), 1) << "a stop is no end";
+}
+
 struct TClosedCall {
     const char* Name;
     std::function<void(TMusicPlayer&)> Prepare;
@@ -184,7 +223,8 @@ TEST_P(TClosedPlayerTest, ThrowsNoDeviceOpen)
         GetParam().Call(player);
         FAIL() << "no error";
     } catch (const TMusicError& error) {
-        EXPECT_STREQ(error.what(), "No MCI device open");
+        EXPECT_EQ(error.LibraryText(), NoDeviceOpenText);
+        EXPECT_STREQ(error.what(), NotOpenError().what());
     }
 }
 

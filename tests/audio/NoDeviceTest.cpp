@@ -39,9 +39,8 @@ TEST(NoSoundDevice, MusicOpenThrowsSdlsReason)
         player.Open();
         FAIL() << "Open did not throw";
     } catch (const TMusicError& error) {
-        const std::string text = error.what();
-        EXPECT_FALSE(text.empty());
-        EXPECT_NE(text, NoDeviceOpenText);
+        EXPECT_EQ(error.Advice(), NoSoundDeviceError({}).Advice());
+        EXPECT_FALSE(error.LibraryText().empty()) << "SDL's reason";
     }
     EXPECT_FALSE(player.IsOpen());
 }
@@ -55,7 +54,7 @@ TEST(NoSoundDevice, DialogReportsTheMusicOnceAtStartAndNothingAtExit)
         control.CheckMuzClick(false);
         FAIL() << "the click did not fail";
     } catch (const TMusicError& error) {
-        EXPECT_STREQ(error.what(), "No MCI device open");
+        EXPECT_EQ(error.LibraryText(), NoDeviceOpenText);
     }
     EXPECT_NO_THROW(control.FormDestroy());
 }

@@ -1,52 +1,99 @@
-// The tune through SDL_mixer and FluidSynth, heard in the disk driver's output file.
+// The tune rendered by FluidSynth and played through SDL_mixer's music hook, heard in the disk
+// driver's output file: its loop, its ends, its errors and how loud it is beside the effects.
 
 #include "audio/SdlMusicPlayer.h"
 #include "DiskAudio.h"
 #include "SoundFixtures.h"
 #include "audio/AudioDevice.h"
+#include "audio/MixLevels.h"
+#include "audio/MusicControl.h"
 #include "audio/MusicError.h"
+#include "audio/SdlEffectOutput.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace tavrix::audio {
 
 namespace {
-using TClock = std::chrono::steady_clock;
-
 constexpr int Notes = 4;
 constexpr double NoteSeconds = 0.4;
 constexpr double TuneSeconds = Notes * NoteSeconds;
-// FluidSynth lets the last notes ring for a while before a tune counts as ended.
-constexpr int EndTimeoutMs = 20000;
+constexpr int TimeoutMs = 20000;
+// -50 dBFS: below it the music counts as silent.
+constexpr double Silent = 32768.0 * 0.00316;
+constexpr double Sounding = 150.0;
+
+double AudioSecondsSoFar()
+{
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(DiskOutputPath(), error);
+    return error ? 0.0 : static_cast<double>(bytes) / (TAudioDevice::Frequency * TAudioDevice::Channels * 2);
+}
+
+std::vector<int16_t> Between(const std::vector<int16_t>& samples, double from, double to)
+{
+    const auto frame = [&samples](double seconds) {
+        const auto index = static_cast<size_t>(std::max(seconds, 0.0) * TAudioDevice::Frequency) * 2;
+        return std::min(index, samples.size());
+    };
+    return {samples.begin() + static_cast<long>(frame(from)), samples.begin() + static_cast<long>(frame(to))};
+}
+
+int ThreadCount()
+{
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
 
 class TSdlMusicPlayerTest : public testing::Test {
 protected:
-    TSdlMusicPlayerTest()
+    TSdlMusicPlayerTest() : Folder(TestFolder()), Start(QDir::currentPath())
     {
-        const auto folder = TestFolder();
-        WriteTinyTune(folder / "tune.mid", Notes, NoteSeconds);
-        Player.SetFileName(QString::fromStdString((folder / "tune.mid").string()));
+        WriteTinyTune(Folder / "tune.mid", Notes, NoteSeconds);
+        Player.SetFileName(Path("tune.mid"));
         QObject::connect(&Player, &TMusicPlayer::Notify, [this] { ++Notifications; });
+    }
+
+    ~TSdlMusicPlayerTest() override { QDir::setCurrent(Start); }
+
+    QString Path(const std::string& name) const { return QString::fromStdString((Folder / name).string()); }
+
+    // As the settings dialog does: every end starts the tune again.
+    void LoopOnEveryEnd()
+    {
+        QObject::connect(&Player, &TMusicPlayer::Notify, [this] { Player.Play(); });
     }
 
     bool WaitForNotifications(int count)
     {
-        return QTest::qWaitFor([&] { return Notifications >= count; }, EndTimeoutMs);
+        return QTest::qWaitFor([&] { return Notifications >= count; }, TimeoutMs);
     }
 
-    // The sounding stretches of what the device played; closes the player first.
-    std::vector<TSpan> Heard()
+    // Everything the device played; closes the player first.
+    std::vector<int16_t> HeardSamples()
     {
         Player.Close();
-        const auto samples = ReadSamples(DiskOutputPath());
-        return SoundingSpans(samples, TAudioDevice::Frequency, TAudioDevice::Channels, 150.0);
+        return ReadSamples(DiskOutputPath());
     }
 
+    std::vector<TSpan> Heard()
+    {
+        return SoundingSpans(HeardSamples(), TAudioDevice::Frequency, TAudioDevice::Channels, Sounding);
+    }
+
+    const std::filesystem::path Folder;
+    const QString Start;
     TSdlMusicPlayer Player;
     int Notifications = 0;
 };
@@ -54,17 +101,16 @@ protected:
 TEST_F(TSdlMusicPlayerTest, PlaysTheTuneToItsEndAndNotifiesOnce)
 {
     Player.Open();
-    const auto start = TClock::now();
     Player.Play();
     ASSERT_TRUE(WaitForNotifications(1));
-    EXPECT_GE(std::chrono::duration<double>(TClock::now() - start).count(), 0.8 * TuneSeconds);
-    QTest::qWait(200);
+    QTest::qWait(300);
     EXPECT_EQ(Notifications, 1);
     EXPECT_FALSE(Player.IsPlaying());
 
     const auto spans = Heard();
     ASSERT_EQ(spans.size(), 1u);
     EXPECT_GE(spans[0].Length, 0.9 * TuneSeconds);
+    EXPECT_LE(spans[0].Length, TuneSeconds + 0.3) << "nobody started it again, so it stopped at its end";
 }
 
 TEST_F(TSdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
@@ -89,11 +135,12 @@ TEST_F(TSdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
     EXPECT_GT(before + after, 0.9 * TuneSeconds);
 }
 
-TEST_F(TSdlMusicPlayerTest, PlayAtTheEndStartsFromTheBeginning)
+TEST_F(TSdlMusicPlayerTest, PlayAfterTheEndStartsFromTheBeginning)
 {
     Player.Open();
     Player.Play();
     ASSERT_TRUE(WaitForNotifications(1));
+    QTest::qWait(400);
     Player.Play();
     ASSERT_TRUE(WaitForNotifications(2));
     const auto spans = Heard();
@@ -101,17 +148,76 @@ TEST_F(TSdlMusicPlayerTest, PlayAtTheEndStartsFromTheBeginning)
     EXPECT_GE(spans[1].Length, 0.9 * TuneSeconds);
 }
 
-TEST_F(TSdlMusicPlayerTest, OpenOfAMissingFileThrowsTheLibrarysText)
+TEST_F(TSdlMusicPlayerTest, LoopsWithoutASilentSeam)
 {
-    Player.SetFileName(QString::fromStdString((TestFolder() / "missing.mid").string()));
+    LoopOnEveryEnd();
+    Player.Open();
+    Player.Play();
+    ASSERT_TRUE(WaitForNotifications(3));
+    QTest::qWait(300);
+    const auto samples = HeardSamples();
+    EXPECT_LT(LongestQuiet(samples, TAudioDevice::Frequency, TAudioDevice::Channels, Silent), 0.05);
+    EXPECT_GE(AudioSecondsSoFar(), 3 * TuneSeconds);
+}
+
+// A blocking effect holds the GUI thread over the end of the tune: the loop does not wait for
+// it, and the run that the late notification starts is the pass already sounding.
+TEST_F(TSdlMusicPlayerTest, LoopGoesOnWhileTheGuiThreadIsHeld)
+{
+    LoopOnEveryEnd();
+    Player.Open();
+    const double start = AudioSecondsSoFar();
+    Player.Play();
+    QTest::qWait(static_cast<int>(1000 * (TuneSeconds - 0.6)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    ASSERT_TRUE(WaitForNotifications(2));
+    const double secondEnd = AudioSecondsSoFar() - start;
+    // Started again only once the hold was over, the second run would end 0.6 s later.
+    EXPECT_LT(secondEnd, 2 * TuneSeconds + 0.35);
+    const auto samples = HeardSamples();
+    EXPECT_LT(LongestQuiet(samples, TAudioDevice::Frequency, TAudioDevice::Channels, Silent), 0.05);
+}
+
+TEST_F(TSdlMusicPlayerTest, OpenOfAMissingFileSaysWhichAndWhy)
+{
+    Player.SetFileName(Path("missing.mid"));
     try {
         Player.Open();
         FAIL() << "Open did not throw";
     } catch (const TMusicError& error) {
-        EXPECT_NE(std::string(error.what()).find("missing.mid"), std::string::npos) << error.what();
+        EXPECT_NE(error.Advice().find("missing.mid"), std::string::npos) << error.what();
+        EXPECT_FALSE(error.LibraryText().empty());
     }
     EXPECT_FALSE(Player.IsOpen());
     EXPECT_THROW(Player.Play(), TMusicError);
+}
+
+TEST_F(TSdlMusicPlayerTest, OpenOfAFileThatIsNoMidiThrows)
+{
+    WriteSineWav(Folder / "sound.mid", 0.2, 440.0);
+    Player.SetFileName(Path("sound.mid"));
+    try {
+        Player.Open();
+        FAIL() << "Open did not throw";
+    } catch (const TMusicError& error) {
+        EXPECT_EQ(error.Advice(), NotMidiError(Path("sound.mid")).Advice());
+    }
+    EXPECT_FALSE(Player.IsOpen());
+}
+
+TEST_F(TSdlMusicPlayerTest, MissingSoundFontIsReportedAtOpenWithItsPackage)
+{
+    TSdlMusicPlayer player(Path("no-such.sf2"));
+    player.SetFileName(Path("tune.mid"));
+    try {
+        player.Open();
+        FAIL() << "Open did not throw";
+    } catch (const TMusicError& error) {
+        EXPECT_NE(error.Advice().find(SoundFontPackage), std::string::npos) << error.what();
+        EXPECT_NE(error.Advice().find("no-such.sf2"), std::string::npos) << error.what();
+        EXPECT_FALSE(error.LibraryText().empty());
+    }
+    EXPECT_FALSE(player.IsOpen());
 }
 
 TEST_F(TSdlMusicPlayerTest, OnlyOnePlayerHoldsTheMusicStream)
@@ -122,6 +228,141 @@ TEST_F(TSdlMusicPlayerTest, OnlyOnePlayerHoldsTheMusicStream)
     EXPECT_THROW(second.Open(), TMusicError);
     Player.Close();
     EXPECT_NO_THROW(second.Open());
+}
+
+// The synthesiser runs on a thread of its own only until the tune is rendered, and leaves no
+// OpenMP workers behind.
+TEST_F(TSdlMusicPlayerTest, LeavesNoThreadOnceTheTuneIsRendered)
+{
+    TAudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    const int before = ThreadCount();
+    Player.Open();
+    Player.Play();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Player.Rendered(); }, TimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([before] { return ThreadCount() <= before; }, 2000))
+        << ThreadCount() - before << " thread(s) more than before the tune was opened";
+}
+
+// As the settings dialog plays it: "Muzik/milodiy.mid" in the working folder.
+class TBrokenMusicTest : public TSdlMusicPlayerTest {
+protected:
+    TBrokenMusicTest()
+    {
+        std::filesystem::create_directories(Folder / "Muzik");
+        QDir::setCurrent(QString::fromStdString(Folder.string()));
+    }
+
+    void PlayAsTheDialogDoes(TSdlMusicPlayer& player)
+    {
+        TMusicControl control(player);
+        control.SetUnplayableHandler([this](const TMusicError& error) { Reports.push_back(error); });
+        ASSERT_NO_THROW(control.FormCreate());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Reports.empty(); }, TimeoutMs));
+        QTest::qWait(500);
+        EXPECT_TRUE(control.GaveUp());
+        EXPECT_FALSE(player.IsPlaying());
+        control.FormDestroy();
+    }
+
+    std::vector<TMusicError> Reports;
+};
+
+TEST_F(TBrokenMusicTest, DamagedTuneEndsAtOnceTwiceAndIsReportedOnce)
+{
+    WriteDamagedTune(Folder / "Muzik" / "milodiy.mid");
+    PlayAsTheDialogDoes(Player);
+    EXPECT_EQ(Notifications, 2) << "started twice, then given up";
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Advice(), UnplayableTuneError(Player.FileName(), {}).Advice());
+    EXPECT_FALSE(Reports[0].LibraryText().empty()) << "FluidSynth's own words";
+}
+
+TEST_F(TBrokenMusicTest, DamagedSoundFontIsReportedOnceWithItsPackage)
+{
+    WriteTinyTune(Folder / "Muzik" / "milodiy.mid", Notes, NoteSeconds);
+    WriteBytes(Folder / "broken.sf2", "RIFF\x10\x00\x00\x00sfbkLIST this is not a SoundFont");
+    TSdlMusicPlayer player(Path("broken.sf2"));
+    QObject::connect(&player, &TMusicPlayer::Notify, [this] { ++Notifications; });
+    PlayAsTheDialogDoes(player);
+    EXPECT_EQ(Notifications, 2);
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Advice(), DamagedSoundFontError(Path("broken.sf2"), {}).Advice());
+    EXPECT_NE(Reports[0].Advice().find(SoundFontPackage), std::string::npos);
+    EXPECT_FALSE(Reports[0].LibraryText().empty()) << "FluidSynth's own words";
+}
+
+// However loud a tune is, the music stays under its ceiling, and a full-scale effect on top
+// of it does not reach full scale.
+TEST_F(TSdlMusicPlayerTest, LoudTuneUnderAFullScaleEffectNeverClips)
+{
+    WriteSquareWav(Folder / "boom.wav", 0.4, 220.0);
+    TSdlEffectOutput effects(Folder.string());
+    WriteLoudTune(Folder / "loud.mid", 4.0);
+    Player.SetFileName(Path("loud.mid"));
+    Player.Open();
+    const double start = AudioSecondsSoFar();
+    Player.Play();
+    QTest::qWait(1200);
+    const double musicAlone = AudioSecondsSoFar();
+    for (int i = 0; i < 3; ++i)
+        effects.Play("boom", TSoundMode::Sync);
+    const auto samples = HeardSamples();
+
+    EXPECT_EQ(FullScaleSamples(samples), 0);
+    const int musicPeak = Peak(Between(samples, start, musicAlone));
+    EXPECT_LE(musicPeak, std::lround(MusicCeiling * 32768) + 1);
+    EXPECT_GE(musicPeak, std::lround(0.9 * MusicCeiling * 32768)) << "the tune was not loud enough to be held";
+    EXPECT_GT(Peak(Between(samples, musicAlone, AudioSecondsSoFar())), musicPeak) << "the effect was not heard";
+}
+
+// The game's own tune and effects: never at full scale together, and every effect stands out
+// over the music.
+TEST_F(TSdlMusicPlayerTest, GameSoundsNeverClipAndEveryEffectStandsOut)
+{
+    const std::string muzik = TAVRIX_MUZIK_DIR;
+    TSdlEffectOutput effects(muzik);
+    Player.SetFileName(QString::fromStdString(muzik + "/milodiy.mid"));
+    Player.Open();
+    Player.Play();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Player.Rendered(); }, TimeoutMs));
+    QTest::qWait(500);
+    struct TPlayed {
+        const char* Stem;
+        double From;
+        double To;
+    };
+    std::vector<TPlayed> played;
+    std::vector<std::pair<double, double>> musicAlone;
+    for (const char* stem :
+         {"money", "meschok", "hehe", "live", "oklevel", "newlevel", "ai", "smeh", "hana", "hana1"}) {
+        const double gap = AudioSecondsSoFar();
+        QTest::qWait(400);
+        const double from = AudioSecondsSoFar();
+        musicAlone.emplace_back(gap + 0.05, from - 0.1);
+        effects.Play(stem, TSoundMode::Sync);
+        played.push_back({stem, from, AudioSecondsSoFar()});
+    }
+    const auto samples = HeardSamples();
+
+    EXPECT_EQ(FullScaleSamples(samples), 0);
+    // Where the effect lies in the file is known only to a buffer or two: its loudest 50 ms
+    // must stand 5 dB over the music's loud moments (the loudest tenth of the music alone).
+    std::vector<double> musicLevels;
+    for (const auto& [from, to] : musicAlone)
+        for (double t = from; t + 0.05 <= to; t += 0.025)
+            musicLevels.push_back(Rms(Between(samples, t, t + 0.05)));
+    std::sort(musicLevels.begin(), musicLevels.end());
+    ASSERT_FALSE(musicLevels.empty());
+    const double loudMusic = musicLevels[musicLevels.size() * 9 / 10];
+    ASSERT_GT(loudMusic, Silent) << "no music under the effects";
+    for (const TPlayed& effect : played) {
+        SCOPED_TRACE(effect.Stem);
+        double loudest = 0.0;
+        for (double t = effect.From - 0.1; t + 0.05 <= effect.To + 0.1; t += 0.01)
+            loudest = std::max(loudest, Rms(Between(samples, t, t + 0.05)));
+        EXPECT_GT(20.0 * std::log10(loudest / loudMusic), 5.0);
+    }
 }
 }  // namespace
 
