@@ -6,19 +6,62 @@
 
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
-#include <thread>
+#include <mutex>
 #include <vector>
 
 namespace tavrix::audio {
 
 namespace {
 constexpr int EffectChannel = 0;
-constexpr auto PollInterval = std::chrono::milliseconds(2);
 // A Sync effect never holds the game much past its own length, even if the device stalls.
 constexpr auto StallMargin = std::chrono::seconds(1);
+
+// The ends of effects, told by SDL_mixer (on its audio thread, or inside a call that halts
+// the channel), so that a Sync effect sleeps until its end instead of polling for it.
+class TEffectEnds {
+public:
+    void Tell()
+    {
+        {
+            std::lock_guard guard(Lock);
+            ++Count;
+        }
+        Ended.notify_all();
+    }
+
+    unsigned Seen()
+    {
+        std::lock_guard guard(Lock);
+        return Count;
+    }
+
+    // False if no end came after `seen` before the deadline.
+    bool WaitPast(unsigned seen, std::chrono::steady_clock::time_point deadline)
+    {
+        std::unique_lock lock(Lock);
+        return Ended.wait_until(lock, deadline, [&] { return Count != seen; });
+    }
+
+private:
+    std::mutex Lock;
+    std::condition_variable Ended;
+    unsigned Count = 0;
+};
+
+// SDL_mixer's channel-finished hook carries no data: the output that listens is kept here.
+// It changes only while no hook is set.
+std::atomic<TEffectEnds*> Listener{nullptr};
+
+void OnChannelFinished(int channel)
+{
+    if (TEffectEnds* ends = Listener.load(); channel == EffectChannel && ends != nullptr)
+        ends->Tell();
+}
 
 struct TChunkFree {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -36,17 +79,6 @@ std::chrono::milliseconds ChunkLength(const Mix_Chunk& chunk)
     return std::chrono::milliseconds(chunk.alen * 1000LL / (bytesPerFrame * frequency));
 }
 
-void WaitUntilQuiet(const Mix_Chunk& chunk)
-{
-    const auto deadline = std::chrono::steady_clock::now() + ChunkLength(chunk) + StallMargin;
-    while (Mix_Playing(EffectChannel) != 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            Mix_HaltChannel(EffectChannel);
-            return;
-        }
-        std::this_thread::sleep_for(PollInterval);
-    }
-}
 }  // namespace
 
 // Members are freed in reverse: the chunks before the beep's samples, all before the device.
@@ -58,6 +90,7 @@ struct TSdlEffectOutput::TImpl {
 
     std::string Folder;
     TAudioDevice Device;
+    TEffectEnds Ends;
     std::vector<int16_t> BeepSamples;
     TChunkPtr Beep;
     // A stem whose file could not be loaded keeps a null entry and plays the beep.
@@ -92,9 +125,18 @@ TSdlEffectOutput::TSdlEffectOutput(std::string folder) : Impl(std::make_unique<T
     Mix_ReserveChannels(EffectChannel + 1);
     Mix_Volume(EffectChannel, EffectVolume);
     Impl->MakeBeep();
+    Listener.store(&Impl->Ends);
+    Mix_ChannelFinished(&OnChannelFinished);
 }
 
-TSdlEffectOutput::~TSdlEffectOutput() = default;
+TSdlEffectOutput::~TSdlEffectOutput()
+{
+    if (!IsOpen())
+        return;
+    // Unhooking takes the mixer's lock: no hook runs after it.
+    Mix_ChannelFinished(nullptr);
+    Listener.store(nullptr);
+}
 
 bool TSdlEffectOutput::IsOpen() const
 {
@@ -106,10 +148,16 @@ void TSdlEffectOutput::Play(std::string_view stem, TSoundMode mode)
     if (!IsOpen())
         return;
     Mix_Chunk* chunk = Impl->ChunkFor(stem);
-    if (chunk == nullptr || Mix_PlayChannel(EffectChannel, chunk, 0) < 0)
+    if (chunk == nullptr)
         return;
-    if (mode == TSoundMode::Sync)
-        WaitUntilQuiet(*chunk);
+    // The effect still sounding ends here, so the next end told is this one's.
+    Mix_HaltChannel(EffectChannel);
+    const unsigned seen = Impl->Ends.Seen();
+    if (Mix_PlayChannel(EffectChannel, chunk, 0) < 0 || mode != TSoundMode::Sync)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + ChunkLength(*chunk) + StallMargin;
+    if (!Impl->Ends.WaitPast(seen, deadline))
+        Mix_HaltChannel(EffectChannel);
 }
 
 }  // namespace tavrix::audio

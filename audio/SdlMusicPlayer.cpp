@@ -12,6 +12,7 @@
 #include <fluidsynth.h>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 
 namespace tavrix::audio {
@@ -64,11 +65,10 @@ void TSdlMusicPlayer::DoOpen(const QString& fileName)
     const QByteArray midi = tune.readAll();
     if (fluid_is_midifile(QFile::encodeName(fileName).constData()) == 0)
         throw NotMidiError(fileName);
-    // Only whether it is there: it is read where the tune is rendered.
-    QFile soundFont(Impl->SoundFont);
-    if (!soundFont.open(QIODevice::ReadOnly))
-        throw MissingSoundFontError(Impl->SoundFont, soundFont.errorString().toStdString());
-    soundFont.close();
+    // Only whether it is there: it is opened and read once, where the tune is rendered.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(QFile::encodeName(Impl->SoundFont).constData(), error))
+        throw MissingSoundFontError(Impl->SoundFont, error ? error.message() : "not a regular file");
     ClaimHook(this);
 
     Impl->Device = std::move(device);

@@ -75,6 +75,7 @@ TEST_P(TSdlEffectPlayTest, SyncHoldsForTheSoundAndItReachesTheOutput)
         return;
     }
     EXPECT_GE(held, 0.8 * param.Seconds);
+    EXPECT_LT(held, param.Seconds + 0.3) << "held past the end of the sound";
     EXPECT_GT(Rms(samples), Loud / 10);
     EXPECT_NEAR(TotalLength(Spans(samples)), param.Seconds, 0.06);
 }
