@@ -29,8 +29,7 @@ TMusicError NoSoundDeviceError(const std::string& libraryText)
 TMusicError MissingTuneError(const QString& fileName, const std::string& libraryText)
 {
     return {"Не удалось открыть файл музыки " + Quoted(fileName) +
-                ". Он должен лежать в папке Muzik рядом с программой: верните его туда, например переустановив "
-                "игру.",
+                ". Он должен лежать в папке Muzik игры: верните его туда, например переустановив игру.",
             libraryText};
 }
 
