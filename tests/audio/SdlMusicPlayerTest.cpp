@@ -69,6 +69,14 @@ protected:
 
     QString Path(const std::string& name) const { return QString::fromStdString((Folder / name).string()); }
 
+    // Opens the tune and waits until it is rendered whole: the tests that time the sound against
+    // the clock must not depend on how fast a loaded machine renders it.
+    void OpenRendered()
+    {
+        Player.Open();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Player.Rendered(); }, TimeoutMs));
+    }
+
     // As the settings dialog does: every end starts the tune again.
     void LoopOnEveryEnd()
     {
@@ -100,7 +108,7 @@ protected:
 
 TEST_F(TSdlMusicPlayerTest, PlaysTheTuneToItsEndAndNotifiesOnce)
 {
-    Player.Open();
+    OpenRendered();
     Player.Play();
     ASSERT_TRUE(WaitForNotifications(1));
     QTest::qWait(300);
@@ -115,7 +123,7 @@ TEST_F(TSdlMusicPlayerTest, PlaysTheTuneToItsEndAndNotifiesOnce)
 
 TEST_F(TSdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
 {
-    Player.Open();
+    OpenRendered();
     Player.Play();
     QTest::qWait(700);
     Player.Stop();
@@ -137,7 +145,7 @@ TEST_F(TSdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
 
 TEST_F(TSdlMusicPlayerTest, PlayAfterTheEndStartsFromTheBeginning)
 {
-    Player.Open();
+    OpenRendered();
     Player.Play();
     ASSERT_TRUE(WaitForNotifications(1));
     QTest::qWait(400);
@@ -151,7 +159,7 @@ TEST_F(TSdlMusicPlayerTest, PlayAfterTheEndStartsFromTheBeginning)
 TEST_F(TSdlMusicPlayerTest, LoopsWithoutASilentSeam)
 {
     LoopOnEveryEnd();
-    Player.Open();
+    OpenRendered();
     Player.Play();
     ASSERT_TRUE(WaitForNotifications(3));
     QTest::qWait(300);
@@ -165,7 +173,7 @@ TEST_F(TSdlMusicPlayerTest, LoopsWithoutASilentSeam)
 TEST_F(TSdlMusicPlayerTest, LoopGoesOnWhileTheGuiThreadIsHeld)
 {
     LoopOnEveryEnd();
-    Player.Open();
+    OpenRendered();
     const double start = AudioSecondsSoFar();
     Player.Play();
     QTest::qWait(static_cast<int>(1000 * (TuneSeconds - 0.6)));
