@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace tavrix::screens {
 
 namespace {
@@ -12,6 +14,10 @@ struct TParser {
     QCommandLineParser Parser;
     QCommandLineOption Help{{"h", "help"}, "Print this help and exit."};
     QCommandLineOption Version{{"v", "version"}, "Print the version and exit."};
+    QCommandLineOption Scale{"scale",
+                             "Scale of the game window: auto (the default), the largest at which it fits the screen, "
+                             "or a factor from 1 to 8, such as 1.5 or 2; 1 is the window as designed.",
+                             "N", "auto"};
     bool Understood = false;
     QString PositionalError;
 
@@ -21,6 +27,7 @@ struct TParser {
                                          "away from the skull guards.");
         Parser.addOption(Help);
         Parser.addOption(Version);
+        Parser.addOption(Scale);
         Understood = Parser.parse(arguments);
         if (Understood && !Parser.positionalArguments().isEmpty()) {
             Understood = false;
@@ -43,7 +50,13 @@ TCommandLine ReadCommandLine(const QStringList& arguments)
     if (line.Parser.isSet(line.Version))
         return {false, 0, QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n',
                 QString()};
-    return {};
+    QString error;
+    const std::optional<TScaleOption> scale = ParseScaleOption(line.Parser.value(line.Scale), error);
+    if (!scale)
+        return {false, BadUsageExitCode, QString(), error + "\n\n" + line.Parser.helpText()};
+    TCommandLine play;
+    play.Scale = *scale;
+    return play;
 }
 
 bool AsksOnlyForText(const QStringList& arguments)

@@ -1,10 +1,12 @@
 #pragma once
-// The command line: --help and --version print their text and end the program, and anything
-// the game does not know ends it with the usage on stderr. Qt's own options (-platform,
-// -display, ...) are taken out by the application object before the game reads the rest.
+// The command line: --help and --version print their text and end the program, --scale sets the
+// game window's scale, and anything the game does not know ends it with the usage on stderr. Qt's own options
+// (-platform, -display, ...) are taken out by the application object before the game reads the rest.
 
 #include <QString>
 #include <QStringList>
+
+#include "screens/ScaleChoice.h"
 
 namespace tavrix::screens {
 
@@ -18,6 +20,8 @@ struct TCommandLine {
     int ExitCode = 0;
     QString Output;
     QString Errors;
+    // The game window's scale: --scale auto (the default) or a factor.
+    TScaleOption Scale;
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, the program first.

@@ -1,12 +1,17 @@
 #pragma once
-// The play field on the game window: shows the picture last presented to it, painting straight
-// from that picture.
+// The play field on the game window: shows the picture last presented to it over the box's whole
+// size, painting straight from that picture or, in a box larger or smaller than it, from a copy
+// scaled sharply (render/SharpScale.h) and kept up to date with it.
 
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "render/SharpScale.h"
 
 namespace tavrix::screens {
 
@@ -20,7 +25,7 @@ public:
     void Present(const QImage& picture, const QRegion& changed);
     // Until the next picture the background shows through.
     void Clear();
-    // The picture shown, or a null one.
+    // The picture shown, at its own size, or a null one.
     const QImage& Shown() const;
 
     // What has been presented so far: pictures, and the pixels handed to the screen for them.
@@ -31,7 +36,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void FitTo(const QImage& picture);
+    // Brings the scaled copy up to date with `area` of the picture; gives what it redrew.
+    std::vector<QRect> Rescale(const QImage& picture, const QRegion& area, bool fresh);
+
     const QImage* Picture = nullptr;
+    // At a scale: the picture as the scaled copy shows it, and the copy.
+    std::optional<render::TSharpScale> Scale;
+    QImage ScaledFrom;
+    QImage Scaled;
     int64_t PresentCount = 0;
     int64_t PixelCount = 0;
 };

@@ -2,11 +2,15 @@
 
 namespace tavrix::screens {
 
-TGameLayout ComputeGameLayout(int w, int h)
+TGameLayout ComputeGameLayout(int w, int h, const TScale& scale)
 {
     using core::TPanelId;
-    const QPoint box(core::FieldLeftOn(w), core::FieldTopOn(h));
-    const auto at = [box](TPanelId panel) { return box + QPoint(core::PlaceOf(panel).Left, core::PlaceOf(panel).Top); };
+    const QSize field = scale.Size(FieldSize);
+    const QRect box(QPoint(w / 2 - field.width() / 2, h / 2 - field.height() / 2), field);
+    const auto at = [&](TPanelId panel) {
+        const QPoint offset(core::PlaceOf(panel).Left, core::PlaceOf(panel).Top);
+        return scale.Rect(QRect(offset, PanelSize(panel))).translated(box.topLeft());
+    };
     return {box,
             at(TPanelId::PPause),
             at(TPanelId::Info),

@@ -26,4 +26,9 @@ QPixmap KeyedPixmap(const QImage& picture)
     return QPixmap::fromImage(KeyedImage(picture));
 }
 
+QPixmap KeyedPixmap(const QImage& picture, const TScale& scale)
+{
+    return QPixmap::fromImage(scale.Picture(KeyedImage(picture)));
+}
+
 }  // namespace tavrix::screens

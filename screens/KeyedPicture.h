@@ -5,8 +5,13 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "screens/Scale.h"
+
 namespace tavrix::screens {
 
 QPixmap KeyedPixmap(const QImage& picture);
+// The same at a scale: made transparent first, so that what is drawn blends at its edges into
+// what lies under it.
+QPixmap KeyedPixmap(const QImage& picture, const TScale& scale);
 
 }  // namespace tavrix::screens

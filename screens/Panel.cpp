@@ -11,13 +11,10 @@ const QColor Shadow(128, 128, 128);
 const QColor DarkShadow(64, 64, 64);
 const QColor Light(223, 223, 223);
 
-// Draws one bevel `width` pixels wide just inside `rect` and returns what lies inside it.
-QRect DrawBevel(QPainter& painter, QRect rect, TBevel bevel, int width)
+// Draws a frame `width` pixels wide just inside `rect`, lit from the top left, and returns what
+// lies inside it.
+QRect DrawFrame(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight, int width)
 {
-    if (bevel == TBevel::None)
-        return rect;
-    const QColor topLeft = bevel == TBevel::Raised ? Highlight : Shadow;
-    const QColor bottomRight = bevel == TBevel::Raised ? Shadow : Highlight;
     for (int i = 0; i < width; ++i) {
         painter.setPen(topLeft);
         painter.drawLine(rect.topLeft(), rect.topRight());
@@ -28,6 +25,14 @@ QRect DrawBevel(QPainter& painter, QRect rect, TBevel bevel, int width)
         rect.adjust(1, 1, -1, -1);
     }
     return rect;
+}
+
+QRect DrawBevel(QPainter& painter, QRect rect, TBevel bevel, int width)
+{
+    if (bevel == TBevel::None)
+        return rect;
+    const bool raised = bevel == TBevel::Raised;
+    return DrawFrame(painter, rect, raised ? Highlight : Shadow, raised ? Shadow : Highlight, width);
 }
 
 }  // namespace
@@ -42,21 +47,9 @@ void TPanel::paintEvent(QPaintEvent*)
     QRect rect = this->rect();
     painter.fillRect(rect, Look.Colour);
     if (Look.SunkenBorder) {
-        // The two-pixel sunken edge of a bordered control.
-        painter.setPen(Shadow);
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(Highlight);
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.drawLine(rect.topRight(), rect.bottomRight());
-        rect.adjust(1, 1, -1, -1);
-        painter.setPen(DarkShadow);
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(Light);
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.drawLine(rect.topRight(), rect.bottomRight());
-        rect.adjust(1, 1, -1, -1);
+        // The two-line sunken edge of a bordered control.
+        rect = DrawFrame(painter, rect, Shadow, Highlight, Look.EdgeWidth);
+        rect = DrawFrame(painter, rect, DarkShadow, Light, Look.EdgeWidth);
     }
     rect = DrawBevel(painter, rect, Look.Outer, Look.BevelWidth);
     rect.adjust(Look.BorderWidth, Look.BorderWidth, -Look.BorderWidth, -Look.BorderWidth);

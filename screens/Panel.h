@@ -17,6 +17,7 @@ struct TPanelLook {
     int BevelWidth = 1;
     int BorderWidth = 0;        // plain colour between the bevels
     bool SunkenBorder = false;  // the single 3-D edge outside the bevels
+    int EdgeWidth = 1;          // of each of the sunken edge's two lines
 };
 
 class TPanel : public QWidget {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Geometry.h"
+
 namespace tavrix::screens {
 
 std::optional<TScaleOption> ParseScaleOption(const QString& text, QString& error)
@@ -14,7 +16,7 @@ std::optional<TScaleOption> ParseScaleOption(const QString& text, QString& error
     const double factor = QString(value).replace(u',', u'.').toDouble(&ok);
     if (ok && std::isfinite(factor) && factor >= 1 && factor <= LargestScale)
         return TScaleOption{false, factor};
-    error = QStringLiteral("Масштаб (--scale) — это auto или число от 1 до %1, например 1,5 или 2; «%2» не подходит.")
+    error = QStringLiteral("--scale takes auto or a number from 1 to %1, such as 1.5 or 2, not '%2'.")
                 .arg(LargestScale)
                 .arg(text);
     return std::nullopt;
@@ -36,6 +38,12 @@ int FrontEndScale(QSize screen, QSize largestWindow)
     const int across = screen.width() / (2 * largestWindow.width());
     const int down = screen.height() / (2 * largestWindow.height());
     return std::max(1, std::min(across, down));
+}
+
+TWindowScales ChooseScales(const TScaleOption& option, QSize screen)
+{
+    return {GameScale(option, screen, QSize(core::FieldWidth, core::FieldHeight)),
+            FrontEndScale(screen, LargestFrontEndWindow)};
 }
 
 }  // namespace tavrix::screens

@@ -19,7 +19,7 @@ struct TScaleOption {
 inline constexpr double LargestScale = 8;
 
 // `text` as the value of --scale: "auto" or a number from 1 to LargestScale, with a point or a
-// comma; nothing, with the reason in Russian in `error`, when it is neither.
+// comma; nothing, with the reason in `error`, when it is neither.
 std::optional<TScaleOption> ParseScaleOption(const QString& text, QString& error);
 
 // The largest scale at which `layout` fits `screen`; below 1 when the screen is smaller.
@@ -31,5 +31,17 @@ double GameScale(const TScaleOption& option, QSize screen, QSize layout);
 // The largest whole factor, at least 1, at which `largestWindow` takes at most half the screen's
 // width and half its height.
 int FrontEndScale(QSize screen, QSize largestWindow);
+
+// The widest front-end window, the records dialog (438), and the tallest, the help dialog (468 and
+// a title bar).
+inline constexpr QSize LargestFrontEndWindow(438, 500);
+
+struct TWindowScales {
+    double Game = 1;
+    int FrontEnd = 1;
+};
+
+// The scales of the game window and of the splash, menu and dialogs on `screen`.
+TWindowScales ChooseScales(const TScaleOption& option, QSize screen);
 
 }  // namespace tavrix::screens

@@ -1,6 +1,8 @@
 #include "screens/ScreenFlow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "audio/MusicPlayer.h"
 #include "screens/Windows.h"
@@ -20,17 +22,20 @@ bool MainWindowClosed = false;
 
 }  // namespace
 
-void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths)
+void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths,
+                   const TScaleOption& scale)
 {
     MainWindowClosed = false;
-    FTavrix = std::make_unique<TFTavrix>();
+    const TWindowScales scales = ChooseScales(scale, QGuiApplication::primaryScreen()->geometry().size());
+    const TScale frontEnd(scales.FrontEnd);
+    FTavrix = std::make_unique<TFTavrix>(frontEnd);
     FTavrix->show();
     // The menu shows the splash's two monsters.
-    Form2 = std::make_unique<TForm2>(FTavrix->Image1Picture(), FTavrix->Image2Picture());
-    Form3 = std::make_unique<TForm3>(paths.Records);
-    FNastroika = std::make_unique<TFNastroika>(std::move(muzik), paths.Muzik);
-    FHelp = std::make_unique<TFHelp>();
-    FRek = std::make_unique<TFRek>();
+    Form2 = std::make_unique<TForm2>(FTavrix->Image1Picture(), FTavrix->Image2Picture(), frontEnd);
+    Form3 = std::make_unique<TForm3>(paths.Records, TScale(scales.Game));
+    FNastroika = std::make_unique<TFNastroika>(std::move(muzik), paths.Muzik, frontEnd);
+    FHelp = std::make_unique<TFHelp>(frontEnd);
+    FRek = std::make_unique<TFRek>(frontEnd);
 }
 
 void DestroyWindows()
@@ -43,9 +48,10 @@ void DestroyWindows()
     FTavrix.reset();
 }
 
-TWindowsScope::TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths)
+TWindowsScope::TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths,
+                             const TScaleOption& scale)
 {
-    CreateWindows(std::move(muzik), paths);
+    CreateWindows(std::move(muzik), paths, scale);
 }
 
 TWindowsScope::~TWindowsScope()

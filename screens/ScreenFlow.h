@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/Game.h"
+#include "screens/ScaleChoice.h"
 #include "storage/GamePaths.h"
 
 namespace tavrix::audio {
@@ -17,13 +18,17 @@ namespace tavrix::screens {
 // Each window's creation has finished before the next one is created: the splash (the main window,
 // shown at once), the menu, the game window, the settings, help and records dialogs. The game
 // window keeps the records in `paths.Records`, the settings dialog plays the tune of `paths.Muzik`.
-void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths);
+// The game window takes the scale `scale` asks for on the primary screen; the others the whole
+// factor that suits that screen.
+void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths,
+                   const TScaleOption& scale = {});
 void DestroyWindows();
 
 // The windows for the life of a scope: destroyed when it ends, also when an error leaves it.
 class TWindowsScope {
 public:
-    TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths);
+    TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths,
+                  const TScaleOption& scale = {});
     ~TWindowsScope();
     TWindowsScope(const TWindowsScope&) = delete;
     TWindowsScope& operator=(const TWindowsScope&) = delete;

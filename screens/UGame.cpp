@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cmath>
+
 #include "audio/EffectOutput.h"
 #include "render/RasterOps.h"
 #include "screens/Application.h"
@@ -19,6 +21,7 @@
 #include "screens/NameValidator.h"
 #include "screens/PadNavigation.h"
 #include "screens/Panel.h"
+#include "screens/ScaledStyle.h"
 #include "screens/ScreenFlow.h"
 #include "screens/Widgets.h"
 #include "storage/RecordRule.h"
@@ -36,12 +39,12 @@ const QColor Yellow(255, 255, 0);
 const QColor White(255, 255, 255);
 
 // A panel of the game window at its place, named as the window's design names it.
-TPanel* PlacedPanel(QWidget* parent, TPanelId id, QPoint at, const TPanelLook& look = {Qt::black},
+TPanel* PlacedPanel(QWidget* parent, TPanelId id, const QRect& place, const TPanelLook& look = {Qt::black},
                     const QString& caption = {})
 {
     auto* panel = new TPanel(parent, look, caption);
     panel->setObjectName(QString::fromLatin1(core::PlaceOf(id).Name.data(), core::PlaceOf(id).Name.size()));
-    panel->setGeometry(QRect(at, PanelSize(id)));
+    panel->setGeometry(place);
     return panel;
 }
 
@@ -52,13 +55,15 @@ QLabel* NamedLabel(QLabel* label, const char* name)
 }
 
 // A heading over a number, as the score and lives panels show them.
-QLabel* HeadedNumber(TPanel* panel, const QString& heading)
+QLabel* HeadedNumber(TPanel* panel, TPanelId id, const QString& heading, const TScale& scale)
 {
-    const int width = panel->width();
-    MakeLabel(panel, heading, {0, 0, width, 32},
-              {GameFont(TTypeface::ComicSansMs, 23, Bold), Yellow, Qt::AlignHCenter | Qt::AlignTop, Qt::black});
-    return MakeLabel(panel, QString(), {0, 32, width, 27},
-                     {GameFont(TTypeface::ComicSansMs, 19, Bold), White, Qt::AlignHCenter | Qt::AlignTop, Qt::black});
+    const int width = PanelSize(id).width();
+    const QRect top = scale.Rect({0, 0, width, 32});
+    const QRect under = scale.Rect({0, 32, width, 27});
+    MakeLabel(panel, heading, top,
+              {scale.Font(TTypeface::ComicSansMs, 23, Bold), Yellow, Qt::AlignHCenter | Qt::AlignTop, Qt::black});
+    return MakeLabel(panel, QString(), under,
+                     {scale.Font(TTypeface::ComicSansMs, 19, Bold), White, Qt::AlignHCenter | Qt::AlignTop, Qt::black});
 }
 
 // The pause key by its place on the keyboard, as a key code would name it: with a Cyrillic
@@ -75,9 +80,9 @@ QSize ScreenSize()
 
 }  // namespace
 
-TForm3::TForm3(const QString& recordsFile)
+TForm3::TForm3(const QString& recordsFile, const TScale& scale)
     : QWidget(nullptr, Qt::FramelessWindowHint), Rules(*this), PlayField(render::LoadPlayFieldPictures()),
-      RecordsFile(recordsFile), TimerGame([this] { TimerGameTimer(); })
+      RecordsFile(recordsFile), Scale(scale), TimerGame([this] { TimerGameTimer(); })
 {
     // No title bar shows it: the task bar and the window switcher show the application's title.
     setWindowTitle(QStringLiteral("Tavrix"));
@@ -98,7 +103,7 @@ TForm3::TForm3(const QString& recordsFile)
 
     storage::LoadRecords(Table, RecordsFile);
     Rules.Seed(core::ClockSeed());
-    Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height());
+    Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height(), Scale);
     PlayField.Prepare();
     CreatePanels();
     if (!Pads.IsReady())
@@ -112,7 +117,7 @@ void TForm3::CreatePanels()
     Im_Fon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     GameBox = new TGameBox(this);
     GameBox->setObjectName(QStringLiteral("GameBox"));
-    GameBox->setGeometry(QRect(Layout.GameBox, FieldSize));
+    GameBox->setGeometry(Layout.GameBox);
 
     // The renderer's pictures; the panel itself is never shown.
     auto* pImage = new TPanel(this, {QColor(192, 192, 192)});
@@ -122,59 +127,69 @@ void TForm3::CreatePanels()
     MakePicture(pImage, QPixmap(QStringLiteral(":/game/ImBit.png")), {8, 32, 128, 64});
     pImage->hide();
 
-    PPause = PlacedPanel(this, TPanelId::PPause, Layout.PPause, {Qt::black, TBevel::Raised, TBevel::None, 4},
-                         QStringLiteral("П А У З А"));
-    PPause->setFont(GameFont(TTypeface::ComicSansMs, 32, Bold));
+    PPause = PlacedPanel(this, TPanelId::PPause, Layout.PPause,
+                         {Qt::black, TBevel::Raised, TBevel::None, Scale.LineWidth(4)}, QStringLiteral("П А У З А"));
+    PPause->setFont(Scale.Font(TTypeface::ComicSansMs, 32, Bold));
     QPalette red = PPause->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     PPause->setPalette(red);
     PPause->hide();
 
     TPanel* info = PlacedPanel(this, TPanelId::Info, Layout.Info);
-    NamedLabel(MakeLabel(info, QStringLiteral("Разработчик: %1, Апрель 2003г").arg(QString::fromUtf8(DeveloperName)),
-                         info->rect(),
-                         {GameFont(TTypeface::ComicSansMs, 16, Bold), Yellow, Qt::AlignLeft | Qt::AlignTop, Qt::black}),
-               "info1");
+    NamedLabel(
+        MakeLabel(info, QStringLiteral("Разработчик: %1, Апрель 2003г").arg(QString::fromUtf8(DeveloperName)),
+                  info->rect(),
+                  {Scale.Font(TTypeface::ComicSansMs, 16, Bold), Yellow, Qt::AlignLeft | Qt::AlignTop, Qt::black}),
+        "info1");
 
     TPanel* pLevel = PlacedPanel(this, TPanelId::PLevel, Layout.PLevel);
-    MakePicture(pLevel, KeyedPixmap(ResourcePicture(QStringLiteral(":/game/Image1.png"))), {29, 16, 136, 27});
-    LLevel = NamedLabel(MakeLabel(pLevel, QString(), {168, 3, 89, 55},
-                                  {GameFont(TTypeface::ComicSansMs, 37, Bold), White, Qt::AlignCenter, Qt::black}),
+    MakePicture(pLevel, KeyedPixmap(ResourcePicture(QStringLiteral(":/game/Image1.png")), Scale),
+                Scale.Rect({29, 16, 136, 27}));
+    LLevel = NamedLabel(MakeLabel(pLevel, QString(), Scale.Rect({168, 3, 89, 55}),
+                                  {Scale.Font(TTypeface::ComicSansMs, 37, Bold), White, Qt::AlignCenter, Qt::black}),
                         "LLevel");
 
-    LSchet =
-        NamedLabel(HeadedNumber(PlacedPanel(this, TPanelId::PSchet, Layout.PSchet), QStringLiteral("СЧЕТ")), "LSchet");
-    LLive =
-        NamedLabel(HeadedNumber(PlacedPanel(this, TPanelId::PLive, Layout.PLive), QStringLiteral("ЖИЗНИ")), "LLive");
+    LSchet = NamedLabel(HeadedNumber(PlacedPanel(this, TPanelId::PSchet, Layout.PSchet), TPanelId::PSchet,
+                                     QStringLiteral("СЧЕТ"), Scale),
+                        "LSchet");
+    LLive = NamedLabel(
+        HeadedNumber(PlacedPanel(this, TPanelId::PLive, Layout.PLive), TPanelId::PLive, QStringLiteral("ЖИЗНИ"), Scale),
+        "LLive");
 
     TPanel* pInfa = PlacedPanel(this, TPanelId::PInfa, Layout.PInfa);
-    MakePicture(pInfa, QPixmap(QStringLiteral(":/game/Image2.png")), pInfa->rect());
+    MakePicture(pInfa,
+                QPixmap::fromImage(Scale.Picture(ResourcePicture(QStringLiteral(":/game/Image2.png")), pInfa->size())),
+                pInfa->rect());
     TPanel* pRis = PlacedPanel(this, TPanelId::PRis, Layout.PRis);
     const QImage logo = ResourcePicture(QStringLiteral(":/game/Image3.png"));
     MakePicture(pRis, QPixmap::fromImage(logo.scaled(pRis->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
                 pRis->rect());
 
     CreateRecordPanel();
+    ApplyScaledStyle(this, Scale);
 }
 
 void TForm3::CreateRecordPanel()
 {
-    PRek = PlacedPanel(this, TPanelId::PRek, Layout.PRek, {QColor(128, 128, 0), TBevel::Raised, TBevel::Lowered, 2});
-    MakeLabel(PRek, QStringLiteral("Новый рекорд!!!"), {4, 4, 281, 45},
-              {GameFont(TTypeface::ComicSansMs, 32, Bold), Qt::black, Qt::AlignHCenter | Qt::AlignTop});
-    MakeLabel(PRek, QStringLiteral("  Введите Ваше имя:"), {4, 49, 281, 23},
-              {GameFont(TTypeface::ComicSansMs, 16), Qt::black});
+    PRek = PlacedPanel(this, TPanelId::PRek, Layout.PRek,
+                       {QColor(128, 128, 0), TBevel::Raised, TBevel::Lowered, Scale.LineWidth(2)});
+    MakeLabel(PRek, QStringLiteral("Новый рекорд!!!"), Scale.Rect({4, 4, 281, 45}),
+              {Scale.Font(TTypeface::ComicSansMs, 32, Bold), Qt::black, Qt::AlignHCenter | Qt::AlignTop});
+    MakeLabel(PRek, QStringLiteral("  Введите Ваше имя:"), Scale.Rect({4, 49, 281, 23}),
+              {Scale.Font(TTypeface::ComicSansMs, 16), Qt::black});
     EName = new QLineEdit(QStringLiteral("???"), PRek);
     EName->setObjectName(QStringLiteral("EName"));
-    EName->setGeometry(160, 52, 119, 19);
+    EName->setGeometry(Scale.Rect({160, 52, 119, 19}));
+    EName->setFont(Scale.Font(EName->font()));
     EName->setMaxLength(18);
     EName->setValidator(new TNameValidator(EName));
     EName->setStyleSheet(
-        QStringLiteral("QLineEdit { background: rgb(192,192,192); color: black; border: 1px solid black; }"));
+        QStringLiteral("QLineEdit { background: rgb(192,192,192); color: black; border: %1px solid black; }")
+            .arg(Scale.LineWidth(1)));
     auto* button1 = new QPushButton(QStringLiteral("Ок!"), PRek);
     button1->setObjectName(QStringLiteral("Button1"));
-    button1->setGeometry(112, 80, 65, 25);
-    button1->setFont(GameFont(TTypeface::ComicSansMs, 13, Bold));
+    button1->setGeometry(Scale.Rect({112, 80, 65, 25}));
+    button1->setFont(Scale.Font(TTypeface::ComicSansMs, 13, Bold));
     // Return presses it, from the name box as well.
     button1->setAutoDefault(true);
     QObject::connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -208,9 +223,11 @@ void TForm3::TileBackground()
 {
     const QSize screen = ScreenSize();
     Im_Fon->setGeometry(QRect(QPoint(0, 0), screen));
-    QImage bricks(screen, QImage::Format_RGB32);
+    // The bricks grow with the play field, still aligned to the screen's top-left corner.
+    const auto designed = [this](int length) { return static_cast<int>(std::ceil(length / Scale.Factor())); };
+    QImage bricks(designed(screen.width()), designed(screen.height()), QImage::Format_RGB32);
     render::TileImage(bricks, ResourcePicture(QStringLiteral(":/menu/Im_Kir.png")));
-    Im_Fon->setPixmap(QPixmap::fromImage(bricks));
+    Im_Fon->setPixmap(QPixmap::fromImage(Scale.Picture(bricks)));
     GameBox->Clear();
 }
 

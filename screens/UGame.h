@@ -11,6 +11,7 @@
 #include "input/Gamepads.h"
 #include "render/PlayField.h"
 #include "screens/GameLayout.h"
+#include "screens/Scale.h"
 #include "screens/TickTimer.h"
 #include "storage/RecordTable.h"
 
@@ -24,8 +25,9 @@ class TPanel;
 
 class TForm3 : public QWidget, private core::TGameHost, private input::TPadListener {
 public:
-    // The records are read from `recordsFile` here, and written there when a record is taken.
-    explicit TForm3(const QString& recordsFile);
+    // The records are read from `recordsFile` here, and written there when a record is taken; the
+    // window is laid out on the primary screen at `scale`.
+    explicit TForm3(const QString& recordsFile, const TScale& scale = TScale());
 
     // The menu's start command: over the whole screen on the brick background, and a new game
     // 200 ms later.
@@ -83,6 +85,7 @@ private:
     render::TPlayField PlayField;
     storage::TRecordTable Table;
     QString RecordsFile;
+    TScale Scale;
     TGameLayout Layout;
 
     TTickTimer TimerGame;

@@ -4,13 +4,15 @@
 
 #include <QDialog>
 
+#include "screens/Scale.h"
+
 class QLabel;
 
 namespace tavrix::screens {
 
 class TFHelp : public QDialog {
 public:
-    TFHelp();
+    explicit TFHelp(const TScale& scale = TScale());
 
     void Label2Click();
     void Label3Click();

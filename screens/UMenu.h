@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "screens/Scale.h"
 #include "screens/Ticker.h"
 
 class QLabel;
@@ -14,7 +15,7 @@ namespace tavrix::screens {
 class TForm2 : public QWidget {
 public:
     // The splash window's two monster pictures, shown on the menu as well.
-    TForm2(const QImage& demonMask, const QImage& helmetSkull);
+    TForm2(const QImage& demonMask, const QImage& helmetSkull, const TScale& scale = TScale());
 
     const TTicker& Ticker() const { return Credits; }
 

@@ -11,6 +11,7 @@
 #include "audio/MusicPlayer.h"
 #include "screens/Application.h"
 #include "screens/Panel.h"
+#include "screens/ScaledStyle.h"
 #include "screens/Widgets.h"
 
 namespace tavrix::screens {
@@ -23,26 +24,31 @@ const QColor Maroon(128, 0, 0);
 const QColor Gray(128, 128, 128);
 const QColor Yellow(255, 255, 0);
 
-QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int top)
+QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int top, const TScale& scale)
 {
     auto* group = new QGroupBox(caption, parent);
-    group->setGeometry(8, top, 281, 41);
-    group->setFont(GameFont(TTypeface::MsSansSerif, 11, Bold));
+    group->setGeometry(scale.Rect({8, top, 281, 41}));
+    group->setFont(scale.Font(TTypeface::MsSansSerif, 11, Bold));
     // A flat box: one dark line round it, the caption set into the top line.
-    group->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid rgb(64,64,64); margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; top: -1px; "
-        "background-color: rgb(128,128,128); }"));
+    group->setStyleSheet(
+        QStringLiteral("QGroupBox { border: %1px solid rgb(64,64,64); margin-top: %2px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: %3px; "
+                       "top: %4px; background-color: rgb(128,128,128); }")
+            .arg(scale.LineWidth(1))
+            .arg(scale.Pixels(6))
+            .arg(scale.Pixels(8))
+            .arg(scale.Pixels(-1)));
     return group;
 }
 
 template <typename TButton>
-TButton* Choice(QWidget* parent, const char* name, const QString& caption, const QRect& place, int style)
+TButton* Choice(QWidget* parent, const char* name, const QString& caption, const QRect& place, int style,
+                const TScale& scale)
 {
     auto* button = new TButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setFont(GameFont(TTypeface::MsSansSerif, 11, style));
+    button->setGeometry(scale.Rect(place));
+    button->setFont(scale.Font(TTypeface::MsSansSerif, 11, style));
     QPalette palette = button->palette();
     palette.setColor(QPalette::WindowText, Yellow);
     palette.setColor(QPalette::ButtonText, Yellow);
@@ -53,43 +59,46 @@ TButton* Choice(QWidget* parent, const char* name, const QString& caption, const
 
 }  // namespace
 
-TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QString& muzikFolder)
+TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QString& muzikFolder, const TScale& scale)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), Muzik(std::move(muzik)), Music(*Muzik, muzikFolder)
 {
     // No title bar shows it: the task bar and the window switcher show the application's title.
     setWindowTitle(QStringLiteral("Tavrix"));
-    setFixedSize(ClientSize + QSize(2 * FrameWidth, 2 * FrameWidth));
+    const int frame = scale.Pixels(FrameWidth);
+    const QSize clientSize = scale.Size(ClientSize);
+    setFixedSize(clientSize + QSize(2 * frame, 2 * frame));
     FillBackground(this, Maroon);
     CentreOnScreen(this);
 
-    auto* panel1 = new TPanel(this, {Gray, TBevel::Raised, TBevel::None, 2, 2, true});
-    panel1->setGeometry(QRect(QPoint(FrameWidth, FrameWidth), ClientSize));
+    auto* panel1 = new TPanel(
+        this, {Gray, TBevel::Raised, TBevel::None, scale.LineWidth(2), scale.LineWidth(2), true, scale.LineWidth(1)});
+    panel1->setGeometry(QRect(QPoint(frame, frame), clientSize));
     QPalette gray = QGuiApplication::palette();
     gray.setColor(QPalette::Window, Gray);
     panel1->setPalette(gray);
-    panel1->setFont(GameFont(TTypeface::MsSansSerif, 11));
+    panel1->setFont(scale.Font(TTypeface::MsSansSerif, 11));
 
     MakeLabel(
-        panel1, QStringLiteral("НАСТРОЙКИ"), {3, 11, 290, 44},
-        {GameFont(TTypeface::ComicSansMs, 32, Bold | Italic), QColor(0, 0, 128), Qt::AlignHCenter | Qt::AlignTop});
+        panel1, QStringLiteral("НАСТРОЙКИ"), scale.Rect({3, 11, 290, 44}),
+        {scale.Font(TTypeface::ComicSansMs, 32, Bold | Italic), QColor(0, 0, 128), Qt::AlignHCenter | Qt::AlignTop});
 
-    QGroupBox* player = MakeGroup(panel1, QStringLiteral(" Скорость игрока "), 64);
-    IM = Choice<QRadioButton>(player, "IM", QStringLiteral("медленная"), {8, 16, 81, 17}, Underline);
-    IS = Choice<QRadioButton>(player, "IS", QStringLiteral("средняя"), {104, 16, 73, 17}, Underline);
-    IB = Choice<QRadioButton>(player, "IB", QStringLiteral("быстрая"), {192, 16, 73, 17}, Underline);
-    QGroupBox* guards = MakeGroup(panel1, QStringLiteral(" Скорость врагов "), 112);
-    VM = Choice<QRadioButton>(guards, "VM", QStringLiteral("медленная"), {8, 16, 81, 17}, Underline);
-    VS = Choice<QRadioButton>(guards, "VS", QStringLiteral("средняя"), {104, 16, 73, 17}, Underline);
-    VB = Choice<QRadioButton>(guards, "VB", QStringLiteral("быстрая"), {192, 16, 73, 17}, Underline);
-    QGroupBox* difficulty = MakeGroup(panel1, QStringLiteral(" Сложность "), 160);
-    S1 = Choice<QRadioButton>(difficulty, "S1", QStringLiteral("легкая"), {48, 16, 73, 17}, Bold);
-    auto* s2 = Choice<QRadioButton>(difficulty, "S2", QStringLiteral("нормальная"), {144, 16, 97, 17}, Bold);
+    QGroupBox* player = MakeGroup(panel1, QStringLiteral(" Скорость игрока "), 64, scale);
+    IM = Choice<QRadioButton>(player, "IM", QStringLiteral("медленная"), {8, 16, 81, 17}, Underline, scale);
+    IS = Choice<QRadioButton>(player, "IS", QStringLiteral("средняя"), {104, 16, 73, 17}, Underline, scale);
+    IB = Choice<QRadioButton>(player, "IB", QStringLiteral("быстрая"), {192, 16, 73, 17}, Underline, scale);
+    QGroupBox* guards = MakeGroup(panel1, QStringLiteral(" Скорость врагов "), 112, scale);
+    VM = Choice<QRadioButton>(guards, "VM", QStringLiteral("медленная"), {8, 16, 81, 17}, Underline, scale);
+    VS = Choice<QRadioButton>(guards, "VS", QStringLiteral("средняя"), {104, 16, 73, 17}, Underline, scale);
+    VB = Choice<QRadioButton>(guards, "VB", QStringLiteral("быстрая"), {192, 16, 73, 17}, Underline, scale);
+    QGroupBox* difficulty = MakeGroup(panel1, QStringLiteral(" Сложность "), 160, scale);
+    S1 = Choice<QRadioButton>(difficulty, "S1", QStringLiteral("легкая"), {48, 16, 73, 17}, Bold, scale);
+    auto* s2 = Choice<QRadioButton>(difficulty, "S2", QStringLiteral("нормальная"), {144, 16, 97, 17}, Bold, scale);
     IS->setChecked(true);
     VS->setChecked(true);
     s2->setChecked(true);
 
-    CheckZvuk = Choice<QCheckBox>(panel1, "CheckZvuk", QStringLiteral("Звук"), {8, 208, 57, 17}, Regular);
-    CheckMuz = Choice<QCheckBox>(panel1, "CheckMuz", QStringLiteral("Музыка"), {72, 208, 65, 17}, Regular);
+    CheckZvuk = Choice<QCheckBox>(panel1, "CheckZvuk", QStringLiteral("Звук"), {8, 208, 57, 17}, Regular, scale);
+    CheckMuz = Choice<QCheckBox>(panel1, "CheckMuz", QStringLiteral("Музыка"), {72, 208, 65, 17}, Regular, scale);
     CheckZvuk->setChecked(true);
     CheckMuz->setChecked(true);
     QObject::connect(CheckZvuk, &QCheckBox::clicked, this, [this] { CheckZvukClick(); });
@@ -97,8 +106,8 @@ TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QStri
 
     auto* button1 = new QPushButton(QStringLiteral("Ок!"), panel1);
     button1->setObjectName(QStringLiteral("Button1"));
-    button1->setGeometry(110, 240, 75, 25);
-    button1->setFont(GameFont(TTypeface::ComicSansMs, 11, Bold));
+    button1->setGeometry(scale.Rect({110, 240, 75, 25}));
+    button1->setFont(scale.Font(TTypeface::ComicSansMs, 11, Bold));
     button1->setCursor(Qt::CrossCursor);
     // Return presses it when it has the keyboard, and, as the dialog's one button, from the choices too.
     button1->setAutoDefault(true);
@@ -109,6 +118,7 @@ TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QStri
     QWidget::setTabOrder(difficulty, CheckZvuk);
     QWidget::setTabOrder(CheckZvuk, CheckMuz);
     QWidget::setTabOrder(CheckMuz, button1);
+    ApplyScaledStyle(this, scale);
 
     FormCreate();
 }

@@ -8,6 +8,7 @@
 
 #include "audio/MusicControl.h"
 #include "core/Game.h"
+#include "screens/Scale.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -22,7 +23,7 @@ class TFNastroika : public QDialog {
 public:
     // The music player is the dialog's hidden media player; the dialog starts it at creation with
     // the tune of `muzikFolder`.
-    TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QString& muzikFolder);
+    TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QString& muzikFolder, const TScale& scale = TScale());
     ~TFNastroika() override;
 
     // The paces and difficulty as the radio buttons stand now.

@@ -11,37 +11,38 @@ namespace {
 
 constexpr int Width = 438;
 
-void Heading(QWidget* parent, const QString& text, int top)
+void Heading(QWidget* parent, const QString& text, int top, const TScale& scale)
 {
-    MakeLabel(parent, text, {0, top, Width, 45},
-              {GameFont(TTypeface::ComicSansMs, 32, Bold), QColor(255, 255, 0), Qt::AlignCenter, Qt::black});
+    MakeLabel(parent, text, scale.Rect({0, top, Width, 45}),
+              {scale.Font(TTypeface::ComicSansMs, 32, Bold), QColor(255, 255, 0), Qt::AlignCenter, Qt::black});
 }
 
-QLabel* RecordLine(QWidget* parent, int top)
+QLabel* RecordLine(QWidget* parent, int top, const TScale& scale)
 {
     QLabel* line =
-        MakeLabel(parent, QString(), {0, top, Width, 25},
-                  {GameFont(TTypeface::ComicSansMs, 15, Bold), QColor(192, 192, 192), Qt::AlignCenter, Qt::black});
+        MakeLabel(parent, QString(), scale.Rect({0, top, Width, 25}),
+                  {scale.Font(TTypeface::ComicSansMs, 15, Bold), QColor(192, 192, 192), Qt::AlignCenter, Qt::black});
     line->setFrameStyle(QFrame::Box | QFrame::Plain);
+    line->setLineWidth(scale.LineWidth(1));
     line->setTextFormat(Qt::PlainText);
     return line;
 }
 
 }  // namespace
 
-TFRek::TFRek()
+TFRek::TFRek(const TScale& scale)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Лучшие рекорды"));
-    setFixedSize(Width, 148);
+    setFixedSize(scale.Size({Width, 148}));
     FillBackground(this, Qt::black);
     CentreOnScreen(this);
-    Heading(this, QStringLiteral("Лучший уровень:"), 0);
-    S1 = RecordLine(this, 45);
+    Heading(this, QStringLiteral("Лучший уровень:"), 0, scale);
+    S1 = RecordLine(this, 45, scale);
     S1->setObjectName(QStringLiteral("S1"));
-    Heading(this, QStringLiteral("Лучший счет:"), 70);
-    S2 = RecordLine(this, 115);
+    Heading(this, QStringLiteral("Лучший счет:"), 70, scale);
+    S2 = RecordLine(this, 115, scale);
     S2->setObjectName(QStringLiteral("S2"));
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "screens/Scale.h"
 #include "storage/RecordTable.h"
 
 class QLabel;
@@ -11,7 +12,7 @@ namespace tavrix::screens {
 
 class TFRek : public QDialog {
 public:
-    TFRek();
+    explicit TFRek(const TScale& scale = TScale());
 
     // Writes both lines from the table as it is now, then shows the dialog until it is closed.
     void ShowRecords(const storage::TRecordTable& records);

@@ -5,11 +5,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "screens/Scale.h"
+
 namespace tavrix::screens {
 
 class TFTavrix : public QWidget {
 public:
-    TFTavrix();
+    explicit TFTavrix(const TScale& scale = TScale());
 
     // The two monster pictures, which the menu shows as well.
     const QImage& Image1Picture() const { return DemonMask; }

@@ -184,7 +184,8 @@ start_game() {
     # Only matters in a sanitizer build: leaks that belong to system libraries, not to the game.
     export LSAN_OPTIONS=suppressions=$Here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    (cd / && exec "$1") >"$work/game.out" 2>"$work/game.err" &
+    # At the designed size: the places checked below are those of the window at scale 1.
+    (cd / && exec "$1" --scale 1) >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
     say "started $1 from / on display $DISPLAY"
 }

@@ -26,6 +26,14 @@ const TLineCase LineCases[] = {
     {{"-x", "--help"}, false, BadUsageExitCode, {}, {"Unknown option 'x'.", "Usage:"}},
     {{"--version=2"}, false, BadUsageExitCode, {}, {"Unexpected value after '--version'.", "Usage:"}},
     {{"level5"}, false, BadUsageExitCode, {}, {"Unexpected argument 'level5'.", "Usage:"}},
+    {{"--help"}, false, 0, {"--scale <N>", "auto"}, {}},
+    {{"--scale", "2"}, true, 0, {}, {}},
+    {{"--scale", "0.5"},
+     false,
+     BadUsageExitCode,
+     {},
+     {"--scale takes auto or a number from 1 to 8", "'0.5'", "Usage:"}},
+    {{"--scale"}, false, BadUsageExitCode, {}, {"Missing value after '--scale'.", "Usage:"}},
 };
 
 TEST(CommandLine, AnswersEachLineAsTheGameShould)
@@ -42,6 +50,23 @@ TEST(CommandLine, AnswersEachLineAsTheGameShould)
             EXPECT_TRUE(line.Output.contains(text)) << text.toStdString() << " in " << line.Output.toStdString();
         for (const QString& text : c.Errors)
             EXPECT_TRUE(line.Errors.contains(text)) << text.toStdString() << " in " << line.Errors.toStdString();
+    }
+}
+
+TEST(CommandLine, ScaleOfTheGameWindowIsAutoUnlessAFactorIsGiven)
+{
+    const struct {
+        QStringList Arguments;
+        bool Auto;
+        double Factor;
+    } cases[] = {
+        {{}, true, 1}, {{"--scale", "auto"}, true, 1}, {{"--scale=1.5"}, false, 1.5}, {{"--scale", "3,6"}, false, 3.6}};
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{"tavrix"} + c.Arguments;
+        const TCommandLine line = ReadCommandLine(arguments);
+        ASSERT_TRUE(line.Play) << arguments.join(' ').toStdString();
+        EXPECT_EQ(line.Scale.Auto, c.Auto) << arguments.join(' ').toStdString();
+        EXPECT_DOUBLE_EQ(line.Scale.Factor, c.Factor) << arguments.join(' ').toStdString();
     }
 }
 

@@ -28,8 +28,8 @@ TEST(ScaleChoice, OptionIsAutoOrAFactorFromOneToTheLargest)
     for (const char* text : bad) {
         QString error;
         EXPECT_FALSE(ParseScaleOption(QString::fromUtf8(text), error)) << text;
-        EXPECT_TRUE(error.contains(QStringLiteral("Масштаб"))) << text;
-        EXPECT_TRUE(error.contains(QStringLiteral("«%1»").arg(QString::fromUtf8(text)))) << text;
+        EXPECT_TRUE(error.contains(QStringLiteral("--scale"))) << text;
+        EXPECT_TRUE(error.contains(QStringLiteral("'%1'").arg(QString::fromUtf8(text)))) << text;
     }
 }
 

@@ -16,7 +16,10 @@ audio::TRecordingEffectOutput* RecordedEffects = nullptr;
 
 int RunWindowTests(int argc, char** argv, const char* platform)
 {
-    qputenv("QT_QPA_PLATFORM", platform);
+    // The platform given from outside with options of its own (an offscreen screen of another
+    // size) is kept.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String(platform)))
+        qputenv("QT_QPA_PLATFORM", platform);
     TApplication app(argc, argv);
     LoadBundledFonts();
     QTemporaryDir folder;

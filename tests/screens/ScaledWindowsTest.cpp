@@ -1,0 +1,246 @@
+// The windows on the screens of today, each run on an offscreen screen of its own size (see
+// CMakeLists.txt): the game window at the largest scale that fits, the splash, the menu and the
+// dialogs at a whole factor, all sharp.
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "screens/Widgets.h"
+#include "tests/screens/WindowsFixture.h"
+
+namespace tavrix::screens {
+
+namespace {
+
+struct TScreenCase {
+    QSize Screen;
+    double GameScale;
+    int FrontEnd;
+};
+
+const TScreenCase Screens[] = {
+    {{640, 480}, 0.8, 1}, {{1024, 600}, 1.0, 1}, {{1920, 1080}, 1.8, 1}, {{2560, 1440}, 2.4, 1}, {{3840, 2160}, 3.6, 2},
+};
+
+const TScreenCase* ThisScreen()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    for (const TScreenCase& c : Screens)
+        if (c.Screen == screen)
+            return &c;
+    return nullptr;
+}
+
+int Rounded(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+// The source pixels that output pixel `o` covers along an axis, when `source` pixels are shown
+// as `target`.
+std::vector<int> Covered(int o, int source, int target)
+{
+    const double from = double(o) * source / target;
+    const double to = double(o + 1) * source / target;
+    std::vector<int> pixels;
+    for (int i = int(std::floor(from)); i < to && i < source; ++i)
+        if (std::min(to, i + 1.0) - std::max(from, double(i)) > 1e-9)
+            pixels.push_back(i);
+    return pixels;
+}
+
+// What the screen shows of a widget, as the backing store holds it.
+QImage OnScreen(const QWidget* widget)
+{
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+class TScaledWindowsTest : public TWindowsTest {
+protected:
+    void SetUp() override
+    {
+        Case = ThisScreen();
+        if (Case == nullptr)
+            GTEST_SKIP() << "run by CTest on the offscreen screens it lists";
+        TWindowsTest::SetUp();
+    }
+
+    void CreateAt(const TScaleOption& option)
+    {
+        DestroyWindows();
+        auto player = std::make_unique<audio::TFakeMusicPlayer>();
+        Music = player.get();
+        CreateWindows(std::move(player), storage::WorkingFolderPaths(), option);
+    }
+
+    // A game started and played for a while, so that sprites, coins and walls are all in view.
+    static void Play(int ticks)
+    {
+        StartGame();
+        // Painted from the first picture on, as on a real screen.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3.get()));
+        for (int i = 0; i < ticks; ++i)
+            Form3->TimerGameTimer();
+    }
+
+    const TScreenCase* Case = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TScaledWindowsTest, GameWindowLaysOutItsPanelsInProportionAroundTheCentredField)
+{
+    StartGame();
+    const double s = Case->GameScale;
+    const QRect box = Child<QWidget>(Form3, "GameBox")->geometry();
+    EXPECT_EQ(box.size(), QSize(Rounded(800 * s), Rounded(600 * s)));
+    EXPECT_TRUE(QRect(QPoint(0, 0), Case->Screen).contains(box));
+    EXPECT_LE(std::abs(box.left() - (Case->Screen.width() - 1 - box.right())), 1);
+    EXPECT_LE(std::abs(box.top() - (Case->Screen.height() - 1 - box.bottom())), 1);
+    for (const core::TPanelPlace& place : core::PanelPlaces) {
+        const QRect panel =
+            Child<QWidget>(Form3, std::string(place.Name).c_str())->geometry().translated(-box.topLeft());
+        const QRect designed(place.Left, place.Top, place.Width, place.Height);
+        EXPECT_EQ(panel.topLeft(), QPoint(Rounded(designed.left() * s), Rounded(designed.top() * s))) << place.Name;
+        EXPECT_EQ(panel.right() + 1, Rounded((designed.right() + 1) * s)) << place.Name;
+        EXPECT_EQ(panel.bottom() + 1, Rounded((designed.bottom() + 1) * s)) << place.Name;
+    }
+    // Texts are set in fonts of the scaled size.
+    EXPECT_EQ(Child<QLabel>(Form3, "LSchet")->font().pixelSize(), Rounded(19 * s));
+    EXPECT_EQ(Child<QLabel>(Form3, "LLevel")->font().pixelSize(), Rounded(37 * s));
+    EXPECT_EQ(Child<QWidget>(Form3, "PPause")->font().pixelSize(), Rounded(32 * s));
+    EXPECT_EQ(Child<QPushButton>(Form3, "Button1")->font().pixelSize(), Rounded(13 * s));
+    EXPECT_EQ(Child<QLineEdit>(Form3, "EName")->geometry().size(),
+              QSize(Rounded(279 * s) - Rounded(160 * s), Rounded(71 * s) - Rounded(52 * s)));
+}
+
+TEST_F(TScaledWindowsTest, FieldOnTheScreenIsThePictureScaledSharply)
+{
+    Play(40);
+    const QImage picture = Form3->ShownField();
+    const QImage shown = OnScreen(Child<QWidget>(Form3, "GameBox"));
+    ASSERT_FALSE(picture.isNull());
+    const double s = Case->GameScale;
+    ASSERT_EQ(shown.size(), QSize(Rounded(800 * s), Rounded(600 * s)));
+    // The maze, where no panel lies over the play field while a game runs.
+    const QRect maze(static_cast<int>(std::ceil(core::MazeLeft * s)), static_cast<int>(std::ceil(core::MazeTop * s)),
+                     static_cast<int>((core::MazeWidth - 1) * s), static_cast<int>((core::MazeHeight - 1) * s));
+    if (s < 1) {
+        // Shrunk to fit, smoothly: the flat colours of the maze stay as they are.
+        EXPECT_EQ(shown.pixel(maze.center()), picture.pixel(maze.center() / s));
+        return;
+    }
+    std::vector<std::vector<int>> across(static_cast<size_t>(shown.width()));
+    std::vector<std::vector<int>> down(static_cast<size_t>(shown.height()));
+    for (int x = maze.left(); x <= maze.right(); ++x)
+        across[static_cast<size_t>(x)] = Covered(x, 800, shown.width());
+    for (int y = maze.top(); y <= maze.bottom(); ++y)
+        down[static_cast<size_t>(y)] = Covered(y, 600, shown.height());
+    int mixed = 0;
+    for (int y = maze.top(); y <= maze.bottom(); ++y) {
+        for (int x = maze.left(); x <= maze.right(); ++x) {
+            const QRgb on = shown.pixel(x, y);
+            QRgb low = qRgb(255, 255, 255), high = qRgb(0, 0, 0);
+            for (int row : down[static_cast<size_t>(y)])
+                for (int col : across[static_cast<size_t>(x)]) {
+                    const QRgb c = picture.pixel(col, row);
+                    low = qRgb(std::min(qRed(low), qRed(c)), std::min(qGreen(low), qGreen(c)),
+                               std::min(qBlue(low), qBlue(c)));
+                    high = qRgb(std::max(qRed(high), qRed(c)), std::max(qGreen(high), qGreen(c)),
+                                std::max(qBlue(high), qBlue(c)));
+                }
+            // A pixel on one picture pixel, or on several of one colour, is that colour exactly;
+            // only one on an edge between colours may mix them.
+            if (low == high) {
+                ASSERT_EQ(on, low) << x << "," << y;
+                continue;
+            }
+            ++mixed;
+            ASSERT_TRUE(qRed(on) >= qRed(low) && qRed(on) <= qRed(high) && qGreen(on) >= qGreen(low) &&
+                        qGreen(on) <= qGreen(high) && qBlue(on) >= qBlue(low) && qBlue(on) <= qBlue(high))
+                << x << "," << y;
+        }
+    }
+    if (s == std::floor(s))
+        EXPECT_EQ(mixed, 0);
+    else
+        EXPECT_GT(mixed, 0);
+}
+
+TEST_F(TScaledWindowsTest, AtScaleTwoEveryFieldPixelIsATwoByTwoBlock)
+{
+    if (Case->Screen.width() < 1600 || Case->Screen.height() < 1200)
+        GTEST_SKIP() << "the field at scale 2 is larger than this screen";
+    CreateAt({false, 2});
+    Play(40);
+    const QImage picture = Form3->ShownField();
+    const QImage shown = OnScreen(Child<QWidget>(Form3, "GameBox"));
+    ASSERT_EQ(shown.size(), QSize(1600, 1200));
+    const QRect maze(2 * core::MazeLeft, 2 * core::MazeTop, 2 * core::MazeWidth, 2 * core::MazeHeight);
+    for (int y = maze.top(); y <= maze.bottom(); ++y)
+        for (int x = maze.left(); x <= maze.right(); ++x)
+            ASSERT_EQ(shown.pixel(x, y), picture.pixel(x / 2, y / 2)) << x << "," << y;
+}
+
+TEST_F(TScaledWindowsTest, ScaleOneIsTheDesignedWindowOnEveryScreen)
+{
+    CreateAt({false, 1});
+    Play(10);
+    const QWidget* box = Child<QWidget>(Form3, "GameBox");
+    EXPECT_EQ(box->geometry(), QRect(Case->Screen.width() / 2 - 400, Case->Screen.height() / 2 - 300, 800, 600));
+    const QRect maze(box->mapTo(Form3.get(), QPoint(core::MazeLeft, core::MazeTop)),
+                     QSize(core::MazeWidth, core::MazeHeight));
+    const QRect visible = maze & QRect(QPoint(0, 0), Case->Screen);
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(Form3->winId(), visible.x(), visible.y(), visible.width(), visible.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, Form3->ShownField().copy(visible.translated(-box->pos())));
+    EXPECT_EQ(Child<QLabel>(Form3, "LSchet")->font().pixelSize(), 19);
+}
+
+TEST_F(TScaledWindowsTest, SplashMenuAndDialogsGrowByAWholeFactorAndStayWellInside)
+{
+    const int k = Case->FrontEnd;
+    const struct {
+        const QWidget* Window;
+        QSize Designed;
+    } windows[] = {{FTavrix.get(), {228, 165}},
+                   {Form2.get(), {358, 317}},
+                   {FNastroika.get(), {303, 286}},
+                   {FHelp.get(), {330, 468}},
+                   {FRek.get(), {438, 148}}};
+    for (const auto& w : windows) {
+        EXPECT_EQ(w.Window->size(), w.Designed * k) << w.Window->windowTitle().toStdString();
+        // The factor was chosen for the largest of them.
+        EXPECT_LE(w.Designed.width(), LargestFrontEndWindow.width());
+        EXPECT_LE(w.Designed.height(), LargestFrontEndWindow.height());
+        const QPoint centre = w.Window->geometry().center();
+        EXPECT_LE((centre - QRect(QPoint(0, 0), Case->Screen).center()).manhattanLength(), 2);
+    }
+    EXPECT_EQ(Child<QPushButton>(Form2, "BName")->font().pixelSize(), 13 * k);
+    EXPECT_EQ(Child<QPushButton>(Form2, "BName")->geometry(), QRect(134 * k, 88 * k, 82 * k, 25 * k));
+    // Pictures are whole blocks of their pixels.
+    const QImage background =
+        DrawMenuBackground(ResourcePicture(QStringLiteral(":/menu/Im_texture.png")),
+                           ResourcePicture(QStringLiteral(":/menu/Im_cherepok.png")),
+                           ResourcePicture(QStringLiteral(":/menu/Im_cherepok2.png")), {348, 307});
+    const QImage shown = Child<QLabel>(Form2, "Im_menu")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), background.size() * k);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(shown.pixel(x, y), background.pixel(x / k, y / k)) << x << "," << y;
+}
+
+}  // namespace tavrix::screens
