@@ -161,9 +161,10 @@ void TForm3::CreatePanels()
                 QPixmap::fromImage(Scale.Picture(ResourcePicture(QStringLiteral(":/game/Image2.png")), pInfa->size())),
                 pInfa->rect());
     TPanel* pRis = PlacedPanel(this, TPanelId::PRis, Layout.PRis);
-    const QImage logo = ResourcePicture(QStringLiteral(":/game/Image3.png"));
-    MakePicture(pRis, QPixmap::fromImage(logo.scaled(pRis->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
-                pRis->rect());
+    // The logo is stretched into its panel at the design size and grows from there like every picture.
+    const QImage logo = ResourcePicture(QStringLiteral(":/game/Image3.png"))
+                            .scaled(PanelSize(TPanelId::PRis), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    MakePicture(pRis, QPixmap::fromImage(Scale.Picture(logo, pRis->size())), pRis->rect());
 
     CreateRecordPanel();
     ApplyScaledStyle(this, Scale);

@@ -44,4 +44,41 @@ TEST(PacingOptionsTest, SecondsAndTheDisplayAreReadAndCheckedForSense)
     }
 }
 
+TEST(PacingOptionsTest, ScreenAndScaleOfTheGameWindow)
+{
+    const struct {
+        QStringList Arguments;
+        bool Read;
+        QSize Screen;
+        bool Auto;
+        double Factor;
+    } cases[] = {
+        {{}, true, {}, true, 1},
+        {{"--scale", "auto", "--screen", "3840x2160"}, true, {3840, 2160}, true, 1},
+        {{"--scale", "2.4"}, true, {}, false, 2.4},
+        {{"--scale=1", "--screen=1920x1080"}, true, {1920, 1080}, false, 1},
+        {{"--scale", "0.5"}, false},
+        {{"--scale"}, false},
+        {{"--screen", "1920"}, false},
+        {{"--screen", "0x600"}, false},
+        {{"--screen", "20000x600"}, false},
+        {{"--screen", "1920x1080", "--on-display"}, false},
+    };
+    for (const auto& c : cases) {
+        QCommandLineParser parser;
+        DescribeOptions(parser);
+        QString error;
+        const auto options = ReadOptions(parser, QStringList{"tavrix-pacing"} + c.Arguments, error);
+        const QString shown = c.Arguments.join(' ');
+        ASSERT_EQ(options.has_value(), c.Read) << qPrintable(shown) << ": " << qPrintable(error);
+        if (!c.Read) {
+            EXPECT_FALSE(error.isEmpty()) << qPrintable(shown);
+            continue;
+        }
+        EXPECT_EQ(options->Screen, c.Screen) << qPrintable(shown);
+        EXPECT_EQ(options->Scale.Auto, c.Auto) << qPrintable(shown);
+        EXPECT_DOUBLE_EQ(options->Scale.Factor, c.Factor) << qPrintable(shown);
+    }
+}
+
 }  // namespace tavrix::pacing

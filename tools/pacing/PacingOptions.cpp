@@ -1,5 +1,7 @@
 #include "tools/pacing/PacingOptions.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace tavrix::pacing {
@@ -8,6 +10,10 @@ namespace {
 
 const QString SecondsOption = QStringLiteral("seconds");
 const QString OnDisplayOption = QStringLiteral("on-display");
+const QString ScreenOption = QStringLiteral("screen");
+const QString ScaleOption = QStringLiteral("scale");
+// As large as a screen of today gets, and more.
+constexpr int LargestScreenSide = 16384;
 // Far below what a timer's int of milliseconds holds.
 constexpr double LongestSeconds = 3600;
 
@@ -26,7 +32,9 @@ const char* Description =
     "the pixels the play field handed to the screen per presented picture; threads the process's\n"
     "threads at the end. Sound effects are silent and the music player a fake.\n"
     "Exit status 0 when 64 ticks/s hold within 1% and the 99th percentile is within 2 ms of\n"
-    "15.625 ms, whatever the costs; 1 when not; 2 on a wrong command line.";
+    "15.625 ms, whatever the costs; 1 when not; 2 on a wrong command line.\n"
+    "--screen gives the offscreen screen a size and --scale the game window a scale, as the game's\n"
+    "--scale; tools/pacing/scale_cost.sh compares the scaled window's cost with the designed one's.";
 
 }  // namespace
 
@@ -37,6 +45,10 @@ void DescribeOptions(QCommandLineParser& parser)
     parser.addOption({SecondsOption, QStringLiteral("Measure for <N> seconds (default 10, at most 3600)."),
                       QStringLiteral("N"), QStringLiteral("10")});
     parser.addOption({OnDisplayOption, QStringLiteral("Play on the X display in DISPLAY, not offscreen.")});
+    parser.addOption({ScreenOption, QStringLiteral("An offscreen screen of <W>x<H> pixels (default the platform's)."),
+                      QStringLiteral("WxH")});
+    parser.addOption({ScaleOption, QStringLiteral("The game window's scale: auto (default) or 1 to 8, as the game's."),
+                      QStringLiteral("N"), QStringLiteral("auto")});
 }
 
 std::optional<TPacingOptions> ReadOptions(QCommandLineParser& parser, const QStringList& arguments, QString& error)
@@ -59,6 +71,22 @@ std::optional<TPacingOptions> ReadOptions(QCommandLineParser& parser, const QStr
     TPacingOptions options;
     options.Length = std::chrono::milliseconds(std::lround(seconds * 1000));
     options.OnDisplay = parser.isSet(OnDisplayOption);
+    if (parser.isSet(ScreenOption)) {
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(parser.value(ScreenOption));
+        options.Screen = size.hasMatch() ? QSize(size.captured(1).toInt(), size.captured(2).toInt()) : QSize();
+        if (options.Screen.isEmpty() || options.Screen.width() > LargestScreenSide ||
+            options.Screen.height() > LargestScreenSide || options.OnDisplay) {
+            error = QStringLiteral("--screen wants an offscreen screen's WxH, each from 1 to %1, not \"%2\"")
+                        .arg(LargestScreenSide)
+                        .arg(parser.value(ScreenOption));
+            return std::nullopt;
+        }
+    }
+    const std::optional<screens::TScaleOption> scale = screens::ParseScaleOption(parser.value(ScaleOption), error);
+    if (!scale)
+        return std::nullopt;
+    options.Scale = *scale;
     return options;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// The command line of tavrix-pacing: how long to measure.
+// The command line of tavrix-pacing: how long to measure, where, and at which scale.
 
 #include <QCommandLineParser>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
 #include <optional>
+
+#include "screens/ScaleChoice.h"
 
 namespace tavrix::pacing {
 
@@ -14,9 +17,13 @@ struct TPacingOptions {
     std::chrono::milliseconds Length{10'000};
     // On the display named by DISPLAY, as a player sees it, instead of the offscreen platform.
     bool OnDisplay = false;
+    // The offscreen screen's size; empty: the platform's own (800 x 800).
+    QSize Screen;
+    // The game window's scale, as the game's --scale.
+    screens::TScaleOption Scale;
 };
 
-// Adds the tool's description, --help, --seconds and --on-display to `parser`.
+// Adds the tool's description, --help, --seconds, --on-display, --screen and --scale to `parser`.
 void DescribeOptions(QCommandLineParser& parser);
 
 // The options in `arguments` (the program's name first); nothing, with the reason in `error`,

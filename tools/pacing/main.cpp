@@ -4,6 +4,7 @@
 // `tavrix-pacing --help` says what is counted.
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -18,6 +19,29 @@
 
 namespace tavrix::pacing {
 
+namespace {
+
+// The Qt platform the options ask for; an offscreen screen of another size is described in a file
+// in `folder`.
+QByteArray Platform(const std::optional<TPacingOptions>& options, const QTemporaryDir& folder)
+{
+    if (options && options->OnDisplay)
+        return "xcb";
+    if (!options || options->Screen.isEmpty())
+        return "offscreen";
+    QFile config(folder.filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        return "offscreen";
+    config.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+                     .arg(options->Screen.width())
+                     .arg(options->Screen.height())
+                     .toUtf8());
+    return "offscreen:configfile=" + QFile::encodeName(config.fileName());
+}
+
+}  // namespace
+
 int Run(int argc, char** argv)
 {
     // Read before the application exists: the options choose its platform.
@@ -28,7 +52,8 @@ int Run(int argc, char** argv)
     DescribeOptions(parser);
     QString error;
     const std::optional<TPacingOptions> options = ReadOptions(parser, arguments, error);
-    qputenv("QT_QPA_PLATFORM", options && options->OnDisplay ? "xcb" : "offscreen");
+    const QTemporaryDir screenFolder;
+    qputenv("QT_QPA_PLATFORM", Platform(options, screenFolder));
     screens::PresentWithoutSharedMemory();
     screens::TApplication app(argc, argv);
     if (parser.isSet(QStringLiteral("help")))
@@ -42,7 +67,7 @@ int Run(int argc, char** argv)
     // The game window reads the records file from the working folder: an empty one here.
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    screens::CreateWindows(std::make_unique<audio::TFakeMusicPlayer>(), storage::WorkingFolderPaths());
+    screens::CreateWindows(std::make_unique<audio::TFakeMusicPlayer>(), storage::WorkingFolderPaths(), options->Scale);
     const TPaceRun run = MeasurePace(options->Length);
     screens::DestroyWindows();
 
