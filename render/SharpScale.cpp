@@ -105,6 +105,9 @@ void TSharpScale::Draw(const QImage& picture, QImage& scaled, const QRect& area)
     const int lastRow = SourceSize.height() - 1;
     int upperRow = -1;
     int lowerRow = -1;
+    // Rows by address: asking the picture for each row would check its sharing every time.
+    uchar* const bits = scaled.bits();
+    const qsizetype stride = scaled.bytesPerLine();
     for (int y = part.top(); y <= part.bottom(); ++y) {
         const TTap tap = Down[static_cast<size_t>(y)];
         // Consecutive output rows mostly share their source rows: scale each source row once.
@@ -117,7 +120,7 @@ void TSharpScale::Draw(const QImage& picture, QImage& scaled, const QRect& area)
                 upperRow = tap.First;
             }
         }
-        auto* out = reinterpret_cast<uint32_t*>(scaled.scanLine(y));
+        auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
         if (tap.Weight == Whole) {
             std::copy(Upper.begin() + left, Upper.begin() + right + 1, out + left);
             continue;
