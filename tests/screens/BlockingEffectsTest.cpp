@@ -9,6 +9,7 @@
 
 #include "core/Rules.h"
 #include "render/PlayField.h"
+#include "screens/Scale.h"
 #include "tests/screens/WindowsFixture.h"
 
 namespace tavrix::screens {
@@ -26,6 +27,12 @@ bool ShownAsItIs(QWidget* widget, const QRect& area)
                                 .convertToFormat(QImage::Format_RGB32);
     const QImage now = widget->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     return onScreen == now;
+}
+
+// The maze as the play field shows it, at the field's scale on this screen.
+QRect ShownMaze(const QWidget* box)
+{
+    return TScale(static_cast<double>(box->width()) / core::FieldWidth).Rect(render::TPlayField::ChangingArea());
 }
 
 struct TAtStart {
@@ -48,8 +55,8 @@ public:
         Seen.push_back({std::string(stem), level->text(), score->text(), lives->text(),
                         ShownAsItIs(level, level->rect()) && ShownAsItIs(score, score->rect()) &&
                             ShownAsItIs(lives, lives->rect()),
-                        !Form3->ShownField().isNull() &&
-                            ShownAsItIs(Child<QWidget>(Form3, "GameBox"), render::TPlayField::ChangingArea())});
+                        !Form3->ShownField().isNull() && ShownAsItIs(Child<QWidget>(Form3, "GameBox"),
+                                                                     ShownMaze(Child<QWidget>(Form3, "GameBox")))});
     }
 
     std::vector<TAtStart> Seen;
