@@ -44,19 +44,20 @@ TCommandLine ReadCommandLine(const QStringList& arguments)
 {
     TParser line(arguments);
     if (!line.Understood)
-        return {false, BadUsageExitCode, QString(), line.ErrorText() + "\n\n" + line.Parser.helpText()};
+        return {false, BadUsageExitCode, QString(), line.ErrorText() + "\n\n" + line.Parser.helpText(), {}};
     if (line.Parser.isSet(line.Help))
-        return {false, 0, line.Parser.helpText(), QString()};
+        return {false, 0, line.Parser.helpText(), QString(), {}};
     if (line.Parser.isSet(line.Version))
-        return {false, 0, QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n',
-                QString()};
+        return {false,
+                0,
+                QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n',
+                QString(),
+                {}};
     QString error;
     const std::optional<TScaleOption> scale = ParseScaleOption(line.Parser.value(line.Scale), error);
     if (!scale)
-        return {false, BadUsageExitCode, QString(), error + "\n\n" + line.Parser.helpText()};
-    TCommandLine play;
-    play.Scale = *scale;
-    return play;
+        return {false, BadUsageExitCode, QString(), error + "\n\n" + line.Parser.helpText(), {}};
+    return {true, 0, QString(), QString(), *scale};
 }
 
 bool AsksOnlyForText(const QStringList& arguments)

@@ -220,6 +220,8 @@ run_inside() {
     root_had_records=no
     [ -e /rec.dat ] && root_had_records=yes
     check_bad_option
+    # At the designed size: the record panel's places below are those of the window at scale 1.
+    GameArgs=(--scale 1)
     start_program "$program" /
     check_menu
     play_to_record
