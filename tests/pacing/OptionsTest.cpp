@@ -57,12 +57,12 @@ TEST(PacingOptionsTest, ScreenAndScaleOfTheGameWindow)
         {{"--scale", "auto", "--screen", "3840x2160"}, true, {3840, 2160}, true, 1},
         {{"--scale", "2.4"}, true, {}, false, 2.4},
         {{"--scale=1", "--screen=1920x1080"}, true, {1920, 1080}, false, 1},
-        {{"--scale", "0.5"}, false},
-        {{"--scale"}, false},
-        {{"--screen", "1920"}, false},
-        {{"--screen", "0x600"}, false},
-        {{"--screen", "20000x600"}, false},
-        {{"--screen", "1920x1080", "--on-display"}, false},
+        {{"--scale", "0.5"}, false, {}, false, 0},
+        {{"--scale"}, false, {}, false, 0},
+        {{"--screen", "1920"}, false, {}, false, 0},
+        {{"--screen", "0x600"}, false, {}, false, 0},
+        {{"--screen", "20000x600"}, false, {}, false, 0},
+        {{"--screen", "1920x1080", "--on-display"}, false, {}, false, 0},
     };
     for (const auto& c : cases) {
         QCommandLineParser parser;
