@@ -95,9 +95,10 @@ void TSharpScale::ScaleRow(const QImage& picture, int y, int left, int right, ui
     }
 }
 
-void TSharpScale::Draw(const QImage& picture, QImage& scaled, const QRect& area)
+void TSharpScale::Draw(const QImage& picture, QImage& piece, const QRect& area, QPoint to)
 {
-    const QRect part = area & QRect(QPoint(0, 0), TargetSize) & scaled.rect();
+    const QPoint shift = to - area.topLeft();
+    const QRect part = area & QRect(QPoint(0, 0), TargetSize) & piece.rect().translated(-shift);
     if (part.isEmpty() || picture.size() != SourceSize)
         return;
     const int left = part.left();
@@ -106,8 +107,8 @@ void TSharpScale::Draw(const QImage& picture, QImage& scaled, const QRect& area)
     int upperRow = -1;
     int lowerRow = -1;
     // Rows by address: asking the picture for each row would check its sharing every time.
-    uchar* const bits = scaled.bits();
-    const qsizetype stride = scaled.bytesPerLine();
+    uchar* const bits = piece.bits();
+    const qsizetype stride = piece.bytesPerLine();
     for (int y = part.top(); y <= part.bottom(); ++y) {
         const TTap tap = Down[static_cast<size_t>(y)];
         // Consecutive output rows mostly share their source rows: scale each source row once.
@@ -120,9 +121,10 @@ void TSharpScale::Draw(const QImage& picture, QImage& scaled, const QRect& area)
                 upperRow = tap.First;
             }
         }
-        auto* out = reinterpret_cast<uint32_t*>(bits + y * stride);
+        // From the piece's first pixel of the part on: the rows are indexed by the scaled picture's x.
+        auto* out = reinterpret_cast<uint32_t*>(bits + (y + shift.y()) * stride) + (left + shift.x());
         if (tap.Weight == Whole) {
-            std::copy(Upper.begin() + left, Upper.begin() + right + 1, out + left);
+            std::copy(Upper.begin() + left, Upper.begin() + right + 1, out);
             continue;
         }
         const int next = std::min(tap.First + 1, lastRow);
@@ -131,7 +133,7 @@ void TSharpScale::Draw(const QImage& picture, QImage& scaled, const QRect& area)
             lowerRow = next;
         }
         for (int x = left; x <= right; ++x)
-            out[x] = Mix(Upper[static_cast<size_t>(x)], Lower[static_cast<size_t>(x)], tap.Weight);
+            out[x - left] = Mix(Upper[static_cast<size_t>(x)], Lower[static_cast<size_t>(x)], tap.Weight);
     }
 }
 

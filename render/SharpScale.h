@@ -27,7 +27,10 @@ public:
 
     // Redraws `area` of `scaled` from `picture`. Both are 32-bit pictures of one format (RGB32 or
     // premultiplied ARGB32) and of the sizes given at construction; `area` is clipped to `scaled`.
-    void Draw(const QImage& picture, QImage& scaled, const QRect& area);
+    void Draw(const QImage& picture, QImage& scaled, const QRect& area) { Draw(picture, scaled, area, area.topLeft()); }
+    // Draws `area` of the scaled picture into `piece` with its top-left corner at `to`: a part of
+    // the scaled picture without a whole one. `area` is clipped to the scaled picture and to `piece`.
+    void Draw(const QImage& picture, QImage& piece, const QRect& area, QPoint to);
 
 private:
     // An output pixel along one axis: Weight/256 of source pixel First, the rest of the next one.

@@ -12,8 +12,6 @@ namespace tavrix::screens {
 
 namespace {
 
-constexpr int Tile = 16;
-
 // The smallest rectangle of `area` in which `after` differs from `before`; empty when nothing does.
 QRect DifferingPart(const QImage& before, const QImage& after, const QRect& area)
 {
@@ -40,18 +38,8 @@ QRect DifferingPart(const QImage& before, const QImage& after, const QRect& area
     return top > bottom ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// Adds to `parts` where `after` differs from `before` within `area`, tile by tile, so that two
-// sprites far apart do not make one large rectangle.
-void AddDifferingParts(const QImage& before, const QImage& after, const QRect& area, std::vector<QRect>& parts)
-{
-    for (int y = area.top() / Tile * Tile; y <= area.bottom(); y += Tile) {
-        for (int x = area.left() / Tile * Tile; x <= area.right(); x += Tile) {
-            const QRect part = DifferingPart(before, after, QRect(x, y, Tile, Tile) & area);
-            if (!part.isEmpty())
-                parts.push_back(part);
-        }
-    }
-}
+// Pixels scaled at a time while painting: a band of them fits the cache.
+constexpr int PieceArea = 64 * 1024;
 
 int64_t AreaOf(const QRect& r)
 {
@@ -66,34 +54,28 @@ void TGameBox::FitTo(const QImage& picture)
 {
     if (size() == picture.size()) {
         Scale.reset();
-        ScaledFrom = QImage();
-        Scaled = QImage();
+        OnScreen = QImage();
         return;
     }
-    if (!Scale || Scale->Source() != picture.size() || Scale->Target() != size()) {
+    if (!Scale || Scale->Source() != picture.size() || Scale->Target() != size())
         Scale.emplace(picture.size(), size());
-        Scaled = QImage(size(), QImage::Format_RGB32);
-    }
-    ScaledFrom = QImage(picture.size(), QImage::Format_RGB32);
+    OnScreen = QImage(picture.size(), QImage::Format_RGB32);
 }
 
-std::vector<QRect> TGameBox::Rescale(const QImage& picture, const QRegion& area, bool fresh)
+std::vector<QRect> TGameBox::ScaledChanges(const QImage& picture, const QRegion& area, bool fresh)
 {
-    // Scaling costs the square of the scale per pixel: only what really differs is scaled again.
+    // Scaling costs the square of the scale per pixel: only what really differs is painted again,
+    // with the scaled pixels on its edges, which mix in its neighbours.
     std::vector<QRect> parts;
     for (const QRect& r : area) {
-        if (fresh)
-            parts.push_back(r);
-        else
-            AddDifferingParts(ScaledFrom, picture, r, parts);
+        const QRect part = fresh ? r : DifferingPart(OnScreen, picture, r);
+        if (!part.isEmpty())
+            parts.push_back(part);
     }
-    for (const QRect& part : parts)
-        render::Blit(ScaledFrom, part.topLeft(), picture, part, render::TCopyMode::SrcCopy);
-    // Scaled once every part is in: a scaled pixel on a part's edge mixes in its neighbours.
     std::vector<QRect> reaches;
     for (const QRect& part : parts) {
+        render::Blit(OnScreen, part.topLeft(), picture, part, render::TCopyMode::SrcCopy);
         reaches.push_back(Scale->Reach(part));
-        Scale->Draw(ScaledFrom, Scaled, reaches.back());
     }
     return reaches;
 }
@@ -110,7 +92,7 @@ void TGameBox::Present(const QImage& picture, const QRegion& changed)
     const QRegion area = fresh ? QRegion(picture.rect()) : changed.intersected(picture.rect());
     ++PresentCount;
     const std::vector<QRect> shown =
-        Scale ? Rescale(picture, area, fresh) : std::vector<QRect>(area.begin(), area.end());
+        Scale ? ScaledChanges(picture, area, fresh) : std::vector<QRect>(area.begin(), area.end());
     // Rectangle by rectangle: the screen is handed the bounding box of whatever is repainted at once.
     for (const QRect& r : shown) {
         PixelCount += AreaOf(r);
@@ -135,10 +117,23 @@ void TGameBox::paintEvent(QPaintEvent* event)
 {
     if (!Picture || Picture->isNull())
         return;
-    const QImage& shown = Scale ? Scaled : *Picture;
     QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(r.topLeft(), shown, r);
+    for (const QRect& r : event->region()) {
+        if (!Scale) {
+            painter.drawImage(r.topLeft(), *Picture, r);
+            continue;
+        }
+        // Scaled as it is painted, band by band into a small picture that stays in the cache on its way.
+        const int rows = std::clamp(PieceArea / r.width(), 1, r.height());
+        Piece.resize(static_cast<size_t>(r.width()) * static_cast<size_t>(rows));
+        for (int top = r.top(); top <= r.bottom(); top += rows) {
+            const QRect band(r.left(), top, r.width(), std::min(rows, r.bottom() + 1 - top));
+            QImage piece(reinterpret_cast<uchar*>(Piece.data()), band.width(), band.height(),
+                         static_cast<qsizetype>(sizeof(uint32_t)) * band.width(), QImage::Format_RGB32);
+            Scale->Draw(*Picture, piece, band, {0, 0});
+            painter.drawImage(band.topLeft(), piece);
+        }
+    }
 }
 
 }  // namespace tavrix::screens

@@ -1,7 +1,7 @@
 #pragma once
 // The play field on the game window: shows the picture last presented to it over the box's whole
-// size, painting straight from that picture or, in a box larger or smaller than it, from a copy
-// scaled sharply (render/SharpScale.h) and kept up to date with it.
+// size, painting straight from that picture or, in a box larger or smaller than it, scaling what
+// it paints sharply (render/SharpScale.h).
 
 #include <QImage>
 #include <QRegion>
@@ -37,14 +37,14 @@ protected:
 
 private:
     void FitTo(const QImage& picture);
-    // Brings the scaled copy up to date with `area` of the picture; gives what it redrew.
-    std::vector<QRect> Rescale(const QImage& picture, const QRegion& area, bool fresh);
+    // What `area` of the picture, newly presented, changes on the screen at the box's scale.
+    std::vector<QRect> ScaledChanges(const QImage& picture, const QRegion& area, bool fresh);
 
     const QImage* Picture = nullptr;
-    // At a scale: the picture as the scaled copy shows it, and the copy.
+    // At a scale: the picture as the screen shows it now, and the scaled pixels being painted.
     std::optional<render::TSharpScale> Scale;
-    QImage ScaledFrom;
-    QImage Scaled;
+    QImage OnScreen;
+    std::vector<uint32_t> Piece;
     int64_t PresentCount = 0;
     int64_t PixelCount = 0;
 };

@@ -110,7 +110,12 @@ TEST(SharpScale, RedrawingWhatAChangeReachesGivesTheWholePicture)
             TSharpScale scale(source, target);
             const QRect reach = scale.Reach(change);
             scale.Draw(picture, shown, reach);
-            ASSERT_EQ(shown, Scaled(picture, target)) << target.width() << " " << change.x() << "," << change.y();
+            const QImage whole = Scaled(picture, target);
+            ASSERT_EQ(shown, whole) << target.width() << " " << change.x() << "," << change.y();
+            // The same part drawn on its own into a picture of its size.
+            QImage piece(reach.size(), QImage::Format_RGB32);
+            scale.Draw(picture, piece, reach, {0, 0});
+            EXPECT_EQ(piece, whole.copy(reach)) << target.width() << " " << change.x() << "," << change.y();
             // A change redraws its own blocks and the pixels on their edges, not more.
             const double kx = double(target.width()) / source.width();
             const double ky = double(target.height()) / source.height();

@@ -22,7 +22,7 @@ namespace tavrix::pacing {
 namespace {
 
 // The Qt platform the options ask for; an offscreen screen of another size is described in a file
-// in `folder`.
+// in `folder`. Empty when that file cannot be written.
 QByteArray Platform(const std::optional<TPacingOptions>& options, const QTemporaryDir& folder)
 {
     if (options && options->OnDisplay)
@@ -31,7 +31,7 @@ QByteArray Platform(const std::optional<TPacingOptions>& options, const QTempora
         return "offscreen";
     QFile config(folder.filePath(QStringLiteral("screen.json")));
     if (!config.open(QIODevice::WriteOnly))
-        return "offscreen";
+        return {};
     config.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
                                 "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
                      .arg(options->Screen.width())
@@ -53,7 +53,13 @@ int Run(int argc, char** argv)
     QString error;
     const std::optional<TPacingOptions> options = ReadOptions(parser, arguments, error);
     const QTemporaryDir screenFolder;
-    qputenv("QT_QPA_PLATFORM", Platform(options, screenFolder));
+    const QByteArray platform = Platform(options, screenFolder);
+    if (platform.isEmpty()) {
+        std::fprintf(stderr, "tavrix-pacing: cannot describe the offscreen screen in %s\n",
+                     qUtf8Printable(screenFolder.path()));
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
     screens::PresentWithoutSharedMemory();
     screens::TApplication app(argc, argv);
     if (parser.isSet(QStringLiteral("help")))

@@ -4,13 +4,13 @@
 # platform and on an X server of each size (xvfb-run). Prints each measurement and, per platform,
 # the ratio of the cpu figures; exit status 1 when a ratio is above 1.5 or 64 ticks/s do not hold.
 #
-# Usage: scale_cost.sh <tavrix-pacing> [seconds per measurement, default 10] [rounds, default 1]
+# Usage: scale_cost.sh <tavrix-pacing> [seconds per measurement, default 30] [rounds, default 3]
 set -euo pipefail
 
 [ $# -ge 1 ] || { echo "usage: $0 <tavrix-pacing> [seconds] [rounds]" >&2; exit 2; }
 pacing=$(realpath "$1")
-seconds=${2:-10}
-rounds=${3:-1}
+seconds=${2:-30}
+rounds=${3:-3}
 readonly Limit=1.5
 
 # measure <platform> <width> <height> <scale>: one line of figures
@@ -29,8 +29,11 @@ field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 status=0
 for platform in offscreen xvfb; do
     small=0 large=0
-    for _ in $(seq "$rounds"); do
-        for run in "1920 1080 1" "3840 2160 auto"; do
+    for round in $(seq "$rounds"); do
+        # The order flips every round, so that a machine growing busier favours neither.
+        runs=("1920 1080 1" "3840 2160 auto")
+        [ $((round % 2)) -eq 0 ] && runs=("3840 2160 auto" "1920 1080 1")
+        for run in "${runs[@]}"; do
             read -r w h scale <<<"$run"
             line=$(measure "$platform" "$w" "$h" "$scale")
             echo "$platform ${w}x${h} scale=$scale $line"
