@@ -9,23 +9,17 @@
 set -euo pipefail
 
 readonly ScreenW=1280 ScreenH=1024
-readonly SplashSize=228x165 MenuSize=358x317
-# "старт" is 82 x 25 at (134, 88) of the menu's client area, inside a 5-pixel border.
-readonly StartX=$((5 + 134 + 82 / 2)) StartY=$((5 + 88 + 25 / 2))
 # A corner of the brick background, outside the play field.
 readonly BrickArea=200x200+0+0
 readonly SteeringKeys=(Left Up Right Down Left Up)
 Here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly Here
-
-say() { echo "e2e: $*"; }
+TestName=e2e
+# The game's process and windows: start_program, game_running, wait_until, window_shown, fail, ...
+. "$Here/game_windows.sh"
 
 # ---------------------------------------------------------------------------------------------
 # Outside: check the tools, make the working folder, start an X server and run the session in it.
-
-need_tool() {
-    command -v "$1" >/dev/null || { echo "e2e: FAIL: '$1' is missing (Debian package $2)" >&2; exit 1; }
-}
 
 # Prints an area of the game screen as ImageMagick geometry (WxH+X+Y), from the game's own layout.
 screen_area() {
@@ -71,76 +65,7 @@ run_outside() {
 }
 
 # ---------------------------------------------------------------------------------------------
-# Inside the X server: the game process.
-
-game_pid="" game_rc=""
-
-# True while the game runs; once it has ended, game_rc holds its exit code.
-game_running() {
-    [ -n "$game_pid" ] && [ -z "$game_rc" ] || return 1
-    kill -0 "$game_pid" 2>/dev/null && return 0
-    game_rc=0
-    wait "$game_pid" || game_rc=$?
-    return 1
-}
-
-stop_game() {
-    game_running || return 0
-    kill -TERM "$game_pid" 2>/dev/null || true
-    for _ in $(seq 20); do
-        game_running || return 0
-        sleep 0.1
-    done
-    kill -KILL "$game_pid" 2>/dev/null || true
-}
-
-fail() {
-    echo "e2e: FAIL: $*" >&2
-    if [ -s "$work/game.err" ]; then
-        echo "e2e: the game's error output ends with:" >&2
-        tail -n 20 "$work/game.err" | sed 's/^/e2e:   /' >&2
-    fi
-    exit 1
-}
-
-# Polls a condition every 0.1 s; fails at the deadline, or at once when the game ends first.
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        game_running || fail "the game ended with exit code $game_rc while waiting for $what"
-        [ "$SECONDS" -lt "$deadline" ] || fail "no $what within $seconds s"
-        sleep 0.1
-    done
-}
-
-# ---------------------------------------------------------------------------------------------
 # Inside the X server: windows, pictures and sound.
-
-# Sets shown_window to a mapped window whose title is exactly $1 and, when $2 is given, whose size
-# is $2: the splash, the menu and the game window are all titled Tavrix.
-window_shown() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        if [ -z "${2:-}" ] || [ "$(window_geometry "$id" | cut -d' ' -f2)" = "$2" ]; then
-            shown_window=$id
-            return 0
-        fi
-    done
-    return 1
-}
-
-window_gone() {
-    ! window_shown "$@"
-}
-
-# Prints a window's place and size as "X,Y WxH".
-window_geometry() {
-    xdotool getwindowgeometry --shell "$1" | awk -F= '
-        $1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
-        END { print x "," y " " w "x" h }'
-}
 
 expect_size() {
     local window=$1 size=$2 what=$3 geometry
@@ -179,14 +104,9 @@ area_stats() {
 # Inside the X server: the session, step by step.
 
 start_game() {
-    export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
-    export XDG_RUNTIME_DIR=$work/runtime
-    # Only matters in a sanitizer build: leaks that belong to system libraries, not to the game.
-    export LSAN_OPTIONS=suppressions=$Here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
     # At the designed size: the places checked below are those of the window at scale 1.
-    (cd / && exec "$1" --scale 1) >"$work/game.out" 2>"$work/game.err" &
-    game_pid=$!
+    GameArgs=(--scale 1)
+    start_program "$1" /
     say "started $1 from / on display $DISPLAY"
 }
 
@@ -216,7 +136,7 @@ pass_splash_and_menu() {
 
 start_from_menu() {
     sound_at_start=$(sound_bytes)
-    xdotool mousemove --window "$menu_window" "$StartX" "$StartY" click 1
+    xdotool mousemove --window "$menu_window" "$MenuButtonX" "$StartY" click 1
     wait_until 10 "game window titled Tavrix after clicking the start button" window_shown Tavrix "${ScreenW}x${ScreenH}"
     game_window=$shown_window
     local geometry
