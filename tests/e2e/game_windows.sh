@@ -86,6 +86,13 @@ wait_for_end() {
     ended_after=$((($(date +%s%N) - start) / 1000000))
 }
 
+# Expects the game to end with exit code 0 within $2 seconds (10 unless given) of $1, what was done.
+expect_clean_end() {
+    local what=$1 within=${2:-10}
+    wait_for_end "$within" || { stop_game; fail "the game still runs $within s after $what"; }
+    [ "$game_rc" -eq 0 ] || fail "the game ended with exit code $game_rc after $what, expected 0"
+}
+
 # Prints a window's place and size as "X,Y WxH".
 window_geometry() {
     xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '

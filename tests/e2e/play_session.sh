@@ -173,12 +173,7 @@ steer_and_watch() {
 
 quit_with_escape() {
     xdotool key Escape
-    local deadline=$((SECONDS + 10))
-    while game_running; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs 10 s after Esc"
-        sleep 0.1
-    done
-    [ "$game_rc" -eq 0 ] || fail "the game ended with exit code $game_rc after Esc, expected 0"
+    expect_clean_end Esc
     say "Esc ended the game with exit code 0"
 }
 

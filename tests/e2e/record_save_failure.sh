@@ -79,12 +79,7 @@ close_box_and_leave() {
     box_shown && fail "the message box is still shown beside the menu"
     say "the box closed and the menu is back"
     xdotool mousemove --window "$menu_window" "$ExitX" "$ExitY" click 1
-    local deadline=$((SECONDS + 10))
-    while game_running; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs 10 s after \"выход\""
-        sleep 0.1
-    done
-    [ "$game_rc" -eq 0 ] || fail "the game ended with exit code $game_rc after \"выход\", expected 0"
+    expect_clean_end '"выход"'
     say "\"выход\" ended the game with exit code 0"
 }
 

@@ -87,11 +87,10 @@ run_outside() {
 # Inside the X server: one run of the game for each case.
 
 # Sends $2 to the game and expects exit code 0 within $3 seconds and rec.dat as it was.
-expect_clean_end() {
+expect_signal_end() {
     local what=$1 signal=$2 within=$3
     kill "-$signal" "$game_pid"
-    wait_for_end "$within" || { stop_game; fail "$what: the game still runs $within s after SIG$signal"; }
-    [ "$game_rc" -eq 0 ] || fail "$what: the game ended with exit code $game_rc after SIG$signal, expected 0"
+    expect_clean_end "SIG$signal ($what)" "$within"
     cmp -s "$work/play/rec.dat" "$work/rec.dat.before" || fail "$what: rec.dat changed"
     [ "$(ls "$work/play")" = "$(printf '%s\n' Muzik rec.dat tavrix)" ] || fail "$what: the game left files beside it"
     say "$what: SIG$signal ended the game after ${ended_after} ms with exit code 0, rec.dat unchanged"
@@ -140,7 +139,7 @@ run_case() {
     local what=$1 reach=$2 signal=$3 within=$4
     start_program "$work/play/tavrix" /
     "$reach"
-    expect_clean_end "$what" "$signal" "$within"
+    expect_signal_end "$what" "$signal" "$within"
 }
 
 run_inside() {

@@ -8,19 +8,11 @@
 #include <set>
 #include <vector>
 
+#include "tools/art_sprites/Colours.h"
+
 namespace tavrix::assets {
-inline constexpr QRgb Black = 0xff000000;
-inline constexpr QRgb White = 0xffffffff;
-inline constexpr QRgb Red = 0xffff0000;
-inline constexpr QRgb Yellow = 0xffffff00;
-inline constexpr QRgb Azure = 0xff0080ff;
-inline constexpr QRgb MediumBlue = 0xff0060ff;
-inline constexpr QRgb Cyan = 0xff00ffff;
-inline constexpr QRgb Green = 0xff00ff00;
-inline constexpr QRgb Blue = 0xff0000ff;
-inline constexpr QRgb TokenBlue = 0xff2020ff;
-inline constexpr QRgb DarkGreen = 0xff006000;
-inline constexpr QRgb GreyOlive = 0xffa0a080;
+// The palette the pictures are drawn in, named as the generator names it.
+using namespace art::sprites::colours;
 
 enum TBand { PlayerBand = 0, GuardBand = 1, TileBand = 2, InvulnerableBand = 3 };
 
