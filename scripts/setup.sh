@@ -20,7 +20,8 @@ tavrix_missing_packages() {
   # Node.js may come from elsewhere than Debian (its npm then conflicts with Debian's): a working
   # npm command is what counts.
   command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
-  printf '%s\n' "${missing[@]}"
+  # printf with no arguments would still print one empty line, read back as one missing package.
+  [ "${#missing[@]}" -eq 0 ] || printf '%s\n' "${missing[@]}"
 }
 
 tavrix_as_root() {
