@@ -127,14 +127,15 @@ finish() {
     reverse silence 1 0.002 0.1% fade h 0.015 reverse "${squeeze[@]}" norm -1
 }
 
-# money: a tiny bell struck once (B6 with partials at 1.5x and 2.76x, falling fast) over a 12 ms tick of bright noise.
+# money: a small bell struck once: A5 (in the tune's key, under the ear's
+# harshest band) with soft partials at 2.76x and 5.4x that die faster, all
+# gone within a tenth of a second; no noise, so the top stays soft.
 make_money() {
-  ring coin1 0.12 sine 1976 0.30
-  ring coin2 0.12 sine 2960 0.16
-  ring coin3 0.12 sine 5450 0.07
-  burst tick 0.12 whitenoise 0.012
-  shape tick highpass 4000
-  mix money 0.45 coin1 0.25 coin2 0.15 coin3 0.15 tick
+  ring coin1 0.11 sine 880 0.15
+  ring coin2 0.11 sine 2429 0.06
+  ring coin3 0.11 sine 4752 0.03
+  mix money 0.82 coin1 0.14 coin2 0.04 coin3
+  shape money fade q 0.002
   finish money money
 }
 
@@ -292,34 +293,80 @@ make_ai() {
   finish ai ai
 }
 
-# smeh: the guards laugh at the caught player: a cackle of ten "ha"s (about ten a second) falling from 410 to 250 Hz, a deep voice an octave under it and 15 ms behind, in a small room.
+# ha <part> <start> <voiced seconds> <f0 from> <f0 to> <level>: one "ha" of
+# a laugh: a breath drawn in to it, a voiced burst whose pitch rises a little
+# and then falls, and the breath going out of it into the next.
+ha() {
+  local name=$1 at=$2 len=$3 from=$4 to=$5 level=$6 lead=0.045 out=0.07
+  synth_part "$name.in" synth "$(calc "$lead + 0.01")" pinknoise vol 0.5 \
+    fade q "$lead" "$(calc "$lead + 0.01")" 0.01 pad "$at"
+  synth_part "$name.out" synth "$out" pinknoise vol 0.5 fade q 0.02 "$out" "$(calc "$out - 0.02")" \
+    pad "$(calc "$at + $lead + $len * 0.75")"
+  glide "$name.v" sawtooth "0:$from" "$(calc "$len * 0.3"):$(calc "$from * 1.04")" "$len:$to"
+  shape "$name.v" fade q 0.01 "$len" "$(calc "$len * 0.6")" pad "$(calc "$at + $lead")"
+  mix "$name" "$(calc "$level * 0.25")" "$name.in" "$(calc "$level * 0.2")" "$name.out" \
+    "$(calc "$level * 0.55")" "$name.v"
+}
+
+# laugh <part> <pitch factor> <delay> <start:voiced:f0 from:f0 to:level>...:
+# a laugh of the given "ha"s, every pitch scaled and every start moved by the
+# delay; room left after it for the resonators to ring out.
+laugh() {
+  local name=$1 factor=$2 delay=$3 parts=() i=0 at len from to level
+  shift 3
+  for syllable in "$@"; do
+    IFS=: read -r at len from to level <<<"$syllable"
+    ha "$name.$i" "$(calc "$at + $delay")" "$len" "$(calc "$from * $factor")" "$(calc "$to * $factor")" "$level"
+    parts+=(1 "$name.$i")
+    i=$((i + 1))
+  done
+  mix "$name" "${parts[@]}"
+  shape "$name" pad 0 0.15
+}
+
+# smeh: the guards laugh at the caught player: seven "ha"s that come quicker
+# (205, 165, 135, 120 ms apart) and then slow down again (125, 175 ms), each
+# lower than the one before (330 falling to 238 Hz, the last held and sinking
+# to 165), breath between them; a deep voice an octave under the first, 10 ms
+# behind, in a small room.
 make_smeh() {
-  cackle lead 10 410 250 0.092 0.118 0.060 0
+  local syllables=(0.000:0.090:330:285:1.00 0.205:0.080:312:270:0.85 0.370:0.070:295:255:0.75
+    0.505:0.062:280:242:0.70 0.625:0.062:266:230:0.68 0.750:0.070:252:216:0.72 0.925:0.190:238:165:0.80)
+  laugh lead 1 0 "${syllables[@]}"
   vowel lead.v lead 760 1220 2600
-  cackle second 10 205 125 0.092 0.118 0.062 0.015
-  vowel second.v second 600 1000 2300
-  mix smeh 0.62 lead.v 0.38 second.v
-  shape smeh gain -n -3 overdrive 5 gain -n -6 pad 0 0.2 reverb 25 50 40
+  laugh deep 0.5 0.01 "${syllables[@]}"
+  vowel deep.v deep 600 1000 2300
+  mix smeh 0.6 lead.v 0.4 deep.v
+  shape smeh gain -n -3 overdrive 5 gain -n -6 pad 0 0.2 reverb 15 50 30
   finish smeh smeh
 }
 
-# hana: doom: two low horn stabs on D, then a diminished chord (D F G#) that sinks a semitone as it dies, over a drum.
+# horn <part> <seconds> <start> <release> <note>: a dark, round horn: a saw
+# and a triangle kept under 1.4 kHz, swelling in over 25 ms.
+horn() {
+  synth_part "$1" synth "$2" sawtooth "$5" synth "$2" triangle mix "$5" vol 0.5 lowpass 1400 lowpass 2000 \
+    fade q 0.025 "$2" "$4" pad "$3"
+}
+
+# hana: doom: two horn stabs on D (D3 and D4), then a D minor chord (D3 F3 A3
+# D4) held still over a low D and a soft drum, dying away in a moderate room.
 make_hana() {
-  brass d1 0.15 0.00 0.05 D2
-  brass d2 0.15 0.00 0.05 D3
-  brass d3 0.15 0.22 0.05 D2
-  brass d4 0.15 0.22 0.05 D3
-  brass t1 1.00 0.44 0.8 D2:C#2
-  brass t2 1.00 0.44 0.8 G#2:G2
-  brass t3 1.00 0.44 0.8 D3:C#3
-  brass t4 1.00 0.44 0.8 F3:E3
-  ring drum 1.4 sine 70:45 0.9 0.44
-  mix stabs 0.25 d1 0.25 d2 0.25 d3 0.25 d4
-  mix doom 0.3 t1 0.25 t2 0.25 t3 0.2 t4
-  shape doom tremolo 5 35
-  mix hana 0.4 stabs 0.45 doom 0.15 drum
-  shape hana pad 0 0.2 reverb 50 60 70
-  finish hana hana -10
+  horn d1 0.16 0.00 0.06 D3
+  horn d2 0.16 0.00 0.06 D4
+  horn d3 0.16 0.22 0.06 D3
+  horn d4 0.16 0.22 0.06 D4
+  horn t1 1.08 0.44 0.75 D3
+  horn t2 1.08 0.44 0.75 F3
+  horn t3 1.08 0.44 0.75 A3
+  horn t4 1.08 0.44 0.75 D4
+  synth_part bass synth 1.08 sine D2 vol 0.5 fade q 0.02 1.08 0.75 pad 0.44
+  ring drum 1.2 sine 70:45 0.8 0.44
+  mix stab1 0.5 d1 0.5 d2
+  mix stab2 0.5 d3 0.5 d4
+  mix chord 0.28 t1 0.24 t2 0.24 t3 0.24 t4
+  mix hana 0.2 stab1 0.2 stab2 0.4 chord 0.12 bass 0.08 drum
+  shape hana pad 0 0.2 reverb 30 50 40
+  finish hana hana
 }
 
 # wah <part> <seconds> <release> <start> <points...>: one note of a muted

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "SoundMeasures.h"
@@ -26,6 +27,20 @@ TWav Bursts(const std::vector<double>& pitches, double burst, double gap)
             const double phase = std::fmod(pitches[n] * static_cast<double>(i) / Rate, 1.0);
             wav.Samples[start + i] = static_cast<std::int16_t>(12000 * (2 * phase - 1));
         }
+    }
+    return wav;
+}
+
+// A mono second of sines: hz and amplitude (of full scale) of each.
+TWav Tones(const std::vector<std::pair<double, double>>& tones)
+{
+    TWav wav{.Channels = 1, .SampleRate = Rate, .BitsPerSample = 16, .Samples = {}};
+    wav.Samples.resize(Rate);
+    for (std::size_t i = 0; i < wav.Samples.size(); ++i) {
+        double sum = 0;
+        for (const auto& [hz, amplitude] : tones)
+            sum += amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / Rate);
+        wav.Samples[i] = static_cast<std::int16_t>(std::lround(32767 * sum));
     }
     return wav;
 }
@@ -68,6 +83,37 @@ TEST(FundamentalHz, IsZeroForNoiseSilenceAndTooShortAStretch)
     const TWav silence = Bursts({}, 0.2, 1.0);
     EXPECT_EQ(FundamentalHz(silence, 0.0, 0.15), 0);
     EXPECT_EQ(FundamentalHz(Bursts({440}, 0.2, 1.0), 0.05, 0.06), 0);
+}
+
+TEST(BandLevelDb, HoldsWhatLiesInTheBandAndNothingFromBesideIt)
+{
+    const TWav wav = Tones({{880, 0.5}, {2000, 0.05}});
+    const double half = 20 * std::log10(0.5 / std::numbers::sqrt2);
+    EXPECT_NEAR(BandLevelDb(wav, 500, 1000), half, 0.3);
+    EXPECT_NEAR(BandLevelDb(wav, 1000, 4000), half - 20, 0.3) << "the loud tone 120 Hz under the band leaks in";
+    EXPECT_LT(BandLevelDb(wav, 4000, 16000), half - 80);
+    EXPECT_NEAR(BandLevelDb(wav, 0, 22050), 10 * std::log10(0.125 + 0.00125), 0.3);
+}
+
+TEST(Spectrum, FindsTheLinesOfAChordAndHowFarTheyStandOverTheFloor)
+{
+    TWav chord = Tones({{146.83, 0.2}, {174.61, 0.15}, {220.0, 0.1}});
+    const TSpectrum clean = SpectrumAt(chord, 0.5, 8192);
+    const std::vector<double> lines = StrongestLinesHz(clean, 60, 1000, 3);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NEAR(lines[0], 146.83, 0.5);
+    EXPECT_NEAR(lines[1], 174.61, 0.5);
+    EXPECT_NEAR(lines[2], 220.0, 0.5);
+    EXPECT_GT(LineOverFloorDb(clean, 220.0, 50, 1000), 60);
+
+    unsigned seed = 1;
+    for (auto& sample : chord.Samples) {
+        seed = seed * 1103515245u + 12345u;
+        sample = static_cast<std::int16_t>(sample + static_cast<int>(seed >> 16) % 8000 - 4000);
+    }
+    const TSpectrum noisy = SpectrumAt(chord, 0.5, 8192);
+    EXPECT_LT(LineOverFloorDb(noisy, 220.0, 50, 1000), 45) << "noise at -23 dB fills the floor";
+    EXPECT_NEAR(StrongestLinesHz(noisy, 60, 1000, 1).front(), 146.83, 0.5);
 }
 
 TEST(SemitonesAbove, CountsTwelveToTheOctave)
