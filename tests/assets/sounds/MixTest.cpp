@@ -56,8 +56,8 @@ TWav Repeated(const TWav& effect, double every, double seconds)
     for (std::size_t at = 0; at < stream.Samples.size(); ++at) {
         const std::size_t into = at % step;
         if (into < effect.Frames())
-            stream.Samples[at] = static_cast<std::int16_t>(effect.Samples[into * static_cast<std::size_t>(effect.Channels)] *
-                                                           audio::EffectVolume / 128);
+            stream.Samples[at] = static_cast<std::int16_t>(
+                effect.Samples[into * static_cast<std::size_t>(effect.Channels)] * audio::EffectVolume / 128);
     }
     return stream;
 }
@@ -79,12 +79,14 @@ TEST(CoinsOverTheMusic, StayOutOfTheHarshBandAndSoftAtTheTop)
     for (const double perSecond : {10.0, 12.8}) {
         const TWav coins = Repeated(coin, 1 / perSecond, ListenSeconds);
         for (const auto& band : bands) {
-            SCOPED_TRACE(testing::Message() << perSecond << " coins a second, " << band.LowHz << " to " << band.HighHz
-                                            << " Hz");
-            const double over = BandLevelDb(coins, band.LowHz, band.HighHz) - BandLevelDb(tune, band.LowHz, band.HighHz);
+            SCOPED_TRACE(testing::Message()
+                         << perSecond << " coins a second, " << band.LowHz << " to " << band.HighHz << " Hz");
+            const double over =
+                BandLevelDb(coins, band.LowHz, band.HighHz) - BandLevelDb(tune, band.LowHz, band.HighHz);
             EXPECT_LE(over, band.MostDbOverMusic);
         }
-        EXPECT_GE(BandLevelDb(coins, 500, 1000) - BandLevelDb(tune, 500, 1000), 6) << "the coin is not heard over the tune under that band";
+        EXPECT_GE(BandLevelDb(coins, 500, 1000) - BandLevelDb(tune, 500, 1000), 6)
+            << "the coin is not heard over the tune under that band";
     }
 }
 
