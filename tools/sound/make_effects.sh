@@ -327,7 +327,7 @@ laugh() {
 # smeh: the guards laugh at the caught player: seven "ha"s that come quicker
 # (205, 165, 135, 120 ms apart) and then slow down again (125, 175 ms), each
 # lower than the one before (330 falling to 238 Hz, the last held and sinking
-# to 165), breath between them; a deep voice an octave under the first, 10 ms
+# to 165), breath between them; a deep voice an octave under it, 10 ms
 # behind, in a small room.
 make_smeh() {
   local syllables=(0.000:0.090:330:285:1.00 0.205:0.080:312:270:0.85 0.370:0.070:295:255:0.75
