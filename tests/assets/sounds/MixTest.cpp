@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -32,9 +33,13 @@ TWav RenderedTune(double seconds)
     audio::TTuneLoop loop;
     {
         audio::TTuneRenderer renderer(file.readAll(), audio::TSdlMusicPlayer::DefaultSoundFont, loop);
-        while (!loop.Complete())
+        // A loaded machine renders it in seconds; a renderer that never ends is a fault.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!loop.Complete() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    if (!loop.Complete())
+        throw std::runtime_error("the tune was not rendered within two minutes");
     if (loop.Failure() != audio::TTuneLoop::TFailure::None)
         throw std::runtime_error("the tune was not rendered: " + loop.FailureText());
     TWav tune{.Channels = 2, .SampleRate = audio::TTuneLoop::Rate, .BitsPerSample = 16, .Samples = {}};
