@@ -9,6 +9,7 @@
 
 #include "core/GameHost.h"
 #include "render/Sprites.h"
+#include "tools/sim/Digest.h"
 
 namespace tavrix::sim {
 
@@ -22,13 +23,16 @@ public:
     int MenuReturns = 0;
     bool RecordRuleAnswer = false;  // what IsNewRecord answers
     bool PauseBanner = false;
+    // Everything sent out, in order, when a fingerprint of the game is asked for.
+    bool Digesting = false;
+    TDigest Stream;
 
     const std::string& Label(core::TGameLabel label) const { return Labels[static_cast<int>(label)]; }
 
     void ShowLabel(core::TGameLabel label, std::string_view text) override;
     void SwitchTimer(core::TGameTimer timer, bool on) override;
     bool TimerOn(core::TGameTimer timer) const override { return Timers[static_cast<int>(timer)]; }
-    void ShowPauseBanner(bool shown) override { PauseBanner = shown; }
+    void ShowPauseBanner(bool shown) override;
     void FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames) override;
     void DrawMaze(const core::TGameState& state) override;
     void DrawPlayer(core::TGameState& state) override;
@@ -39,6 +43,10 @@ public:
     void ShowRecordEntry() override;
     void ReturnToMenu() override;
     void DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t y) override;
+
+private:
+    // One message of the rules into the fingerprint: its kind and its arguments.
+    void Note(int64_t kind, int64_t a = 0, int64_t b = 0);
 };
 
 }  // namespace tavrix::sim

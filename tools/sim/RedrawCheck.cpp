@@ -45,6 +45,8 @@ public:
     void PresentFrame() override
     {
         TDrawingHost::PresentFrame();
+        if (Digesting)
+            Stream.AddBytes(Presented.constBits(), static_cast<size_t>(Presented.sizeInBytes()));
         const QImage& whole = Whole.Picture();
         if (std::memcmp(Presented.constBits(), whole.constBits(), static_cast<size_t>(whole.sizeInBytes())) == 0)
             return;
@@ -78,6 +80,7 @@ TRedrawReport RunRedrawCheck(const TSoakOptions& options, const render::TPlayFie
     report.Ticks = soak.Ticks;
     report.Presents = host.Presents;
     report.PresentedPixels = host.PresentedPixels;
+    report.Digest = soak.Digest;
     if (soak.Violations > 0) {
         report.Mismatches += soak.Violations;
         if (report.FirstMismatch.empty())

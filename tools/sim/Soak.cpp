@@ -13,7 +13,9 @@ class TSoak {
 public:
     TSoak(const TSoakOptions& options, TRecordingHost& host)
         : Options(options), Host(host), Game(host, options.Seed), Pilot(options.Seed ^ 0x9e3779b9u)
-    {}
+    {
+        Host.Digesting = options.Digest;
+    }
 
     TSoakReport Run()
     {
@@ -32,6 +34,8 @@ public:
             else if (!Host.TimerOn(core::TGameTimer::Tick))
                 Violation("game stalled: no timer armed");
         }
+        if (Options.Digest)
+            Report.Digest = Host.Stream.Hex();
         return Report;
     }
 
@@ -64,6 +68,8 @@ private:
 
     void Check()
     {
+        if (Options.Digest)
+            Host.Stream.Add(Game.State());
         const std::string v = FindViolation(Game, Host);
         if (!v.empty())
             Violation(v);

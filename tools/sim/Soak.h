@@ -15,6 +15,7 @@ struct TSoakOptions {
     int64_t Ticks = 100000;
     core::TGameSettings Settings;
     int32_t StartLevel = 0;  // every game begins on this map index instead of the first
+    bool Digest = false;     // fingerprint the game as it goes
 };
 
 struct TSoakReport {
@@ -25,6 +26,7 @@ struct TSoakReport {
     int64_t ExtraLives = 0;
     int64_t Violations = 0;
     std::string FirstViolation;
+    std::string Digest;  // of everything sent out and every state, when asked for
 };
 
 TSoakReport RunSoak(const TSoakOptions& options);
