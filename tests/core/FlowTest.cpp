@@ -23,7 +23,7 @@ int32_t CoinsOnCurrentMap(const TGameState& s)
 {
     int32_t coins = 0;
     for (int32_t i = 0; i < MapCells; ++i)
-        coins += s.Grid[s.Level * MapCells + i] == CellGold;
+        coins += s.Grid[i] == CellGold;
     return coins;
 }
 
@@ -42,7 +42,7 @@ TEST(NewGame, StartsOnMapOneWithTheSettingsOfThatMoment)
         EXPECT_EQ(f.S.Player.Pace, settings.PlayerPace);
         for (const TMover& g : f.S.Guards)
             EXPECT_EQ(g.Pace, settings.GuardPace);
-        EXPECT_EQ(f.S.EasyMode, settings.Easy ? 1 : 0);
+        EXPECT_EQ(f.S.EasyMode, settings.Easy);
         EXPECT_EQ(f.S.Level, 0);
         EXPECT_EQ(f.S.Lives, 3);
         EXPECT_EQ(f.S.Score, 0);
@@ -77,7 +77,7 @@ TEST(StartLevel, EveryMoverStandsOnItsTargetHeadingDown)
             }
         }
         for (int32_t i = 0; i < MapCells; ++i)
-            ASSERT_NE(f.S.Grid[level * MapCells + i], CellStart) << "map " << level + 1;
+            ASSERT_NE(f.S.Grid[i], CellStart) << "map " << level + 1;
     }
 }
 
@@ -112,8 +112,8 @@ TEST(StartLevel, RandomBagsReplaceOnlyCoinsAndFloor)
             EXPECT_EQ(f.S.GoldLeft, CoinsOnCurrentMap(f.S));
             bool changed = false;
             for (int32_t i = 0; i < MapCells; ++i) {
-                const TCellCode before = LevelTemplates[level * MapCells + i];
-                const TCellCode after = f.S.Grid[level * MapCells + i];
+                const TCellCode before = LevelTemplates[level][i];
+                const TCellCode after = f.S.Grid[i];
                 if (before == CellStart) {
                     EXPECT_EQ(after, CellGold);
                 } else if (before != after) {
@@ -138,12 +138,10 @@ TEST(OnPlayerDeath, RestartKeepsWhatWasTakenAndResetsTheMovers)
     f.S.InvulnTicks = 200;
     const TPlayGrid grid = f.S.Grid;
     const int32_t gold = f.S.GoldLeft;
-    // The give-up key's three steps.
-    f.Host.SwitchTimer(TGameTimer::Tick, false);
-    f.Host.SwitchTimer(TGameTimer::Death, true);
-    f.S.LevelStartPending = true;
+    // The give-up key's three steps: the tick stops, the death timer is armed, the restart held.
+    f.Do(&TGame::GiveUpLife);
     f.Host.Effects.clear();
-    f.Game.OnPlayerDeath();
+    f.Do(&TGame::OnPlayerDeath);
     EXPECT_EQ(f.EffectStems(), (TStems{"ai", "smeh"}));
     EXPECT_EQ(f.S.Lives, 2);
     EXPECT_EQ(f.S.Grid, grid);
@@ -173,7 +171,7 @@ TEST(OnPlayerDeath, LosingTheLastLifeEndsTheGame)
         f.S.Lives = 0;
         f.Host.RecordRuleAnswer = c.Record;
         f.Host.Effects.clear();
-        f.Game.OnPlayerDeath();
+        f.Do(&TGame::OnPlayerDeath);
         EXPECT_EQ(f.S.Lives, -1);
         EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "хана");
         EXPECT_EQ(f.EffectStems(), (TStems{"hana", "hana1"}));

@@ -62,7 +62,7 @@ TEST(Tick, SeveralGuardsTouchingCostOneLife)
     EXPECT_FALSE(f.Host.TimerOn(TGameTimer::Tick));
     EXPECT_TRUE(f.Host.TimerOn(TGameTimer::Death));
     EXPECT_TRUE(f.S.LevelStartPending);
-    f.Game.OnPlayerDeath();
+    f.Do(&TGame::OnPlayerDeath);
     EXPECT_EQ(f.S.Lives, 2);
     EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "2");
 }

@@ -9,10 +9,10 @@ namespace {
 
 void AddMover(TDigest& digest, const core::TMover& m)
 {
-    for (int64_t field : {int64_t{m.Active}, int64_t{m.Col}, int64_t{m.Row}, int64_t{m.TargetCol},
-                          int64_t{m.TargetRow}, int64_t{m.X}, int64_t{m.Y}, int64_t{m.TargetX}, int64_t{m.TargetY},
-                          int64_t{m.Dir}, int64_t{m.WantDir}, int64_t{m.Frame}, int64_t{m.AnimAccum},
-                          int64_t{m.AnimDelay}, int64_t{m.Pace}})
+    for (int64_t field :
+         {int64_t{m.Active}, int64_t{m.Col}, int64_t{m.Row}, int64_t{m.TargetCol}, int64_t{m.TargetRow}, int64_t{m.X},
+          int64_t{m.Y}, int64_t{m.TargetX}, int64_t{m.TargetY}, int64_t{m.Dir}, int64_t{m.WantDir}, int64_t{m.Frame},
+          int64_t{m.AnimAccum}, int64_t{m.AnimDelay}, int64_t{m.Pace}})
         digest.Add(field);
 }
 
@@ -54,16 +54,16 @@ void TDigest::AddBytes(const void* data, size_t size)
 
 void TDigest::Add(const core::TGameState& s)
 {
-    for (int64_t field : {int64_t{s.Level}, int64_t{s.LevelsPassed}, int64_t{s.Lives}, int64_t{s.Score},
-                          int64_t{s.BonusCounter}, int64_t{s.GoldLeft}, int64_t{s.InvulnTicks},
-                          int64_t{s.BlinkCounter}, int64_t{s.PlayerDead}, int64_t{s.LevelStartPending},
-                          int64_t{s.StartCol}, int64_t{s.StartRow}, int64_t{s.EasyMode != 0}})
+    for (int64_t field :
+         {int64_t{s.Level}, int64_t{s.LevelsPassed}, int64_t{s.Lives}, int64_t{s.Score}, int64_t{s.BonusCounter},
+          int64_t{s.GoldLeft}, int64_t{s.InvulnTicks}, int64_t{s.BlinkCounter}, int64_t{s.PlayerDead},
+          int64_t{s.LevelStartPending}, int64_t{s.StartCol}, int64_t{s.StartRow}, int64_t{s.EasyMode}})
         Add(field);
     AddMover(*this, s.Player);
     for (const core::TMover& guard : s.Guards)
         AddMover(*this, guard);
-    for (int k = 0; k < core::MapCells; ++k)
-        Add(static_cast<int64_t>(s.Grid[s.Level * core::MapCells + k]));
+    for (const core::TCellCode cell : s.Grid)
+        Add(static_cast<int64_t>(cell));
 }
 
 std::string TDigest::Hex() const

@@ -8,7 +8,7 @@
 
 namespace tavrix::sim {
 
-class TRecordingHost;
+class TRecorder;
 
 struct TSoakOptions {
     uint32_t Seed = 1;
@@ -30,7 +30,7 @@ struct TSoakReport {
 };
 
 TSoakReport RunSoak(const TSoakOptions& options);
-// The same on a host of the caller's, for instance one that draws.
-TSoakReport RunSoak(const TSoakOptions& options, TRecordingHost& host);
+// The same with a recorder of the caller's, for instance one that draws.
+TSoakReport RunSoak(const TSoakOptions& options, TRecorder& recorder);
 
 }  // namespace tavrix::sim

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Animation.h"
 #include "core/Geometry.h"
 #include "core/LevelCheck.h"
 #include "tools/sim/Digest.h"
-#include "tools/sim/DrawingHost.h"
+#include "tools/sim/DrawingRecorder.h"
 #include "tools/sim/RedrawCheck.h"
 #include "tools/sim/Soak.h"
 
@@ -111,25 +112,24 @@ int Render(const QCommandLineParser& parser)
         return Fail("render needs --map 1..21");
     if (!seed || !ticks || *ticks < 0 || out.isEmpty())
         return Fail("render needs --out FILE.png, a numeric --seed and --ticks K >= 0");
-    TDrawingHost host(render::LoadPlayFieldPictures());
+    TDrawingRecorder recorder(render::LoadPlayFieldPictures());
     TSoakOptions options;
     options.Seed = static_cast<uint32_t>(*seed);
     options.Ticks = *ticks;
     options.StartLevel = static_cast<int32_t>(*map - 1);
     if (*ticks > 0) {
-        RunSoak(options, host);
+        RunSoak(options, recorder);
     } else {
-        // The set-up picture: the level as it stands before its first tick.
-        core::TGame game(host, options.Seed);
+        // The set-up picture: the level as it stands before its first tick, as a tick would show it.
+        core::TGame game(options.Seed);
         game.NewGame(options.Settings);
         game.StartAtLevel(options.StartLevel);
-        game.Arrange([&host](core::TGameState& s) {
-            host.DrawMaze(s);
-            host.DrawPlayer(s);
-            host.DrawGuards(s);
-        });
+        core::TGameState shown = game.State();
+        shown.ShownCells = shown.Grid;
+        core::AnimateSprites(shown);
+        recorder.Field.Draw(shown);
     }
-    if (!host.Field.Picture().save(out, "PNG")) {
+    if (!recorder.Field.Picture().save(out, "PNG")) {
         std::fprintf(stderr, "tavrix-sim: cannot write %s\n", qPrintable(out));
         return 1;
     }
