@@ -50,7 +50,7 @@ struct TReturnToMenu {
 };
 
 // A sound effect (core/GameEffects.h) is one of them too: a blocking one holds everything after it.
-using TGameEvent = std::variant<TShowLabel, TSwitchTimer, TShowPauseBanner, TEffect, TPresentFrame, TGameOver,
-                                TReturnToMenu>;
+using TGameEvent =
+    std::variant<TShowLabel, TSwitchTimer, TShowPauseBanner, TEffect, TPresentFrame, TGameOver, TReturnToMenu>;
 
 }  // namespace tavrix::core

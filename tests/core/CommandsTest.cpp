@@ -39,9 +39,9 @@ struct TOutcome {
 
 void ExpectOutcome(const TGameFixture& f, const TOutcome& o, const char* what)
 {
-    EXPECT_EQ(f.Host.TimerOn(TGameTimer::Tick), o.Tick) << what;
-    EXPECT_EQ(f.Host.TimerOn(TGameTimer::Death), o.Death) << what;
-    EXPECT_EQ(f.Host.PauseBanner, o.Banner) << what;
+    EXPECT_EQ(f.Recorder.TimerOn(TGameTimer::Tick), o.Tick) << what;
+    EXPECT_EQ(f.Recorder.TimerOn(TGameTimer::Death), o.Death) << what;
+    EXPECT_EQ(f.Recorder.PauseBanner, o.Banner) << what;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ TEST(Commands, RequestNewGameHoldsTheFirstFrameAndArmsTheNewGameTimer)
     f.S.LevelStartPending = false;
     f.Do(&TGame::RequestNewGame);
     EXPECT_TRUE(f.S.LevelStartPending);
-    EXPECT_TRUE(f.Host.TimerOn(TGameTimer::NewGame));
+    EXPECT_TRUE(f.Recorder.TimerOn(TGameTimer::NewGame));
     EXPECT_FALSE(f.Game.InProgress());
 }
 
@@ -109,12 +109,12 @@ TEST(Commands, AbandonGameStopsEveryTimerAndGoesBackToTheMenuFromAnySituation)
     for (const TSituation* s : {&NotBegun, &Running, &Paused, &Dying, &Over}) {
         TGameFixture f;
         s->Enter(f);
-        const int returns = f.Host.MenuReturns;
+        const int returns = f.Recorder.MenuReturns;
         f.Do(&TGame::AbandonGame);
         ExpectOutcome(f, {false, false, false}, s->Name);
-        EXPECT_FALSE(f.Host.TimerOn(TGameTimer::NewGame)) << s->Name;
+        EXPECT_FALSE(f.Recorder.TimerOn(TGameTimer::NewGame)) << s->Name;
         EXPECT_FALSE(f.Game.InProgress()) << s->Name;
-        EXPECT_EQ(f.Host.MenuReturns, returns + 1) << s->Name;
+        EXPECT_EQ(f.Recorder.MenuReturns, returns + 1) << s->Name;
     }
 }
 
@@ -137,10 +137,10 @@ TEST(Commands, StartAtLevelSetsThatMapUpFreshWithTheLevelsBeforeItPassed)
     f.Do(&TGame::StartAtLevel, 14);
     EXPECT_EQ(f.S.Level, 14);
     EXPECT_EQ(f.S.LevelsPassed, 14);
-    EXPECT_EQ(f.Host.Label(TGameLabel::Level), "15");
+    EXPECT_EQ(f.Recorder.Label(TGameLabel::Level), "15");
     EXPECT_EQ(f.S.StartCol, 15);  // map 15's start cell
     EXPECT_EQ(f.S.StartRow, 9);
-    EXPECT_TRUE(f.Host.TimerOn(TGameTimer::Tick));
+    EXPECT_TRUE(f.Recorder.TimerOn(TGameTimer::Tick));
 }
 
 }  // namespace tavrix::core

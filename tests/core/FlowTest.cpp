@@ -34,7 +34,7 @@ TEST(NewGame, StartsOnMapOneWithTheSettingsOfThatMoment)
     const TGameSettings cases[] = {{2, 2, false}, {4, 4, false}, {8, 2, false}, {2, 8, true}, {8, 8, true}};
     for (const TGameSettings& settings : cases) {
         TGameFixture f;
-        f.Host.Timers[static_cast<int>(TGameTimer::NewGame)] = true;
+        f.Recorder.Timers[static_cast<int>(TGameTimer::NewGame)] = true;
         f.S.Level = 7;
         f.S.Score = 55;
         f.S.Lives = -1;
@@ -47,11 +47,11 @@ TEST(NewGame, StartsOnMapOneWithTheSettingsOfThatMoment)
         EXPECT_EQ(f.S.Lives, 3);
         EXPECT_EQ(f.S.Score, 0);
         EXPECT_EQ(f.S.BonusCounter, 0);
-        EXPECT_EQ(f.Host.Label(TGameLabel::Level), "1");
-        EXPECT_EQ(f.Host.Label(TGameLabel::Score), "0");
-        EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "3");
-        EXPECT_FALSE(f.Host.TimerOn(TGameTimer::NewGame));
-        EXPECT_TRUE(f.Host.TimerOn(TGameTimer::Tick));
+        EXPECT_EQ(f.Recorder.Label(TGameLabel::Level), "1");
+        EXPECT_EQ(f.Recorder.Label(TGameLabel::Score), "0");
+        EXPECT_EQ(f.Recorder.Label(TGameLabel::Lives), "3");
+        EXPECT_FALSE(f.Recorder.TimerOn(TGameTimer::NewGame));
+        EXPECT_TRUE(f.Recorder.TimerOn(TGameTimer::Tick));
         EXPECT_TRUE(f.Game.InProgress());
     }
 }
@@ -140,7 +140,7 @@ TEST(OnPlayerDeath, RestartKeepsWhatWasTakenAndResetsTheMovers)
     const int32_t gold = f.S.GoldLeft;
     // The give-up key's three steps: the tick stops, the death timer is armed, the restart held.
     f.Do(&TGame::GiveUpLife);
-    f.Host.Effects.clear();
+    f.Recorder.Effects.clear();
     f.Do(&TGame::OnPlayerDeath);
     EXPECT_EQ(f.EffectStems(), (TStems{"ai", "smeh"}));
     EXPECT_EQ(f.S.Lives, 2);
@@ -152,8 +152,8 @@ TEST(OnPlayerDeath, RestartKeepsWhatWasTakenAndResetsTheMovers)
     EXPECT_TRUE(StandsOnTarget(f.S.Player));
     EXPECT_EQ(f.S.Guards[0].Col, LevelInfo.Starts[0].GuardStartCol[0]);
     EXPECT_EQ(f.S.Guards[0].Row, LevelInfo.Starts[0].GuardStartRow[0]);
-    EXPECT_FALSE(f.Host.TimerOn(TGameTimer::Death));
-    EXPECT_TRUE(f.Host.TimerOn(TGameTimer::Tick));
+    EXPECT_FALSE(f.Recorder.TimerOn(TGameTimer::Death));
+    EXPECT_TRUE(f.Recorder.TimerOn(TGameTimer::Tick));
     f.Tick();
     EXPECT_EQ(f.EffectStems().back(), "newlevel");
 }
@@ -169,16 +169,16 @@ TEST(OnPlayerDeath, LosingTheLastLifeEndsTheGame)
         TGameFixture f;
         f.StartGame();
         f.S.Lives = 0;
-        f.Host.RecordRuleAnswer = c.Record;
-        f.Host.Effects.clear();
+        f.Recorder.RecordRuleAnswer = c.Record;
+        f.Recorder.Effects.clear();
         f.Do(&TGame::OnPlayerDeath);
         EXPECT_EQ(f.S.Lives, -1);
-        EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "хана");
+        EXPECT_EQ(f.Recorder.Label(TGameLabel::Lives), "хана");
         EXPECT_EQ(f.EffectStems(), (TStems{"hana", "hana1"}));
-        EXPECT_FALSE(f.Host.TimerOn(TGameTimer::Tick));
+        EXPECT_FALSE(f.Recorder.TimerOn(TGameTimer::Tick));
         EXPECT_FALSE(f.Game.InProgress());
-        EXPECT_EQ(f.Host.RecordEntries, c.Entries);
-        EXPECT_EQ(f.Host.MenuReturns, c.MenuReturns);
+        EXPECT_EQ(f.Recorder.RecordEntries, c.Entries);
+        EXPECT_EQ(f.Recorder.MenuReturns, c.MenuReturns);
     }
 }
 

@@ -13,7 +13,7 @@ namespace tavrix::core {
 struct TGameFixture {
     explicit TGameFixture(uint32_t seed = 7) : Game(seed) {}
 
-    sim::TRecorder Host;
+    sim::TRecorder Recorder;
     TGame Game;
     // The scene under test: the rules' tests set situations up in it directly.
     TGameState& S = SceneOf(Game);
@@ -30,7 +30,7 @@ struct TGameFixture {
     void Do(void (TGame::*command)(TArgs...), TGiven&&... args)
     {
         (Game.*command)(std::forward<TGiven>(args)...);
-        Host.Take(Game);
+        Recorder.Take(Game);
     }
 
     // As the menu's start button and the new-game timer would.
@@ -71,14 +71,14 @@ struct TGameFixture {
 
     void Tick()
     {
-        Host.Effects.clear();
+        Recorder.Effects.clear();
         Do(&TGame::Tick);
     }
 
     std::vector<std::string_view> EffectStems() const
     {
         std::vector<std::string_view> stems;
-        for (const TEffect& e : Host.Effects)
+        for (const TEffect& e : Recorder.Effects)
             stems.push_back(e.Stem);
         return stems;
     }

@@ -18,6 +18,7 @@ public:
     // Whole 64-bit words, then the bytes left over: fast enough for a picture per tick.
     void AddBytes(const void* data, size_t size);
     // What play reads and writes: counters, flags, every mover and the cells of the map in play.
+    // What a tick's picture shows is fingerprinted by the pictures themselves.
     void Add(const core::TGameState& state);
 
     std::string Hex() const;
