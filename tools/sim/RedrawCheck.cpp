@@ -50,12 +50,12 @@ private:
 
 TRedrawReport RunRedrawCheck(const TSoakOptions& options, const render::TPlayFieldPictures& pictures)
 {
-    TCheckingRecorder host(pictures);
-    const TSoakReport soak = RunSoak(options, host);
-    TRedrawReport report = host.Report;
+    TCheckingRecorder recorder(pictures);
+    const TSoakReport soak = RunSoak(options, recorder);
+    TRedrawReport report = recorder.Report;
     report.Ticks = soak.Ticks;
-    report.Presents = host.Presents;
-    report.PresentedPixels = host.PresentedPixels;
+    report.Presents = recorder.Presents;
+    report.PresentedPixels = recorder.PresentedPixels;
     report.Digest = soak.Digest;
     if (soak.Violations > 0) {
         report.Mismatches += soak.Violations;
