@@ -6,13 +6,13 @@ namespace tavrix::core {
 
 void TGame::RequestNewGame()
 {
-    S.LevelStartPending = true;
-    Host.SwitchTimer(TGameTimer::NewGame, true);
+    GameState.LevelStartPending = true;
+    SwitchTimer(TGameTimer::NewGame, true);
 }
 
 void TGame::RequestTurn(TDirection dir)
 {
-    S.Player.WantDir = dir;
+    GameState.Player.WantDir = dir;
 }
 
 void TGame::TogglePause()
@@ -20,14 +20,15 @@ void TGame::TogglePause()
     // A game not begun or already over has no tick to stop or start.
     if (!Playing)
         return;
-    const bool paused = Host.TimerOn(TGameTimer::Tick);
-    Host.SwitchTimer(TGameTimer::Tick, !paused);
-    Host.ShowPauseBanner(paused);
+    // Whatever stopped the tick, the key starts it again: during the death pause too.
+    const bool paused = TickOn;
+    SwitchTimer(TGameTimer::Tick, !paused);
+    Send(TShowPauseBanner{paused});
 }
 
 void TGame::PauseGame()
 {
-    if (Playing && Host.TimerOn(TGameTimer::Tick))
+    if (Playing && TickOn)
         TogglePause();
 }
 
@@ -36,20 +37,20 @@ void TGame::GiveUpLife()
     if (!Playing)
         return;
     // The same hand-over as a guard's touch, without the touch: the death timer takes the life.
-    Host.SwitchTimer(TGameTimer::Tick, false);
-    Host.SwitchTimer(TGameTimer::Death, true);
-    S.LevelStartPending = true;
+    SwitchTimer(TGameTimer::Tick, false);
+    SwitchTimer(TGameTimer::Death, true);
+    GameState.LevelStartPending = true;
 }
 
 void TGame::AbandonGame()
 {
-    Host.SwitchTimer(TGameTimer::Tick, false);
+    SwitchTimer(TGameTimer::Tick, false);
     // A new-game or death timer still armed would play on behind the menu.
-    Host.SwitchTimer(TGameTimer::NewGame, false);
-    Host.SwitchTimer(TGameTimer::Death, false);
+    SwitchTimer(TGameTimer::NewGame, false);
+    SwitchTimer(TGameTimer::Death, false);
     Playing = false;
-    Host.ReturnToMenu();
-    Host.ShowPauseBanner(false);
+    Send(TReturnToMenu{});
+    Send(TShowPauseBanner{false});
 }
 
 }  // namespace tavrix::core

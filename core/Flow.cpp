@@ -28,62 +28,59 @@ void PlaceOn(TMover& m, int32_t col, int32_t row)
 
 void TGame::NewGame(const TGameSettings& settings)
 {
-    S.Player.Pace = settings.PlayerPace;
-    for (TMover& guard : S.Guards)
+    GameState.Player.Pace = settings.PlayerPace;
+    for (TMover& guard : GameState.Guards)
         guard.Pace = settings.GuardPace;
-    S.EasyMode = settings.Easy ? 1 : 0;
-    S.Level = 0;
-    ShowNumber(TGameLabel::Level, S.Level + 1);
-    S.LevelsPassed = 0;
-    S.Lives = StartLives;
-    ShowNumber(TGameLabel::Lives, S.Lives);
-    S.Score = 0;
-    ShowNumber(TGameLabel::Score, S.Score);
-    S.BonusCounter = 0;
-    S.GoldLeft = 0;
-    Host.SwitchTimer(TGameTimer::NewGame, false);
+    GameState.EasyMode = settings.Easy;
+    GameState.Level = 0;
+    ShowNumber(TGameLabel::Level, GameState.Level + 1);
+    GameState.LevelsPassed = 0;
+    GameState.Lives = StartLives;
+    ShowNumber(TGameLabel::Lives, GameState.Lives);
+    GameState.Score = 0;
+    ShowNumber(TGameLabel::Score, GameState.Score);
+    GameState.BonusCounter = 0;
+    GameState.GoldLeft = 0;
+    SwitchTimer(TGameTimer::NewGame, false);
     Playing = true;
     StartLevel();
 }
 
 void TGame::StartAtLevel(int32_t level)
 {
-    S.Level = level;
-    S.LevelsPassed = level;
-    ShowNumber(TGameLabel::Level, S.LevelsPassed + 1);
-    S.GoldLeft = 0;
+    GameState.Level = level;
+    GameState.LevelsPassed = level;
+    ShowNumber(TGameLabel::Level, GameState.LevelsPassed + 1);
+    GameState.GoldLeft = 0;
     StartLevel();
 }
 
 void TGame::StartLevel()
 {
     ResetMovers();
-    Host.SwitchTimer(TGameTimer::Tick, false);
-    S.InvulnTicks = 0;
-    S.PlayerDead = false;
-    if (S.GoldLeft > 0) {
+    SwitchTimer(TGameTimer::Tick, false);
+    GameState.InvulnTicks = 0;
+    GameState.PlayerDead = false;
+    if (GameState.GoldLeft > 0) {
         // Restart after a death: what was taken stays taken.
-        PlaceOn(S.Player, S.StartCol, S.StartRow);
-        PickRandomWantDir(S.Player, Random);
+        PlaceOn(GameState.Player, GameState.StartCol, GameState.StartRow);
+        PickRandomWantDir(GameState.Player, Random);
     } else {
-        S.Grid = LevelTemplates;
+        GameState.Grid = LevelTemplates[GameState.Level];
         ScatterRandomBags();
         ScanFreshLevel();
     }
     PlaceGuards();
-    Host.SwitchTimer(TGameTimer::Tick, true);
+    SwitchTimer(TGameTimer::Tick, true);
 }
 
 void TGame::ResetMovers()
 {
-    S.Player.Active = true;
-    ResetMover(S.Player, PlayerAnimDelay);
-    Host.FillFrames(TFrameSet::PlayerNormal, S.Player.Frames);
-    Host.FillFrames(TFrameSet::PlayerInvuln, S.InvulnFrames);
-    for (TMover& guard : S.Guards) {
+    GameState.Player.Active = true;
+    ResetMover(GameState.Player, PlayerAnimDelay);
+    for (TMover& guard : GameState.Guards) {
         guard.Active = false;
         ResetMover(guard, RandomBelow(Random, GuardAnimDelaySpan) + GuardAnimDelayMin);
-        Host.FillFrames(TFrameSet::Guard, guard.Frames);
     }
 }
 
@@ -95,7 +92,7 @@ void TGame::ScatterRandomBags()
     for (int i = 0; i < RandomBagTries; ++i) {
         const int32_t col = RandomBelow(Random, MapCols);
         const int32_t row = RandomBelow(Random, MapRows);
-        TCellCode& cell = S.Grid[CellIndex(S.Level, col, row)];
+        TCellCode& cell = GameState.Grid[CellIndex(col, row)];
         if (cell != CellWall && cell != CellStart && cell != CellInvuln)
             cell = CellBag;
     }
@@ -106,27 +103,28 @@ void TGame::ScanFreshLevel()
 {
     for (int32_t row = 0; row < MapRows; ++row) {
         for (int32_t col = 0; col < MapCols; ++col) {
-            TCellCode& cell = S.Grid[CellIndex(S.Level, col, row)];
+            TCellCode& cell = GameState.Grid[CellIndex(col, row)];
             if (cell == CellGold)
-                ++S.GoldLeft;
+                ++GameState.GoldLeft;
             if (cell == CellStart) {
-                S.StartCol = col;
-                S.StartRow = row;
-                PlaceOn(S.Player, col, row);
-                PickRandomWantDir(S.Player, Random);
+                GameState.StartCol = col;
+                GameState.StartRow = row;
+                PlaceOn(GameState.Player, col, row);
+                PickRandomWantDir(GameState.Player, Random);
                 cell = CellGold;
-                ++S.GoldLeft;
+                ++GameState.GoldLeft;
             }
         }
     }
 }
 
-// The easy game leaves out the last guard of the map's list.
 void TGame::PlaceGuards()
 {
-    const TGuardStarts& starts = LevelInfo.Starts[S.Level];
-    for (int32_t i = 0; i < LevelInfo.GuardCount[S.Level] - S.EasyMode; ++i) {
-        TMover& guard = S.Guards[i];
+    const TGuardStarts& starts = LevelInfo.Starts[GameState.Level];
+    // The easy game leaves out the last guard of the map's list.
+    const int32_t guards = LevelInfo.GuardCount[GameState.Level] - (GameState.EasyMode ? 1 : 0);
+    for (int32_t i = 0; i < guards; ++i) {
+        TMover& guard = GameState.Guards[i];
         PlaceOn(guard, starts.GuardStartCol[i], starts.GuardStartRow[i]);
         guard.Active = true;
         guard.Frame = RandomBelow(Random, 4);
@@ -136,29 +134,26 @@ void TGame::PlaceGuards()
 
 void TGame::OnPlayerDeath()
 {
-    Host.SwitchTimer(TGameTimer::Death, false);
-    --S.Lives;
-    ShowNumber(TGameLabel::Lives, S.Lives);
-    if (S.Lives < 0) {
-        Host.ShowLabel(TGameLabel::Lives, "хана");
-        Host.StartEffect(EffectHana);
-        Host.StartEffect(EffectHana1);
+    SwitchTimer(TGameTimer::Death, false);
+    --GameState.Lives;
+    ShowNumber(TGameLabel::Lives, GameState.Lives);
+    if (GameState.Lives < 0) {
+        ShowLabel(TGameLabel::Lives, "хана");
+        StartEffect(EffectHana);
+        StartEffect(EffectHana1);
         FinishGame();
     } else {
-        Host.StartEffect(EffectAi);
-        Host.StartEffect(EffectSmeh);
+        StartEffect(EffectAi);
+        StartEffect(EffectSmeh);
         StartLevel();
     }
 }
 
 void TGame::FinishGame()
 {
-    Host.SwitchTimer(TGameTimer::Tick, false);
+    SwitchTimer(TGameTimer::Tick, false);
     Playing = false;
-    if (Host.IsNewRecord(S.LevelsPassed, S.Score))
-        Host.ShowRecordEntry();
-    else
-        Host.ReturnToMenu();
+    Send(TGameOver{GameState.LevelsPassed, GameState.Score});
 }
 
 }  // namespace tavrix::core

@@ -1,14 +1,46 @@
 #include "core/Game.h"
 
 #include <string>
+#include <utility>
 
 namespace tavrix::core {
 
-TGame::TGame(TGameHost& host, uint32_t seed) : Host(host), Random(seed) {}
+TGame::TGame(uint32_t seed) : Random(seed) {}
+
+std::optional<TGameEvent> TGame::TakeEvent()
+{
+    if (Events.empty())
+        return std::nullopt;
+    TGameEvent event = std::move(Events.front());
+    Events.pop_front();
+    return event;
+}
+
+void TGame::Send(TGameEvent event)
+{
+    Events.push_back(std::move(event));
+}
+
+void TGame::ShowLabel(TGameLabel label, std::string text)
+{
+    Send(TShowLabel{label, std::move(text)});
+}
 
 void TGame::ShowNumber(TGameLabel label, int32_t value)
 {
-    Host.ShowLabel(label, std::to_string(value));
+    ShowLabel(label, std::to_string(value));
+}
+
+void TGame::SwitchTimer(TGameTimer timer, bool on)
+{
+    if (timer == TGameTimer::Tick)
+        TickOn = on;
+    Send(TSwitchTimer{timer, on});
+}
+
+void TGame::StartEffect(const TEffect& effect)
+{
+    Send(effect);
 }
 
 }  // namespace tavrix::core

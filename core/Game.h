@@ -1,12 +1,16 @@
 #pragma once
 // One game from its start to its end. Everything outside the rules changes a game only through the
-// commands below, each with its rule in one place; drawing, tests and tools read the state.
+// commands below, each with its rule in one place; drawing, tests and tools read the state. A
+// command sends nothing out while it runs: what it has to say waits in the game's stream of events
+// (core/GameEvents.h) until it is taken, after the command.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <optional>
 
 #include "core/Direction.h"
-#include "core/GameHost.h"
+#include "core/GameEvents.h"
 #include "core/GameState.h"
 #include "core/Random.h"
 
@@ -21,11 +25,16 @@ struct TGameSettings {
 
 class TGame {
 public:
-    explicit TGame(TGameHost& host, uint32_t seed = 1);
+    explicit TGame(uint32_t seed = 1);
 
-    const TGameState& State() const { return S; }
+    const TGameState& State() const { return GameState; }
     // From NewGame until the game is over or left: the pause and give-up keys act only then.
     bool InProgress() const { return Playing; }
+    // Whether the tick timer runs, as the game last switched it.
+    bool TickRuns() const { return TickOn; }
+
+    // The next event the game has sent out, in the order sent, or nothing when all are taken.
+    std::optional<TGameEvent> TakeEvent();
 
     // The game window seeds the generator from the clock once, when it is created.
     void Seed(uint32_t seed) { Random.Seed(seed); }
@@ -35,7 +44,7 @@ public:
     void RequestNewGame();
     // The new-game timer fires: a game begins on map 1 with the settings as they are now.
     void NewGame(const TGameSettings& settings);
-    // The tick timer fires: one tick of the rules with its drawing.
+    // The tick timer fires: one tick of the rules, ending with its picture.
     void Tick();
     // The death timer fires: a life is taken, then the level restarts or the game is over.
     void OnPlayerDeath();
@@ -58,7 +67,7 @@ public:
 
     // Sets a scene up for a test or a tool: changes the state directly, outside the rules. Play
     // itself never needs it.
-    void Arrange(const std::function<void(TGameState&)>& change) { change(S); }
+    void Arrange(const std::function<void(TGameState&)>& change) { change(GameState); }
 
 private:
     // Level set-up: fresh when no coin is left, else a restart after a death.
@@ -77,12 +86,17 @@ private:
     void DecideGuard(TMover& guard);
     void HandOver();
 
+    void Send(TGameEvent event);
+    void ShowLabel(TGameLabel label, std::string text);
     void ShowNumber(TGameLabel label, int32_t value);
+    void SwitchTimer(TGameTimer timer, bool on);
+    void StartEffect(const TEffect& effect);
 
-    TGameHost& Host;
     TRandom Random;
-    TGameState S;
+    TGameState GameState;
     bool Playing = false;
+    bool TickOn = false;
+    std::deque<TGameEvent> Events;
 };
 
 }  // namespace tavrix::core

@@ -8,6 +8,7 @@ namespace tavrix::core {
 struct TEffect {
     std::string_view Stem;
     bool Blocking;
+    bool operator==(const TEffect&) const = default;
 };
 
 inline constexpr TEffect EffectMoney{"money", false};

@@ -1,5 +1,6 @@
 #pragma once
-// The one state of a game: level, counters, flags, the player, the guards and the working grid.
+// The one state of a game: level, counters, flags, the player, the guards, the working grid, and
+// what the picture of the last tick shows.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,9 @@
 namespace tavrix::core {
 
 inline constexpr int32_t BlinkCounterReset = 10;
+
+// How the player is drawn: in its own colours, or in those of the token.
+enum class TPlayerLook { Normal, Invulnerable };
 
 struct TGameState {
     int32_t Level = 0;         // map index 0..20
@@ -24,11 +28,15 @@ struct TGameState {
     bool LevelStartPending = true;
     int32_t StartCol = 0;
     int32_t StartRow = 0;
-    int32_t EasyMode = 0;  // 0 or 1, subtracted from the guard count
+    bool EasyMode = false;  // a level starts one guard fewer
     TMover Player{};
-    std::array<TSpriteFrame, 4> InvulnFrames{};
     std::array<TMover, MaxGuards> Guards{};
     TPlayGrid Grid{};
+    // The picture of the last tick: the maze as the tick found it, so that an item taken in a tick
+    // still shows under the player in that tick's picture, and the player's look. The frame each
+    // mover shows is its ShownFrame.
+    TPlayGrid ShownCells{};
+    TPlayerLook PlayerLook = TPlayerLook::Normal;
 };
 
 }  // namespace tavrix::core

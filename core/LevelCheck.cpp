@@ -167,7 +167,7 @@ std::string CheckGuardTable(TMapCells cells, int guardCount, const TGuardStarts&
 
 TMapCells MapCellsOf(const TLevelTemplates& templates, int level)
 {
-    return TMapCells(templates.data() + level * MapCells, MapCells);
+    return templates[level];
 }
 
 TLevelSummary SummarizeMap(TMapCells cells, int guardCount)

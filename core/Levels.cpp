@@ -33,7 +33,7 @@ constexpr TLevelTemplates TemplatesFromText()
             if (text.size() != MapCols)
                 throw std::invalid_argument("map row of the wrong length");
             for (int col = 0; col < MapCols; ++col)
-                templates[CellIndex(level, col, row)] = CellCodeOf(text[col]);
+                templates[level][CellIndex(col, row)] = CellCodeOf(text[col]);
         }
     }
     return templates;

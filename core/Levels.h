@@ -1,18 +1,21 @@
 #pragma once
-// The 21 built-in mazes, the working copy that play changes, and each maze's guards.
+// The 21 built-in mazes, the working copy of the one in play, and each maze's guards.
 
 #include <array>
 #include <cstdint>
 
 namespace tavrix::core {
 
-using TCellCode = int32_t;
-inline constexpr TCellCode CellWall = 0;
-inline constexpr TCellCode CellFloor = 1;
-inline constexpr TCellCode CellGold = 2;
-inline constexpr TCellCode CellStart = 4;
-inline constexpr TCellCode CellBag = 5;
-inline constexpr TCellCode CellInvuln = 6;
+// What a cell of a map holds. Passable is anything but a wall; 3 never occurs.
+enum class TCellCode : int32_t {
+    CellWall = 0,
+    CellFloor = 1,  // also what a coin, bag or token becomes once taken
+    CellGold = 2,
+    CellStart = 4,  // the player's start; a coin once the level is set up
+    CellBag = 5,
+    CellInvuln = 6,
+};
+using enum TCellCode;
 
 inline constexpr int MapCount = 21;
 inline constexpr int MapRows = 20;
@@ -20,9 +23,10 @@ inline constexpr int MapCols = 30;
 inline constexpr int MapCells = MapRows * MapCols;
 inline constexpr int MaxGuards = 10;
 
-// Map by map, row by row, column by column: element m*600 + r*30 + c.
-using TLevelTemplates = std::array<TCellCode, MapCount * MapCells>;
-using TPlayGrid = TLevelTemplates;
+// One map, row by row, column by column: the working copy of the map in play, which play changes.
+using TPlayGrid = std::array<TCellCode, MapCells>;
+// The built-in maps, map by map, each laid out as the play grid.
+using TLevelTemplates = std::array<TPlayGrid, MapCount>;
 
 struct TGuardStarts {
     std::array<int32_t, MaxGuards> GuardStartCol;
@@ -41,9 +45,9 @@ constexpr bool IsPassable(TCellCode code)
 {
     return code != CellWall;
 }
-constexpr int CellIndex(int level, int col, int row)
+constexpr int CellIndex(int col, int row)
 {
-    return level * MapCells + row * MapCols + col;
+    return row * MapCols + col;
 }
 
 }  // namespace tavrix::core

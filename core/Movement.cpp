@@ -1,15 +1,14 @@
 #include "core/Movement.h"
-#include "core/Geometry.h"
 
-#include "core/GameState.h"
+#include "core/Geometry.h"
 
 namespace tavrix::core {
 
 namespace {
 
-bool CellIsPassable(const TPlayGrid& grid, int32_t level, int32_t col, int32_t row)
+bool CellIsPassable(const TPlayGrid& grid, int32_t col, int32_t row)
 {
-    return IsPassable(grid[CellIndex(level, col, row)]);
+    return IsPassable(grid[CellIndex(col, row)]);
 }
 
 TDirection RandomDirection(TRandom& random)
@@ -42,20 +41,21 @@ void PickRandomWantDir(TMover& m, TRandom& random)
     m.WantDir = RandomDirection(random);
 }
 
-void StepMover(TMover& m, const TPlayGrid& grid, int32_t level, TRandom& random)
+void StepMover(TMover& m, const TPlayGrid& grid, TRandom& random)
 {
     m.Col = m.TargetCol;
     m.Row = m.TargetRow;
-    m.ProbeCol = m.Col + StepCol(m.WantDir);
-    m.ProbeRow = m.Row + StepRow(m.WantDir);
-    if (CellIsPassable(grid, level, m.ProbeCol, m.ProbeRow))
+    // The look-ahead cell of the requested turn.
+    const int32_t probeCol = m.Col + StepCol(m.WantDir);
+    const int32_t probeRow = m.Row + StepRow(m.WantDir);
+    if (CellIsPassable(grid, probeCol, probeRow))
         m.Dir = m.WantDir;
     // Every cell a mover can stand on has an open neighbour, so this ends.
     for (;;) {
         m.TargetCol = m.Col + StepCol(m.Dir);
         m.TargetRow = m.Row + StepRow(m.Dir);
         PlaceMover(m);
-        if (CellIsPassable(grid, level, m.TargetCol, m.TargetRow))
+        if (CellIsPassable(grid, m.TargetCol, m.TargetRow))
             return;
         PickRandomDir(m, random);
     }

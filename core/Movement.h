@@ -12,7 +12,7 @@ bool StandsOnTarget(const TMover& m);
 void PickRandomDir(TMover& m, TRandom& random);
 void PickRandomWantDir(TMover& m, TRandom& random);
 // Arrival at the target cell: take the requested turn if open, else go on, else turn at random.
-void StepMover(TMover& m, const TPlayGrid& grid, int32_t level, TRandom& random);
+void StepMover(TMover& m, const TPlayGrid& grid, TRandom& random);
 void GlideMover(TMover& m);
 
 }  // namespace tavrix::core

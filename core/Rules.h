@@ -17,10 +17,16 @@ inline constexpr int32_t InvulnDuration = 400;
 // A guard touches the player when both distances of their top-left pixels are at most this.
 inline constexpr int32_t TouchDistance = 12;
 
+// Each tick adds AnimStep to a mover's animation accumulator; above its threshold the frame moves on.
+inline constexpr int32_t AnimStep = 52;
 inline constexpr int32_t PlayerAnimDelay = 2;
 // A guard's animation threshold is drawn from GuardAnimDelayMin to GuardAnimDelayMin + span - 1.
 inline constexpr int32_t GuardAnimDelayMin = 60;
 inline constexpr int32_t GuardAnimDelaySpan = 300;
+// The last ticks of invulnerability blink: the token's look while the blink counter is above
+// BlinkShowsInvuln, the player's own below.
+inline constexpr int32_t BlinkPhase = 80;
+inline constexpr int32_t BlinkShowsInvuln = 5;
 
 // A random event that happens when RandomBelow(Draws) gives Hit: once in Draws.
 struct TChance {

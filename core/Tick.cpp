@@ -1,8 +1,9 @@
 // One tick of the rules: the player moves and takes what it reaches, the guards decide and move,
-// a touch is tested, and the picture of the tick is drawn and shown.
+// a touch is tested, the sprites animate, and the tick's picture is sent out to be shown.
 
 #include <cstdlib>
 
+#include "core/Animation.h"
 #include "core/Game.h"
 #include "core/Movement.h"
 #include "core/Rules.h"
@@ -20,72 +21,72 @@ bool Touches(const TMover& player, const TMover& guard)
 
 void TGame::Tick()
 {
-    Host.DrawMaze(S);
-    if (StandsOnTarget(S.Player)) {
+    // The picture shows the maze as the tick found it, under the sprites as the tick leaves them.
+    GameState.ShownCells = GameState.Grid;
+    if (StandsOnTarget(GameState.Player)) {
         if (!TakeItems())
             return;
-        StepMover(S.Player, S.Grid, S.Level, Random);
+        StepMover(GameState.Player, GameState.Grid, Random);
     } else {
-        GlideMover(S.Player);
+        GlideMover(GameState.Player);
     }
     MoveGuards();
-    if (S.InvulnTicks > 0)
-        --S.InvulnTicks;
-    Host.DrawPlayer(S);
-    Host.DrawGuards(S);
-    Host.PresentFrame();
+    if (GameState.InvulnTicks > 0)
+        --GameState.InvulnTicks;
+    AnimateSprites(GameState);
+    Send(TPresentFrame{});
     HandOver();
 }
 
 void TGame::AddPoints(int32_t points)
 {
-    S.Score += points;
-    S.BonusCounter += points;
-    ShowNumber(TGameLabel::Score, S.Score);
+    GameState.Score += points;
+    GameState.BonusCounter += points;
+    ShowNumber(TGameLabel::Score, GameState.Score);
 }
 
 // The last coin ends the level: the next map is set up at once and the tick ends.
 void TGame::ClearLevel()
 {
-    ++S.Level;
-    ++S.LevelsPassed;
-    ShowNumber(TGameLabel::Level, S.LevelsPassed + 1);
-    if (S.Level == MapCount)
-        S.Level = 0;
-    S.LevelStartPending = true;
-    Host.StartEffect(EffectOkLevel);
+    ++GameState.Level;
+    ++GameState.LevelsPassed;
+    ShowNumber(TGameLabel::Level, GameState.LevelsPassed + 1);
+    if (GameState.Level == MapCount)
+        GameState.Level = 0;
+    GameState.LevelStartPending = true;
+    StartEffect(EffectOkLevel);
     StartLevel();
 }
 
 // The player's pickups on arriving at its target cell. False when the level is cleared.
 bool TGame::TakeItems()
 {
-    TCellCode& cell = S.Grid[CellIndex(S.Level, S.Player.TargetCol, S.Player.TargetRow)];
+    TCellCode& cell = GameState.Grid[CellIndex(GameState.Player.TargetCol, GameState.Player.TargetRow)];
     if (cell == CellGold) {
-        --S.GoldLeft;
-        Host.StartEffect(EffectMoney);
+        --GameState.GoldLeft;
+        StartEffect(EffectMoney);
         cell = CellFloor;
         AddPoints(CoinPoints);
     }
-    if (S.GoldLeft < 1) {
+    if (GameState.GoldLeft < 1) {
         ClearLevel();
         return false;
     }
     if (cell == CellBag) {
-        Host.StartEffect(EffectMeschok);
+        StartEffect(EffectMeschok);
         cell = CellFloor;
         AddPoints(BagPoints);
     }
-    if (S.BonusCounter > BonusLimit) {
-        S.BonusCounter = 0;  // the points above the limit are lost
-        ++S.Lives;
-        ShowNumber(TGameLabel::Lives, S.Lives);
-        Host.StartEffect(EffectLive);
+    if (GameState.BonusCounter > BonusLimit) {
+        GameState.BonusCounter = 0;  // the points above the limit are lost
+        ++GameState.Lives;
+        ShowNumber(TGameLabel::Lives, GameState.Lives);
+        StartEffect(EffectLive);
     }
     if (cell == CellInvuln) {
-        S.InvulnTicks = InvulnDuration;
+        GameState.InvulnTicks = InvulnDuration;
         cell = CellFloor;
-        Host.StartEffect(EffectHehe);
+        StartEffect(EffectHehe);
     }
     return true;
 }
@@ -93,7 +94,7 @@ bool TGame::TakeItems()
 // A guard on arriving: now and then a new random wish, now and then a step toward the player.
 void TGame::DecideGuard(TMover& guard)
 {
-    const TMover& player = S.Player;
+    const TMover& player = GameState.Player;
     if (Happens(Random, GuardChangesWish))
         PickRandomWantDir(guard, Random);
     if (!Happens(Random, GuardGivesChase))
@@ -120,17 +121,17 @@ void TGame::DecideGuard(TMover& guard)
 
 void TGame::MoveGuards()
 {
-    for (TMover& guard : S.Guards) {
+    for (TMover& guard : GameState.Guards) {
         if (!guard.Active)
             continue;
         if (StandsOnTarget(guard)) {
             DecideGuard(guard);
-            StepMover(guard, S.Grid, S.Level, Random);
+            StepMover(guard, GameState.Grid, Random);
         } else {
             GlideMover(guard);
         }
-        if (S.InvulnTicks <= 0 && Touches(S.Player, guard))
-            S.PlayerDead = true;
+        if (GameState.InvulnTicks <= 0 && Touches(GameState.Player, guard))
+            GameState.PlayerDead = true;
     }
 }
 
@@ -138,13 +139,13 @@ void TGame::MoveGuards()
 // while the level-start effect sounds.
 void TGame::HandOver()
 {
-    if (S.PlayerDead) {
-        Host.SwitchTimer(TGameTimer::Tick, false);
-        Host.SwitchTimer(TGameTimer::Death, true);
-        S.LevelStartPending = true;
-    } else if (S.LevelStartPending) {
-        S.LevelStartPending = false;
-        Host.StartEffect(EffectNewLevel);
+    if (GameState.PlayerDead) {
+        SwitchTimer(TGameTimer::Tick, false);
+        SwitchTimer(TGameTimer::Death, true);
+        GameState.LevelStartPending = true;
+    } else if (GameState.LevelStartPending) {
+        GameState.LevelStartPending = false;
+        StartEffect(EffectNewLevel);
     }
 }
 

@@ -24,7 +24,7 @@ bool TileFor(core::TCellCode code, QPoint& at)
     case core::CellGold: at = {0, 32}; return true;
     case core::CellBag: at = {64, 32}; return true;
     case core::CellInvuln: at = {48, 32}; return true;
-    default: return false;
+    default: return false;  // floor, start, and any code no map holds
     }
 }
 
@@ -36,7 +36,7 @@ TPlayFieldPictures LoadPlayFieldPictures()
 }
 
 TPlayField::TPlayField(TPlayFieldPictures pictures)
-    : SpriteSheet{std::move(pictures.ImBit)}, OrnV(std::move(pictures.OrnV)), OrnB(std::move(pictures.OrnB))
+    : SpriteSheet(std::move(pictures.ImBit)), OrnV(std::move(pictures.OrnV)), OrnB(std::move(pictures.OrnB))
 {}
 
 void TPlayField::Prepare()
@@ -53,18 +53,6 @@ void TPlayField::Release()
     Invalidate();
 }
 
-const QImage& TPlayField::Picture() const
-{
-    FinishMaze();
-    return BackBuffer;
-}
-
-QImage& TPlayField::Picture()
-{
-    FinishMaze();
-    return BackBuffer;
-}
-
 void TPlayField::Invalidate()
 {
     DrawnLevel = -1;
@@ -73,7 +61,6 @@ void TPlayField::Invalidate()
 
 QRegion TPlayField::TakeChanges()
 {
-    FinishMaze();
     return std::exchange(Changed, QRegion());
 }
 
@@ -82,66 +69,66 @@ void TPlayField::Copy(QPoint to, const QImage& src, const QRect& from)
     Blit(BackBuffer, to, src, from, Mode);
 }
 
+void TPlayField::Draw(const core::TGameState& state)
+{
+    DrawMaze(state);
+    DrawSprites(state);
+}
+
 void TPlayField::DrawMaze(const core::TGameState& state)
 {
     Mode = TCopyMode::SrcCopy;
-    const core::TCellCode* cells = &state.Grid[core::CellIndex(state.Level, 0, 0)];
-    if (state.Level != DrawnLevel) {
-        WholeDue = true;
-    } else {
+    const core::TPlayGrid& cells = state.ShownCells;
+    bool whole = state.Level != DrawnLevel;
+    std::bitset<core::MapCells> due;
+    if (!whole) {
         for (const QRect& sprite : Sprites)
-            MarkCellsUnder(sprite);
+            whole |= !MarkCellsUnder(sprite, due);
         for (int k = 0; k < core::MapCells; ++k)
             if (cells[k] != DrawnCells[k])
-                CellsDue.set(k);
+                due.set(k);
     }
-    std::copy(cells, cells + core::MapCells, DrawnCells.begin());
+    DrawnCells = cells;
     DrawnLevel = state.Level;
     Sprites.clear();
-    MazeDue = true;
+    if (whole) {
+        DrawWholeMaze();
+        Changed = QRegion(BackBuffer.rect());
+    } else {
+        DrawDueCells(due);
+    }
 }
 
-void TPlayField::MarkCellsUnder(const QRect& area)
+bool TPlayField::MarkCellsUnder(const QRect& area, std::bitset<core::MapCells>& due) const
 {
     // Sprites stay inside the maze; one that did not is not worth bounding.
-    if (!ChangingArea().contains(area)) {
-        WholeDue = true;
-        return;
-    }
+    if (!ChangingArea().contains(area))
+        return false;
     const int firstCol = (area.left() - core::MazeLeft) / Cell;
     const int lastCol = (area.right() - core::MazeLeft) / Cell;
     const int firstRow = (area.top() - core::MazeTop) / Cell;
     const int lastRow = (area.bottom() - core::MazeTop) / Cell;
     for (int row = firstRow; row <= lastRow; ++row)
         for (int col = firstCol; col <= lastCol; ++col)
-            CellsDue.set(row * core::MapCols + col);
+            due.set(core::CellIndex(col, row));
+    return true;
 }
 
-void TPlayField::FinishMaze() const
+void TPlayField::DrawDueCells(const std::bitset<core::MapCells>& due)
 {
-    if (!MazeDue)
-        return;
-    MazeDue = false;
-    if (WholeDue) {
-        DrawWholeMaze();
-        Changed = QRegion(BackBuffer.rect());
-    } else {
-        // Cells due side by side in a row go to the screen as one strip.
-        for (int row = 0; row < core::MapRows; ++row) {
-            for (int col = 0; col < core::MapCols; ++col) {
-                const int first = col;
-                while (col < core::MapCols && CellsDue.test(row * core::MapCols + col))
-                    DrawCell(row * core::MapCols + col++);
-                if (col > first)
-                    Changed += QRect(core::CellX(first), core::CellY(row), (col - first) * Cell, Cell);
-            }
+    // Cells due side by side in a row go to the screen as one strip.
+    for (int row = 0; row < core::MapRows; ++row) {
+        for (int col = 0; col < core::MapCols; ++col) {
+            const int first = col;
+            while (col < core::MapCols && due.test(core::CellIndex(col, row)))
+                DrawCell(core::CellIndex(col++, row));
+            if (col > first)
+                Changed += QRect(core::CellX(first), core::CellY(row), (col - first) * Cell, Cell);
         }
     }
-    WholeDue = false;
-    CellsDue.reset();
 }
 
-void TPlayField::DrawWholeMaze() const
+void TPlayField::DrawWholeMaze()
 {
     // The cells cover the maze; the margin keeps the black of the first fill.
     DrawBorder();
@@ -149,17 +136,17 @@ void TPlayField::DrawWholeMaze() const
         DrawCell(k);
 }
 
-void TPlayField::DrawCell(int index) const
+void TPlayField::DrawCell(int index)
 {
     const QPoint at(core::CellX(index % core::MapCols), core::CellY(index / core::MapCols));
     QPoint tile;
     if (TileFor(DrawnCells[index], tile))
-        Blit(BackBuffer, at, SpriteSheet.Image, QRect(tile, QSize(Cell, Cell)), TCopyMode::SrcCopy);
+        Blit(BackBuffer, at, SpriteSheet, QRect(tile, QSize(Cell, Cell)), TCopyMode::SrcCopy);
     else
         FillArea(BackBuffer, QRect(at, QSize(Cell, Cell)), qRgb(0, 0, 0));
 }
 
-void TPlayField::DrawBorder() const
+void TPlayField::DrawBorder()
 {
     for (int y = 0; y < Height; y += Cell) {
         Blit(BackBuffer, {0, y}, OrnB, OrnB.rect(), TCopyMode::SrcCopy);
@@ -172,16 +159,23 @@ void TPlayField::DrawBorder() const
     }
 }
 
-void TPlayField::DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t y)
+void TPlayField::DrawSprites(const core::TGameState& state)
 {
-    FinishMaze();
-    const QImage& sheet = frame.Source->Image;
-    const QSize size(frame.Width, frame.Height);
+    // The player under the guards, a guard of higher index over one of lower index.
+    DrawMasked(PlayerFrame(state.Player.ShownFrame, state.PlayerLook), state.Player.X, state.Player.Y);
+    for (const core::TMover& guard : state.Guards) {
+        if (guard.Active)
+            DrawMasked(GuardFrame(guard.ShownFrame), guard.X, guard.Y);
+    }
+}
+
+void TPlayField::DrawMasked(const TSheetFrame& frame, int32_t x, int32_t y)
+{
     Mode = TCopyMode::SrcAnd;
-    Copy({x, y}, sheet, QRect(QPoint(frame.MaskX, frame.MaskY), size));
+    Copy({x, y}, SpriteSheet, frame.Mask);
     Mode = TCopyMode::SrcPaint;
-    Copy({x, y}, sheet, QRect(QPoint(frame.ImageX, frame.ImageY), size));
-    const QRect drawn = QRect(QPoint(x, y), size).intersected(BackBuffer.rect());
+    Copy({x, y}, SpriteSheet, frame.Image);
+    const QRect drawn = QRect(QPoint(x, y), frame.Image.size()).intersected(BackBuffer.rect());
     if (drawn.isEmpty())
         return;
     Sprites.push_back(drawn);

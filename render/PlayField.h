@@ -12,7 +12,6 @@
 #include "core/Geometry.h"
 #include "render/RasterOps.h"
 #include "render/Sprites.h"
-#include "render/Surface.h"
 
 namespace tavrix::render {
 
@@ -25,7 +24,7 @@ struct TPlayFieldPictures {
 // The pictures as compiled into the program.
 TPlayFieldPictures LoadPlayFieldPictures();
 
-class TPlayField : public TSpriteTarget {
+class TPlayField {
 public:
     static constexpr int Width = core::FieldWidth;
     static constexpr int Height = core::FieldHeight;
@@ -42,19 +41,20 @@ public:
     // are drawn the same every time.
     static QRect ChangingArea() { return {core::MazeLeft, core::MazeTop, core::MazeWidth, core::MazeHeight}; }
 
-    const core::TSurface* Sheet() const { return &SpriteSheet; }
     // The picture with everything drawn so far.
-    const QImage& Picture() const;
-    QImage& Picture();
+    const QImage& Picture() const { return BackBuffer; }
+    QImage& Picture() { return BackBuffer; }
     TCopyMode CopyMode() const { return Mode; }
 
-    // Border and tiles of the current map as the grid holds them now. After the first picture of a
-    // map only the cells that can differ from the picture before are drawn again: those under the
-    // sprites drawn since and those whose code has changed. The drawing waits until the picture is
-    // next needed (a sprite, Picture(), TakeChanges()), so a tick that ends before its sprites leaves
-    // the picture as it was.
+    // The picture of a tick as the state records it: the maze, then the player, then the guards.
+    void Draw(const core::TGameState& state);
+    // Border and tiles of the maze as the tick's picture shows it. After the first picture of a map
+    // only the cells that can differ from the picture before are drawn again: those under the
+    // sprites drawn since and those whose code has changed.
     void DrawMaze(const core::TGameState& state);
-    void DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t y) override;
+    // The player in its look and every active guard, each in the frame it shows.
+    void DrawSprites(const core::TGameState& state);
+    void DrawMasked(const TSheetFrame& frame, int32_t x, int32_t y);
     // The next DrawMaze draws everything.
     void Invalidate();
     // The parts of the picture drawn since the last call: what a screen showing the picture before
@@ -63,27 +63,23 @@ public:
 
 private:
     void Copy(QPoint to, const QImage& src, const QRect& from);
-    void MarkCellsUnder(const QRect& area);
-    void FinishMaze() const;
-    void DrawWholeMaze() const;
-    void DrawCell(int index) const;
-    void DrawBorder() const;
+    // False when a sprite strayed out of the maze: then the whole maze is drawn.
+    bool MarkCellsUnder(const QRect& area, std::bitset<core::MapCells>& due) const;
+    void DrawWholeMaze();
+    void DrawDueCells(const std::bitset<core::MapCells>& due);
+    void DrawCell(int index);
+    void DrawBorder();
 
-    core::TSurface SpriteSheet;
+    QImage SpriteSheet;
     QImage OrnV;
     QImage OrnB;
-    // The maze waits in DrawnCells until the picture is needed; the picture and the waiting state
-    // change when it is drawn.
-    mutable QImage BackBuffer;
+    QImage BackBuffer;
     TCopyMode Mode = TCopyMode::SrcCopy;
 
-    std::array<core::TCellCode, core::MapCells> DrawnCells{};
+    core::TPlayGrid DrawnCells{};
     int32_t DrawnLevel = -1;     // none: the next maze is drawn whole
     std::vector<QRect> Sprites;  // drawn since the last maze
-    mutable bool MazeDue = false;
-    mutable bool WholeDue = false;
-    mutable std::bitset<core::MapCells> CellsDue;
-    mutable QRegion Changed;
+    QRegion Changed;
 };
 
 }  // namespace tavrix::render

@@ -1,31 +1,24 @@
 #pragma once
-// Sprite frames, their animation and the player's look; no drawing surface needed here.
+// Where the sprite sheet holds the picture of each sprite: who it is, the frame its animation
+// shows and, for the player, its look pick one frame of the sheet.
 
-#include <array>
+#include <QPoint>
+#include <QRect>
+
 #include <cstdint>
 
-#include "core/GameHost.h"
 #include "core/GameState.h"
 
 namespace tavrix::render {
 
-// Where a sprite frame is drawn through its mask.
-class TSpriteTarget {
-public:
-    virtual ~TSpriteTarget() = default;
-    virtual void DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t y) = 0;
+// A sprite frame on the sheet: its image, and beside it the mask that it is drawn through.
+struct TSheetFrame {
+    QRect Image;
+    QRect Mask;
+    bool operator==(const TSheetFrame&) const = default;
 };
 
-void InitSpriteFrame(core::TSpriteFrame& frame, const core::TSurface* source, int32_t imageX, int32_t imageY,
-                     int32_t maskX, int32_t maskY, int32_t width, int32_t height);
-// The four frames of a set as laid out on the sprite sheet.
-void FillFrameSet(core::TFrameSet set, const core::TSurface* sheet, std::array<core::TSpriteFrame, 4>& frames);
-
-void AdvanceAnimation(core::TMover& m);
-// The player's frame for this tick: invulnerable, normal, or blinking between them at the end;
-// the blinking moves on by a tick.
-const core::TSpriteFrame& AdvancePlayerLook(core::TGameState& state);
-void DrawPlayer(core::TGameState& state, TSpriteTarget& target);
-void DrawGuards(core::TGameState& state, TSpriteTarget& target);
+TSheetFrame PlayerFrame(int32_t frame, core::TPlayerLook look);
+TSheetFrame GuardFrame(int32_t frame);
 
 }  // namespace tavrix::render

@@ -11,6 +11,8 @@
 #include <QScreen>
 
 #include <cmath>
+#include <optional>
+#include <variant>
 
 #include "audio/EffectOutput.h"
 #include "render/RasterOps.h"
@@ -24,6 +26,7 @@
 #include "screens/ScaledStyle.h"
 #include "screens/ScreenFlow.h"
 #include "screens/Widgets.h"
+#include "storage/RecordName.h"
 #include "storage/RecordRule.h"
 #include "storage/RecordsFile.h"
 #include "storage/SaveResult.h"
@@ -66,11 +69,38 @@ QLabel* HeadedNumber(TPanel* panel, TPanelId id, const QString& heading, const T
                      {scale.Font(TTypeface::ComicSansMs, 19, Bold), White, Qt::AlignHCenter | Qt::AlignTop, Qt::black});
 }
 
-// The pause key by its place on the keyboard, as a key code would name it: with a Cyrillic
-// layout the same key types "З".
-bool IsPauseKey(int key)
+using input::TPadAction;
+
+// Every key and pad button of a game and what it asks for; a key that is not here does nothing.
+struct TControl {
+    std::optional<int> Key;
+    std::optional<TPadAction> Pad;
+    TGameAction Action;
+};
+
+const TControl Controls[] = {
+    {Qt::Key_Escape, std::nullopt, TGameAction::Quit},  // no pad button ends the program
+    {Qt::Key_Home, TPadAction::Leave, TGameAction::Leave},
+    {Qt::Key_P, TPadAction::Pause, TGameAction::Pause},
+    // The pause key by its place on the keyboard: with a Cyrillic layout the same key types "З".
+    {0x0417, std::nullopt, TGameAction::Pause},
+    {Qt::Key_Left, TPadAction::TurnLeft, TGameAction::TurnLeft},
+    {Qt::Key_Right, TPadAction::TurnRight, TGameAction::TurnRight},
+    {Qt::Key_Up, TPadAction::TurnUp, TGameAction::TurnUp},
+    {Qt::Key_Down, TPadAction::TurnDown, TGameAction::TurnDown},
+    {Qt::Key_Delete, std::nullopt, TGameAction::GiveUp},
+    // The record panel's "Ок!": the name itself is typed on the keyboard, which confirms it with Return.
+    {std::nullopt, TPadAction::Press, TGameAction::ConfirmName},
+};
+
+template <typename TInput>
+std::optional<TGameAction> ActionOf(std::optional<TInput> TControl::*column, TInput input)
 {
-    return key == Qt::Key_P || key == 0x0417;
+    for (const TControl& control : Controls) {
+        if (control.*column == input)
+            return control.Action;
+    }
+    return std::nullopt;
 }
 
 QSize ScreenSize()
@@ -81,8 +111,8 @@ QSize ScreenSize()
 }  // namespace
 
 TForm3::TForm3(const QString& recordsFile, const TScale& scale)
-    : QWidget(nullptr, Qt::FramelessWindowHint), Rules(*this), PlayField(render::LoadPlayFieldPictures()),
-      RecordsFile(recordsFile), Scale(scale), TimerGame([this] { TimerGameTimer(); })
+    : QWidget(nullptr, Qt::FramelessWindowHint), PlayField(render::LoadPlayFieldPictures()), RecordsFile(recordsFile),
+      Scale(scale), TimerGame([this] { TimerGameTimer(); })
 {
     // No title bar shows it: the task bar and the window switcher show the application's title.
     setWindowTitle(QStringLiteral("Tavrix"));
@@ -118,14 +148,6 @@ void TForm3::CreatePanels()
     GameBox = new TGameBox(this);
     GameBox->setObjectName(QStringLiteral("GameBox"));
     GameBox->setGeometry(Layout.GameBox);
-
-    // The renderer's pictures; the panel itself is never shown.
-    auto* pImage = new TPanel(this, {QColor(192, 192, 192)});
-    pImage->resize(145, 129);
-    MakePicture(pImage, QPixmap(QStringLiteral(":/game/Im_orn_v.png")), {8, 8, 16, 8});
-    MakePicture(pImage, QPixmap(QStringLiteral(":/game/Im_orn_b.png")), {32, 8, 8, 16});
-    MakePicture(pImage, QPixmap(QStringLiteral(":/game/ImBit.png")), {8, 32, 128, 64});
-    pImage->hide();
 
     PPause = PlacedPanel(this, TPanelId::PPause, Layout.PPause,
                          {Qt::black, TBevel::Raised, TBevel::None, Scale.LineWidth(4)}, QStringLiteral("П А У З А"));
@@ -182,7 +204,7 @@ void TForm3::CreateRecordPanel()
     EName->setObjectName(QStringLiteral("EName"));
     EName->setGeometry(Scale.Rect({160, 52, 119, 19}));
     EName->setFont(Scale.Font(EName->font()));
-    EName->setMaxLength(18);
+    EName->setMaxLength(storage::MaxNameLength);
     EName->setValidator(new TNameValidator(EName));
     EName->setStyleSheet(
         QStringLiteral("QLineEdit { background: rgb(192,192,192); color: black; border: %1px solid black; }")
@@ -203,6 +225,7 @@ void TForm3::BeginGame()
     ShowMaximised();
     TileBackground();
     Rules.RequestNewGame();
+    DeliverEvents();
 }
 
 const QImage& TForm3::ShownField() const
@@ -234,41 +257,51 @@ void TForm3::TileBackground()
 
 void TForm3::keyPressEvent(QKeyEvent* event)
 {
-    // Keys typed into the record panel are the panel's own, but for Esc, which ends the program from
-    // anywhere.
-    QWidget* focus = focusWidget();
-    if (focus && focus != this && event->key() != Qt::Key_Escape) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
     FormKeyDown(event->key());
 }
 
 void TForm3::FormKeyDown(int key)
 {
-    if (key == Qt::Key_Escape)
-        EndProgram();
-    if (key == Qt::Key_Home)
-        Rules.AbandonGame();
-    if (IsPauseKey(key))
-        Rules.TogglePause();
-    if (key == Qt::Key_Left)
-        Rules.RequestTurn(core::DirLeft);
-    if (key == Qt::Key_Right)
-        Rules.RequestTurn(core::DirRight);
-    if (key == Qt::Key_Up)
-        Rules.RequestTurn(core::DirUp);
-    if (key == Qt::Key_Down)
-        Rules.RequestTurn(core::DirDown);
-    if (key == Qt::Key_Delete)
-        Rules.GiveUpLife();
+    if (const std::optional<TGameAction> action = ActionOf(&TControl::Key, key))
+        Act(*action);
+}
+
+bool TForm3::RecordPanelHasKeyboard() const
+{
+    const QWidget* focus = focusWidget();
+    return focus && focus != this;
+}
+
+void TForm3::Act(TGameAction action)
+{
+    // While the name is typed into the record panel, the keys and buttons of a game are the
+    // panel's own: only Esc, which ends the program from anywhere, and the panel's button act.
+    if (RecordPanelHasKeyboard() && action != TGameAction::Quit && action != TGameAction::ConfirmName)
+        return;
+    switch (action) {
+    case TGameAction::Quit: EndProgram(); return;
+    case TGameAction::ConfirmName:
+        if (PRek->isVisible())
+            Button1Click();
+        return;
+    case TGameAction::Leave: Rules.AbandonGame(); break;
+    case TGameAction::Pause: Rules.TogglePause(); break;
+    case TGameAction::TurnLeft: Rules.RequestTurn(core::DirLeft); break;
+    case TGameAction::TurnRight: Rules.RequestTurn(core::DirRight); break;
+    case TGameAction::TurnUp: Rules.RequestTurn(core::DirUp); break;
+    case TGameAction::TurnDown: Rules.RequestTurn(core::DirDown); break;
+    case TGameAction::GiveUp: Rules.GiveUpLife(); break;
+    }
+    DeliverEvents();
 }
 
 void TForm3::changeEvent(QEvent* event)
 {
     // Whatever took the keyboard away (Alt+Tab, a notification), the player can no longer steer.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         Rules.PauseGame();
+        DeliverEvents();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -283,6 +316,7 @@ void TForm3::closeEvent(QCloseEvent* event)
 void TForm3::TimerGameTimer()
 {
     Rules.Tick();
+    DeliverEvents();
     // After the tick, as a key pressed between two ticks: what the pads ask waits for the next one.
     Pads.ReadInTick();
 }
@@ -290,11 +324,13 @@ void TForm3::TimerGameTimer()
 void TForm3::TimTimer()
 {
     Rules.NewGame(ChosenSettings());
+    DeliverEvents();
 }
 
 void TForm3::Tim_HanaTimer()
 {
     Rules.OnPlayerDeath();
+    DeliverEvents();
 }
 
 void TForm3::Button1Click()
@@ -314,71 +350,39 @@ void TForm3::Button1Click()
     ShowMenuFromGame();
 }
 
-void TForm3::ShowLabel(core::TGameLabel label, std::string_view text)
+void TForm3::DeliverEvents()
 {
-    QLabel* target = label == core::TGameLabel::Level ? LLevel : label == core::TGameLabel::Score ? LSchet : LLive;
-    target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    while (const std::optional<core::TGameEvent> event = Rules.TakeEvent())
+        std::visit([this](const auto& e) { Deliver(e); }, *event);
+}
+
+void TForm3::Deliver(const core::TShowLabel& label)
+{
+    QLabel* target = label.Label == core::TGameLabel::Level   ? LLevel
+                     : label.Label == core::TGameLabel::Score ? LSchet
+                                                              : LLive;
+    target->setText(QString::fromStdString(label.Text));
     // At once and on its own: left for later, it would go to the screen with the tick's picture as
     // one rectangle spanning both.
     target->repaint();
 }
 
-void TForm3::SwitchTimer(core::TGameTimer timer, bool on)
+void TForm3::Deliver(const core::TSwitchTimer& timer)
 {
-    switch (timer) {
+    const bool on = timer.On;
+    switch (timer.Timer) {
     case core::TGameTimer::Tick: on ? TimerGame.Start() : TimerGame.Stop(); break;
     case core::TGameTimer::NewGame: on ? Tim.start() : Tim.stop(); break;
     case core::TGameTimer::Death: on ? Tim_Hana.start() : Tim_Hana.stop(); break;
     }
 }
 
-bool TForm3::TimerOn(core::TGameTimer timer) const
+void TForm3::Deliver(const core::TShowPauseBanner& banner)
 {
-    switch (timer) {
-    case core::TGameTimer::Tick: return TimerGame.IsActive();
-    case core::TGameTimer::NewGame: return Tim.isActive();
-    case core::TGameTimer::Death: return Tim_Hana.isActive();
-    }
-    return false;
+    PPause->setVisible(banner.Shown);
 }
 
-void TForm3::ShowPauseBanner(bool shown)
-{
-    PPause->setVisible(shown);
-}
-
-void TForm3::FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames)
-{
-    render::FillFrameSet(set, PlayField.Sheet(), frames);
-}
-
-void TForm3::DrawMaze(const core::TGameState& state)
-{
-    if (PlayField.IsReady())
-        PlayField.DrawMaze(state);
-}
-
-void TForm3::DrawPlayer(core::TGameState& state)
-{
-    if (PlayField.IsReady())
-        render::DrawPlayer(state, PlayField);
-}
-
-void TForm3::DrawGuards(core::TGameState& state)
-{
-    if (PlayField.IsReady())
-        render::DrawGuards(state, PlayField);
-}
-
-void TForm3::PresentFrame()
-{
-    if (!PlayField.IsReady())
-        return;
-    const QRegion changed = PlayField.TakeChanges();
-    GameBox->Present(PlayField.Picture(), changed);
-}
-
-void TForm3::StartEffect(const core::TEffect& effect)
+void TForm3::Deliver(const core::TEffect& effect)
 {
     // A blocking effect holds every handler, painting too, while it sounds: what the labels and the
     // play field have just been given must reach the screen first.
@@ -387,9 +391,31 @@ void TForm3::StartEffect(const core::TEffect& effect)
     audio::PlayEffect(effect.Stem, effect.Blocking ? audio::TSoundMode::Sync : audio::TSoundMode::Async);
 }
 
-bool TForm3::IsNewRecord(int32_t levelsPassed, int32_t score)
+void TForm3::Deliver(const core::TPresentFrame&)
 {
-    return storage::IsNewRecord(Table, levelsPassed, score);
+    if (!PlayField.IsReady())
+        return;
+    PlayField.Draw(Rules.State());
+    const QRegion changed = PlayField.TakeChanges();
+    GameBox->Present(PlayField.Picture(), changed);
+}
+
+void TForm3::Deliver(const core::TGameOver& over)
+{
+    EndGame(over.LevelsPassed, over.Score);
+}
+
+void TForm3::Deliver(const core::TReturnToMenu&)
+{
+    ReturnToMenu();
+}
+
+void TForm3::EndGame(int32_t levelsPassed, int32_t score)
+{
+    if (storage::IsNewRecord(Table, levelsPassed, score))
+        ShowRecordEntry();
+    else
+        ReturnToMenu();
 }
 
 void TForm3::ShowRecordEntry()
@@ -414,29 +440,12 @@ input::TPadMode TForm3::PadMode() const
 
 void TForm3::PadAction(input::TPadAction action)
 {
-    using input::TPadAction;
     if (!isActiveWindow()) {
         NavigateByPad(action);
         return;
     }
-    if (action == TPadAction::Press) {
-        // The record panel's "Ок!": the name itself is typed on the keyboard.
-        if (PRek->isVisible())
-            Button1Click();
-        return;
-    }
-    // As with the keys: while the record panel has the keyboard, the game's keys do not act.
-    if (QWidget* focus = focusWidget(); focus && focus != this)
-        return;
-    switch (action) {
-    case TPadAction::TurnLeft: Rules.RequestTurn(core::DirLeft); break;
-    case TPadAction::TurnRight: Rules.RequestTurn(core::DirRight); break;
-    case TPadAction::TurnUp: Rules.RequestTurn(core::DirUp); break;
-    case TPadAction::TurnDown: Rules.RequestTurn(core::DirDown); break;
-    case TPadAction::Pause: Rules.TogglePause(); break;
-    case TPadAction::Leave: Rules.AbandonGame(); break;
-    default: break;
-    }
+    if (const std::optional<TGameAction> game = ActionOf(&TControl::Pad, action))
+        Act(*game);
 }
 
 void TForm3::PadFailed(const std::string& name, const std::string& error)

@@ -1,8 +1,9 @@
 #pragma once
 // The game window: the play field in the middle of the screen, the panels around it, the keys,
-// and the three timers that run a game. It is the rules' host. It also reads the game
-// controllers, which play as its keys do while it is in front and work the menu and the dialogs
-// otherwise.
+// and the three timers that run a game. It gives the rules their commands and, after each one,
+// acts on what they sent out: its labels, timers and banner, the picture of a tick, the sounds.
+// It also reads the game controllers, which play as its keys do while it is in front and work the
+// menu and the dialogs otherwise.
 
 #include <QTimer>
 #include <QWidget>
@@ -23,7 +24,10 @@ namespace tavrix::screens {
 class TGameBox;
 class TPanel;
 
-class TForm3 : public QWidget, private core::TGameHost, private input::TPadListener {
+// What a key or a pad button asks of the game window, whichever it came from.
+enum class TGameAction { Quit, Leave, Pause, TurnLeft, TurnRight, TurnUp, TurnDown, GiveUp, ConfirmName };
+
+class TForm3 : public QWidget, private input::TPadListener {
 public:
     // The records are read from `recordsFile` here, and written there when a record is taken; the
     // window is laid out on the primary screen at `scale`.
@@ -33,6 +37,8 @@ public:
     // 200 ms later.
     void BeginGame();
 
+    // Tests and tools set scenes up through it; every command goes through the window's handlers,
+    // which act on what the game sends out.
     core::TGame& Game() { return Rules; }
     const core::TGame& Game() const { return Rules; }
     const storage::TRecordTable& Records() const { return Table; }
@@ -61,20 +67,22 @@ private:
     void ShowMaximised();
     void TileBackground();
 
-    // The rules' host.
-    void ShowLabel(core::TGameLabel label, std::string_view text) override;
-    void SwitchTimer(core::TGameTimer timer, bool on) override;
-    bool TimerOn(core::TGameTimer timer) const override;
-    void ShowPauseBanner(bool shown) override;
-    void FillFrames(core::TFrameSet set, std::array<core::TSpriteFrame, 4>& frames) override;
-    void DrawMaze(const core::TGameState& state) override;
-    void DrawPlayer(core::TGameState& state) override;
-    void DrawGuards(core::TGameState& state) override;
-    void PresentFrame() override;
-    void StartEffect(const core::TEffect& effect) override;
-    bool IsNewRecord(int32_t levelsPassed, int32_t score) override;
-    void ShowRecordEntry() override;
-    void ReturnToMenu() override;
+    void Act(TGameAction action);
+    bool RecordPanelHasKeyboard() const;
+
+    // What the rules sent out, taken after every command, one by one in the order sent.
+    void DeliverEvents();
+    void Deliver(const core::TShowLabel& label);
+    void Deliver(const core::TSwitchTimer& timer);
+    void Deliver(const core::TShowPauseBanner& banner);
+    void Deliver(const core::TEffect& effect);
+    void Deliver(const core::TPresentFrame&);
+    void Deliver(const core::TGameOver& over);
+    void Deliver(const core::TReturnToMenu&);
+    // The end of a game: the record rule, then the name entry or the way back to the menu.
+    void EndGame(int32_t levelsPassed, int32_t score);
+    void ShowRecordEntry();
+    void ReturnToMenu();
 
     // The pads' listener.
     input::TPadMode PadMode() const override;

@@ -15,20 +15,20 @@ struct TSituation {
     std::function<void(TGameFixture&)> Enter;
 };
 
-const TSituation NotBegun{"start asked for, game not begun", [](TGameFixture& f) { f.Game.RequestNewGame(); }};
+const TSituation NotBegun{"start asked for, game not begun", [](TGameFixture& f) { f.Do(&TGame::RequestNewGame); }};
 const TSituation Running{"running", [](TGameFixture& f) { f.StartGame(); }};
 const TSituation Paused{"paused", [](TGameFixture& f) {
                             f.StartGame();
-                            f.Game.TogglePause();
+                            f.Do(&TGame::TogglePause);
                         }};
 const TSituation Dying{"life given up, death timer armed", [](TGameFixture& f) {
                            f.StartGame();
-                           f.Game.GiveUpLife();
+                           f.Do(&TGame::GiveUpLife);
                        }};
 const TSituation Over{"game over", [](TGameFixture& f) {
                           f.StartGame();
                           f.S.Lives = 0;
-                          f.Game.OnPlayerDeath();
+                          f.Do(&TGame::OnPlayerDeath);
                       }};
 
 struct TOutcome {
@@ -39,9 +39,9 @@ struct TOutcome {
 
 void ExpectOutcome(const TGameFixture& f, const TOutcome& o, const char* what)
 {
-    EXPECT_EQ(f.Host.TimerOn(TGameTimer::Tick), o.Tick) << what;
-    EXPECT_EQ(f.Host.TimerOn(TGameTimer::Death), o.Death) << what;
-    EXPECT_EQ(f.Host.PauseBanner, o.Banner) << what;
+    EXPECT_EQ(f.Recorder.TimerOn(TGameTimer::Tick), o.Tick) << what;
+    EXPECT_EQ(f.Recorder.TimerOn(TGameTimer::Death), o.Death) << what;
+    EXPECT_EQ(f.Recorder.PauseBanner, o.Banner) << what;
 }
 
 }  // namespace
@@ -50,9 +50,9 @@ TEST(Commands, RequestNewGameHoldsTheFirstFrameAndArmsTheNewGameTimer)
 {
     TGameFixture f;
     f.S.LevelStartPending = false;
-    f.Game.RequestNewGame();
+    f.Do(&TGame::RequestNewGame);
     EXPECT_TRUE(f.S.LevelStartPending);
-    EXPECT_TRUE(f.Host.TimerOn(TGameTimer::NewGame));
+    EXPECT_TRUE(f.Recorder.TimerOn(TGameTimer::NewGame));
     EXPECT_FALSE(f.Game.InProgress());
 }
 
@@ -85,7 +85,7 @@ TEST(Commands, PauseAndGiveUpActOnlyAsTheSituationAllows)
     for (const auto& c : cases) {
         TGameFixture f;
         c.Before.Enter(f);
-        (f.Game.*c.Run)();
+        f.Do(c.Run);
         const std::string what = std::string(c.Command) + " when " + c.Before.Name;
         ExpectOutcome(f, c.After, what.c_str());
     }
@@ -98,7 +98,7 @@ TEST(Commands, GiveUpLifeHoldsTheRestartsFirstFrameWithoutATouch)
         s->Enter(f);
         const bool inGame = f.Game.InProgress();
         f.S.LevelStartPending = false;
-        f.Game.GiveUpLife();
+        f.Do(&TGame::GiveUpLife);
         EXPECT_EQ(f.S.LevelStartPending, inGame) << s->Name;
         EXPECT_FALSE(f.S.PlayerDead) << s->Name;
     }
@@ -109,12 +109,12 @@ TEST(Commands, AbandonGameStopsEveryTimerAndGoesBackToTheMenuFromAnySituation)
     for (const TSituation* s : {&NotBegun, &Running, &Paused, &Dying, &Over}) {
         TGameFixture f;
         s->Enter(f);
-        const int returns = f.Host.MenuReturns;
-        f.Game.AbandonGame();
+        const int returns = f.Recorder.MenuReturns;
+        f.Do(&TGame::AbandonGame);
         ExpectOutcome(f, {false, false, false}, s->Name);
-        EXPECT_FALSE(f.Host.TimerOn(TGameTimer::NewGame)) << s->Name;
+        EXPECT_FALSE(f.Recorder.TimerOn(TGameTimer::NewGame)) << s->Name;
         EXPECT_FALSE(f.Game.InProgress()) << s->Name;
-        EXPECT_EQ(f.Host.MenuReturns, returns + 1) << s->Name;
+        EXPECT_EQ(f.Recorder.MenuReturns, returns + 1) << s->Name;
     }
 }
 
@@ -124,7 +124,7 @@ TEST(Commands, RequestTurnActsInEverySituation)
         for (TDirection dir : {DirLeft, DirRight, DirUp, DirDown}) {
             TGameFixture f;
             s->Enter(f);
-            f.Game.RequestTurn(dir);
+            f.Do(&TGame::RequestTurn, dir);
             EXPECT_EQ(f.S.Player.WantDir, dir) << s->Name;
         }
     }
@@ -134,13 +134,13 @@ TEST(Commands, StartAtLevelSetsThatMapUpFreshWithTheLevelsBeforeItPassed)
 {
     TGameFixture f;
     f.StartGame();
-    f.Game.StartAtLevel(14);
+    f.Do(&TGame::StartAtLevel, 14);
     EXPECT_EQ(f.S.Level, 14);
     EXPECT_EQ(f.S.LevelsPassed, 14);
-    EXPECT_EQ(f.Host.Label(TGameLabel::Level), "15");
+    EXPECT_EQ(f.Recorder.Label(TGameLabel::Level), "15");
     EXPECT_EQ(f.S.StartCol, 15);  // map 15's start cell
     EXPECT_EQ(f.S.StartRow, 9);
-    EXPECT_TRUE(f.Host.TimerOn(TGameTimer::Tick));
+    EXPECT_TRUE(f.Recorder.TimerOn(TGameTimer::Tick));
 }
 
 }  // namespace tavrix::core

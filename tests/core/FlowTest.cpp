@@ -23,7 +23,7 @@ int32_t CoinsOnCurrentMap(const TGameState& s)
 {
     int32_t coins = 0;
     for (int32_t i = 0; i < MapCells; ++i)
-        coins += s.Grid[s.Level * MapCells + i] == CellGold;
+        coins += s.Grid[i] == CellGold;
     return coins;
 }
 
@@ -34,7 +34,7 @@ TEST(NewGame, StartsOnMapOneWithTheSettingsOfThatMoment)
     const TGameSettings cases[] = {{2, 2, false}, {4, 4, false}, {8, 2, false}, {2, 8, true}, {8, 8, true}};
     for (const TGameSettings& settings : cases) {
         TGameFixture f;
-        f.Host.Timers[static_cast<int>(TGameTimer::NewGame)] = true;
+        f.Recorder.Timers[static_cast<int>(TGameTimer::NewGame)] = true;
         f.S.Level = 7;
         f.S.Score = 55;
         f.S.Lives = -1;
@@ -42,16 +42,16 @@ TEST(NewGame, StartsOnMapOneWithTheSettingsOfThatMoment)
         EXPECT_EQ(f.S.Player.Pace, settings.PlayerPace);
         for (const TMover& g : f.S.Guards)
             EXPECT_EQ(g.Pace, settings.GuardPace);
-        EXPECT_EQ(f.S.EasyMode, settings.Easy ? 1 : 0);
+        EXPECT_EQ(f.S.EasyMode, settings.Easy);
         EXPECT_EQ(f.S.Level, 0);
         EXPECT_EQ(f.S.Lives, 3);
         EXPECT_EQ(f.S.Score, 0);
         EXPECT_EQ(f.S.BonusCounter, 0);
-        EXPECT_EQ(f.Host.Label(TGameLabel::Level), "1");
-        EXPECT_EQ(f.Host.Label(TGameLabel::Score), "0");
-        EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "3");
-        EXPECT_FALSE(f.Host.TimerOn(TGameTimer::NewGame));
-        EXPECT_TRUE(f.Host.TimerOn(TGameTimer::Tick));
+        EXPECT_EQ(f.Recorder.Label(TGameLabel::Level), "1");
+        EXPECT_EQ(f.Recorder.Label(TGameLabel::Score), "0");
+        EXPECT_EQ(f.Recorder.Label(TGameLabel::Lives), "3");
+        EXPECT_FALSE(f.Recorder.TimerOn(TGameTimer::NewGame));
+        EXPECT_TRUE(f.Recorder.TimerOn(TGameTimer::Tick));
         EXPECT_TRUE(f.Game.InProgress());
     }
 }
@@ -77,7 +77,7 @@ TEST(StartLevel, EveryMoverStandsOnItsTargetHeadingDown)
             }
         }
         for (int32_t i = 0; i < MapCells; ++i)
-            ASSERT_NE(f.S.Grid[level * MapCells + i], CellStart) << "map " << level + 1;
+            ASSERT_NE(f.S.Grid[i], CellStart) << "map " << level + 1;
     }
 }
 
@@ -112,8 +112,8 @@ TEST(StartLevel, RandomBagsReplaceOnlyCoinsAndFloor)
             EXPECT_EQ(f.S.GoldLeft, CoinsOnCurrentMap(f.S));
             bool changed = false;
             for (int32_t i = 0; i < MapCells; ++i) {
-                const TCellCode before = LevelTemplates[level * MapCells + i];
-                const TCellCode after = f.S.Grid[level * MapCells + i];
+                const TCellCode before = LevelTemplates[level][i];
+                const TCellCode after = f.S.Grid[i];
                 if (before == CellStart) {
                     EXPECT_EQ(after, CellGold);
                 } else if (before != after) {
@@ -138,12 +138,10 @@ TEST(OnPlayerDeath, RestartKeepsWhatWasTakenAndResetsTheMovers)
     f.S.InvulnTicks = 200;
     const TPlayGrid grid = f.S.Grid;
     const int32_t gold = f.S.GoldLeft;
-    // The give-up key's three steps.
-    f.Host.SwitchTimer(TGameTimer::Tick, false);
-    f.Host.SwitchTimer(TGameTimer::Death, true);
-    f.S.LevelStartPending = true;
-    f.Host.Effects.clear();
-    f.Game.OnPlayerDeath();
+    // The give-up key's three steps: the tick stops, the death timer is armed, the restart held.
+    f.Do(&TGame::GiveUpLife);
+    f.Recorder.Effects.clear();
+    f.Do(&TGame::OnPlayerDeath);
     EXPECT_EQ(f.EffectStems(), (TStems{"ai", "smeh"}));
     EXPECT_EQ(f.S.Lives, 2);
     EXPECT_EQ(f.S.Grid, grid);
@@ -154,8 +152,8 @@ TEST(OnPlayerDeath, RestartKeepsWhatWasTakenAndResetsTheMovers)
     EXPECT_TRUE(StandsOnTarget(f.S.Player));
     EXPECT_EQ(f.S.Guards[0].Col, LevelInfo.Starts[0].GuardStartCol[0]);
     EXPECT_EQ(f.S.Guards[0].Row, LevelInfo.Starts[0].GuardStartRow[0]);
-    EXPECT_FALSE(f.Host.TimerOn(TGameTimer::Death));
-    EXPECT_TRUE(f.Host.TimerOn(TGameTimer::Tick));
+    EXPECT_FALSE(f.Recorder.TimerOn(TGameTimer::Death));
+    EXPECT_TRUE(f.Recorder.TimerOn(TGameTimer::Tick));
     f.Tick();
     EXPECT_EQ(f.EffectStems().back(), "newlevel");
 }
@@ -171,16 +169,16 @@ TEST(OnPlayerDeath, LosingTheLastLifeEndsTheGame)
         TGameFixture f;
         f.StartGame();
         f.S.Lives = 0;
-        f.Host.RecordRuleAnswer = c.Record;
-        f.Host.Effects.clear();
-        f.Game.OnPlayerDeath();
+        f.Recorder.RecordRuleAnswer = c.Record;
+        f.Recorder.Effects.clear();
+        f.Do(&TGame::OnPlayerDeath);
         EXPECT_EQ(f.S.Lives, -1);
-        EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "хана");
+        EXPECT_EQ(f.Recorder.Label(TGameLabel::Lives), "хана");
         EXPECT_EQ(f.EffectStems(), (TStems{"hana", "hana1"}));
-        EXPECT_FALSE(f.Host.TimerOn(TGameTimer::Tick));
+        EXPECT_FALSE(f.Recorder.TimerOn(TGameTimer::Tick));
         EXPECT_FALSE(f.Game.InProgress());
-        EXPECT_EQ(f.Host.RecordEntries, c.Entries);
-        EXPECT_EQ(f.Host.MenuReturns, c.MenuReturns);
+        EXPECT_EQ(f.Recorder.RecordEntries, c.Entries);
+        EXPECT_EQ(f.Recorder.MenuReturns, c.MenuReturns);
     }
 }
 

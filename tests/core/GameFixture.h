@@ -1,19 +1,19 @@
 #pragma once
-// A game on the recording host, with helpers to set up situations on the real maps.
+// A game with a recorder of what it sends out, with helpers to set up situations on the real maps.
 
 #include <string_view>
 #include <vector>
 
 #include "core/Game.h"
 #include "core/Movement.h"
-#include "tools/sim/RecordingHost.h"
+#include "tools/sim/Recorder.h"
 
 namespace tavrix::core {
 
 struct TGameFixture {
-    explicit TGameFixture(uint32_t seed = 7) : Game(Host, seed) {}
+    explicit TGameFixture(uint32_t seed = 7) : Game(seed) {}
 
-    sim::TRecordingHost Host;
+    sim::TRecorder Recorder;
     TGame Game;
     // The scene under test: the rules' tests set situations up in it directly.
     TGameState& S = SceneOf(Game);
@@ -25,17 +25,25 @@ struct TGameFixture {
         return *scene;
     }
 
+    // A command, then what it sent out taken, as the game window takes it.
+    template <typename... TArgs, typename... TGiven>
+    void Do(void (TGame::*command)(TArgs...), TGiven&&... args)
+    {
+        (Game.*command)(std::forward<TGiven>(args)...);
+        Recorder.Take(Game);
+    }
+
     // As the menu's start button and the new-game timer would.
     void StartGame(TGameSettings settings = {})
     {
-        Game.RequestNewGame();
-        Game.NewGame(settings);
+        Do(&TGame::RequestNewGame);
+        Do(&TGame::NewGame, settings);
     }
 
     // Sets map `level` up fresh, as a cleared level would.
-    void StartFreshLevel(int32_t level) { Game.StartAtLevel(level); }
+    void StartFreshLevel(int32_t level) { Do(&TGame::StartAtLevel, level); }
 
-    TCellCode& Cell(int32_t col, int32_t row) { return S.Grid[CellIndex(S.Level, col, row)]; }
+    TCellCode& Cell(int32_t col, int32_t row) { return S.Grid[CellIndex(col, row)]; }
 
     // Leaves only the coin under the player's target cell on the current map.
     void LeaveOnlyPlayersCoin()
@@ -63,14 +71,14 @@ struct TGameFixture {
 
     void Tick()
     {
-        Host.Effects.clear();
-        Game.Tick();
+        Recorder.Effects.clear();
+        Do(&TGame::Tick);
     }
 
     std::vector<std::string_view> EffectStems() const
     {
         std::vector<std::string_view> stems;
-        for (const TEffect& e : Host.Effects)
+        for (const TEffect& e : Recorder.Effects)
             stems.push_back(e.Stem);
         return stems;
     }

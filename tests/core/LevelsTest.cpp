@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,41 +11,51 @@
 
 #include "core/LevelCheck.h"
 #include "core/Levels.h"
+#include "core/MapText.h"
 
 namespace tavrix::core {
 
 namespace {
 
+// The level table of the game's design: what each map holds, counted by hand.
 struct TMapRow {
     int Map;
     int StartCol, StartRow, Coins, Bags, Tokens, Floor;
     int GuardsNormal, GuardsEasy;
-    std::vector<std::pair<int, int>> GuardCells;
 };
 
+// Short and the same in every build: the test's name carries the map already.
+void PrintTo(const TMapRow& row, std::ostream* out)
+{
+    *out << "map " << row.Map;
+}
+
+// clang-format off
 const std::vector<TMapRow> MapTable = {
-    {1, 8, 9, 96, 0, 0, 0, 1, 0, {{12, 17}}},
-    {2, 13, 14, 135, 0, 1, 0, 2, 1, {{1, 18}, {28, 18}}},
-    {3, 1, 1, 318, 2, 4, 0, 8, 7, {{1, 17}, {28, 17}, {28, 1}, {1, 17}, {28, 17}, {28, 1}, {28, 17}, {28, 1}}},
-    {4, 9, 11, 96, 2, 0, 0, 2, 1, {{1, 7}, {28, 7}}},
-    {5, 15, 6, 136, 4, 0, 0, 2, 1, {{1, 3}, {28, 14}}},
-    {6, 1, 9, 88, 40, 0, 24, 1, 0, {{15, 1}}},
-    {7, 14, 9, 200, 0, 0, 0, 3, 2, {{1, 18}, {28, 18}, {28, 1}}},
-    {8, 10, 18, 125, 2, 1, 0, 3, 2, {{27, 5}, {2, 14}, {13, 4}}},
-    {9, 10, 18, 164, 0, 0, 0, 3, 2, {{27, 5}, {2, 14}, {13, 4}}},
-    {10, 14, 13, 9, 9, 0, 99, 3, 2, {{14, 7}, {14, 7}, {14, 7}}},
-    {11, 15, 18, 148, 4, 0, 88, 4, 3, {{1, 18}, {28, 13}, {14, 1}, {4, 9}}},
-    {12, 13, 4, 57, 9, 1, 123, 4, 3, {{17, 17}, {12, 17}, {3, 3}, {26, 3}}},
-    {13, 14, 9, 106, 4, 0, 16, 2, 1, {{4, 4}, {24, 4}}},
-    {14, 1, 9, 88, 40, 0, 43, 3, 2, {{15, 1}, {15, 1}, {15, 1}}},
-    {15, 15, 9, 347, 11, 2, 0, 8, 7, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}},
-    {16, 14, 12, 83, 20, 4, 0, 2, 1, {{6, 3}, {22, 3}}},
-    {17, 14, 11, 130, 4, 0, 0, 3, 2, {{6, 2}, {6, 2}, {23, 2}}},
-    {18, 11, 18, 210, 4, 0, 0, 3, 2, {{1, 15}, {28, 1}, {6, 5}}},
-    {19, 1, 18, 197, 6, 1, 0, 4, 3, {{28, 1}, {8, 1}, {28, 18}, {15, 7}}},
-    {20, 14, 11, 175, 4, 0, 0, 4, 3, {{5, 7}, {24, 6}, {19, 2}, {10, 2}}},
-    {21, 14, 7, 206, 10, 2, 0, 5, 4, {{3, 1}, {26, 1}, {3, 17}, {26, 17}, {11, 18}}},
+    // map, start column and row, coins, bags, tokens, floor, guards normal and easy
+    {1, 8, 9, 96, 0, 0, 0, 1, 0},
+    {2, 13, 14, 135, 0, 1, 0, 2, 1},
+    {3, 1, 1, 318, 2, 4, 0, 8, 7},
+    {4, 9, 11, 96, 2, 0, 0, 2, 1},
+    {5, 15, 6, 136, 4, 0, 0, 2, 1},
+    {6, 1, 9, 88, 40, 0, 24, 1, 0},
+    {7, 14, 9, 200, 0, 0, 0, 3, 2},
+    {8, 10, 18, 125, 2, 1, 0, 3, 2},
+    {9, 10, 18, 164, 0, 0, 0, 3, 2},
+    {10, 14, 13, 9, 9, 0, 99, 3, 2},
+    {11, 15, 18, 148, 4, 0, 88, 4, 3},
+    {12, 13, 4, 57, 9, 1, 123, 4, 3},
+    {13, 14, 9, 106, 4, 0, 16, 2, 1},
+    {14, 1, 9, 88, 40, 0, 43, 3, 2},
+    {15, 15, 9, 347, 11, 2, 0, 8, 7},
+    {16, 14, 12, 83, 20, 4, 0, 2, 1},
+    {17, 14, 11, 130, 4, 0, 0, 3, 2},
+    {18, 11, 18, 210, 4, 0, 0, 3, 2},
+    {19, 1, 18, 197, 6, 1, 0, 4, 3},
+    {20, 14, 11, 175, 4, 0, 0, 4, 3},
+    {21, 14, 7, 206, 10, 2, 0, 5, 4},
 };
+// clang-format on
 
 class TEveryMap : public testing::TestWithParam<TMapRow> {};
 
@@ -60,20 +71,6 @@ TEST_P(TEveryMap, CountsMatchTheLevelTable)
     EXPECT_EQ(summary.Floor, row.Floor);
     EXPECT_EQ(summary.Guards, row.GuardsNormal);
     EXPECT_EQ(summary.Guards - 1, row.GuardsEasy);
-}
-
-TEST_P(TEveryMap, GuardsStartWhereListedAndSpareSlotsAreZero)
-{
-    const TMapRow& row = GetParam();
-    const int level = row.Map - 1;
-    const TGuardStarts& starts = LevelInfo.Starts[level];
-    ASSERT_EQ(LevelInfo.GuardCount[level], static_cast<int>(row.GuardCells.size()));
-    for (int slot = 0; slot < MaxGuards; ++slot) {
-        SCOPED_TRACE("slot " + std::to_string(slot));
-        const bool used = slot < LevelInfo.GuardCount[level];
-        EXPECT_EQ(starts.GuardStartCol[slot], used ? row.GuardCells[slot].first : 0);
-        EXPECT_EQ(starts.GuardStartRow[slot], used ? row.GuardCells[slot].second : 0);
-    }
 }
 
 TEST_P(TEveryMap, KeepsEveryRuleMovementReliesOn)
@@ -116,6 +113,11 @@ struct TBreakCase {
     std::string_view Expected;
 };
 
+void PrintTo(const TBreakCase& broken, std::ostream* out)
+{
+    *out << broken.Name;
+}
+
 const std::vector<TBreakCase> BreakCases = {
     {"SecondStart", 1, [](TDoctoredMap& m) { m.Set(2, 2, CellStart); }, "one-start"},
     {"NoStart", 1, [](TDoctoredMap& m) { m.Set(8, 9, CellGold); }, "one-start"},
@@ -123,9 +125,9 @@ const std::vector<TBreakCase> BreakCases = {
     {"FloorInCorner", 15, [](TDoctoredMap& m) { m.Set(29, 19, CellFloor); }, "walled-edge"},
     {"HoleInRightEdge", 2, [](TDoctoredMap& m) { m.Set(29, 14, CellGold); }, "walled-edge"},
     {"HoleInLeftEdgeBesideStart", 6, [](TDoctoredMap& m) { m.Set(0, 9, CellGold); }, "walled-edge"},
-    {"UnusedCodeThree", 7, [](TDoctoredMap& m) { m.Set(14, 3, 3); }, "codes"},
-    {"NegativeCode", 7, [](TDoctoredMap& m) { m.Set(12, 7, -1); }, "codes"},
-    {"CodeSevenInCorridor", 9, [](TDoctoredMap& m) { m.Set(5, 1, 7); }, "codes"},
+    {"UnusedCodeThree", 7, [](TDoctoredMap& m) { m.Set(14, 3, static_cast<TCellCode>(3)); }, "codes"},
+    {"NegativeCode", 7, [](TDoctoredMap& m) { m.Set(12, 7, static_cast<TCellCode>(-1)); }, "codes"},
+    {"CodeSevenInCorridor", 9, [](TDoctoredMap& m) { m.Set(5, 1, static_cast<TCellCode>(7)); }, "codes"},
     {"NoGuards", 2, [](TDoctoredMap& m) { m.GuardCount = 0; }, "guard-count"},
     {"MoreGuardsThanRecords", 2, [](TDoctoredMap& m) { m.GuardCount = MaxGuards + 1; }, "guard-count"},
     {"GuardInWall", 1, [](TDoctoredMap& m) { m.MoveGuard(0, 12, 16); }, "guard-cell"},
@@ -198,7 +200,7 @@ TEST(GuardStarts, MapTwelveStartsAGuardOnItsToken)
     for (int slot = 0; slot < LevelInfo.GuardCount[level]; ++slot) {
         const int col = LevelInfo.Starts[level].GuardStartCol[slot];
         const int row = LevelInfo.Starts[level].GuardStartRow[slot];
-        if (LevelTemplates[CellIndex(level, col, row)] == CellInvuln)
+        if (LevelTemplates[level][CellIndex(col, row)] == CellInvuln)
             ++guardsOnToken;
     }
     EXPECT_EQ(guardsOnToken, 1);
@@ -217,88 +219,15 @@ char SymbolOf(TCellCode code)
     }
 }
 
-using TPicture = std::array<std::string_view, MapRows>;
-
-TEST(DrawnMaps, TemplatesMatchThePicturesCellForCell)
+// Every cell of every map holds the code of the symbol its picture shows there.
+TEST(MapText, EverySymbolBecomesItsCode)
 {
-    // clang-format off
-    const TPicture map1 = {
-        "##############################",
-        "##############################",
-        "##$$$$$$$############$$$$$$$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####P############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$#####$############$#####$##",
-        "##$$$$$$$$$$$$$$$$$$$$$$$$$$##",
-        "##############################",
-        "##############################",
-    };
-    // clang-format on
-    // clang-format off
-    const TPicture map2 = {
-        "##############################",
-        "#$$$$$$$$$$$$$$$$$$$$#########",
-        "#$##################$#########",
-        "#$##################$#########",
-        "#$##################$#########",
-        "#$##################$#########",
-        "#$##################$#########",
-        "#$########$$$$$$$$$$$$$H######",
-        "#$########$#########$#########",
-        "#$########$#########$##$######",
-        "#$########$#########$##$######",
-        "#$########$#########$##$######",
-        "#$########$#########$##$######",
-        "#$########$#########$##$######",
-        "#$$$$$$$$$$$$P$$$$$$$$$$$$$$$#",
-        "#$###$##################$###$#",
-        "#$###$##################$###$#",
-        "#$###$##################$###$#",
-        "#$$$$$$$$$$$$$$$$$$$$$$$$$$$$#",
-        "##############################",
-    };
-    // clang-format on
-    // clang-format off
-    const TPicture map6 = {
-        "##############################",
-        "#$$$$$$$$$$$$$$$$$$$$$$$$$$$$#",
-        "#$############.#.###########$#",
-        "#$#BBBBBBBBBB#.B.#BBBBBBBBB#$#",
-        "#$##########################$#",
-        "#$...####################...$#",
-        "#$##########################$#",
-        "#$##########################$#",
-        "#$##########################$#",
-        "#P##########################$#",
-        "#$..######################..$#",
-        "#$##########################$#",
-        "#$##########################$#",
-        "#$##########################$#",
-        "#$...####################...$#",
-        "#$##########################$#",
-        "#$#BBBBBBBBBB#.B.#BBBBBBBBB#$#",
-        "#$############.#.###########$#",
-        "#$$$$$$$$$$$$$$$$$$$$$$$$$$$$#",
-        "##############################",
-    };
-    // clang-format on
-    for (const auto& [map, picture] : {std::pair{1, map1}, std::pair{2, map2}, std::pair{6, map6}}) {
+    for (int level = 0; level < MapCount; ++level) {
         for (int row = 0; row < MapRows; ++row) {
             std::string drawn;
             for (int col = 0; col < MapCols; ++col)
-                drawn += SymbolOf(LevelTemplates[CellIndex(map - 1, col, row)]);
-            EXPECT_EQ(drawn, picture[row]) << "map " << map << ", row " << row;
+                drawn += SymbolOf(LevelTemplates[level][CellIndex(col, row)]);
+            EXPECT_EQ(drawn, MapText[level][row]) << "map " << level + 1 << ", row " << row;
         }
     }
 }

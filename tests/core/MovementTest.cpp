@@ -13,14 +13,14 @@ namespace tavrix::core {
 
 namespace {
 
-// A maze drawn into map 0 from its top-left corner; everything else is wall.
+// A maze drawn from the grid's top-left corner; everything else is wall.
 TPlayGrid GridFromText(std::initializer_list<std::string_view> rows)
 {
     TPlayGrid grid{};
     int32_t row = 0;
     for (std::string_view text : rows) {
         for (int32_t col = 0; col < static_cast<int32_t>(text.size()); ++col)
-            grid[CellIndex(0, col, row)] = text[col] == '#' ? CellWall : CellFloor;
+            grid[CellIndex(col, row)] = text[col] == '#' ? CellWall : CellFloor;
         ++row;
     }
     return grid;
@@ -52,7 +52,7 @@ std::vector<TArrival> Arrivals(TMover& m, const TPlayGrid& grid, TRandom& random
     std::vector<TArrival> arrivals;
     while (static_cast<int>(arrivals.size()) < count) {
         if (StandsOnTarget(m)) {
-            StepMover(m, grid, 0, random);
+            StepMover(m, grid, random);
             arrivals.push_back({m.Col, m.Row, m.Dir});
         } else {
             GlideMover(m);
@@ -120,7 +120,7 @@ TEST(StepMover, LeavesADeadEndTheWayItCameAfterRandomTries)
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         TRandom random(seed);
         TMover m = MoverAt(1, 2, DirDown, DirDown);  // bottom of the side branch
-        StepMover(m, Corridor, 0, random);
+        StepMover(m, Corridor, random);
         EXPECT_EQ(m.Dir, DirUp) << "seed " << seed;
         EXPECT_EQ(std::pair(m.TargetCol, m.TargetRow), std::pair(1, 1));
         TRandom probe(seed);
@@ -133,7 +133,7 @@ TEST(StepMover, ReversalWaitsForTheNextArrival)
 {
     TRandom random(1);
     TMover m = MoverAt(1, 1, DirRight, DirRight);
-    StepMover(m, Corridor, 0, random);
+    StepMover(m, Corridor, random);
     GlideMover(m);
     m.WantDir = DirLeft;
     while (!StandsOnTarget(m)) {
@@ -141,7 +141,7 @@ TEST(StepMover, ReversalWaitsForTheNextArrival)
         GlideMover(m);
     }
     EXPECT_EQ(m.X, CellX(2));
-    StepMover(m, Corridor, 0, random);
+    StepMover(m, Corridor, random);
     EXPECT_EQ(m.Dir, DirLeft);
     EXPECT_EQ(std::pair(m.TargetCol, m.TargetRow), std::pair(1, 1));
 }
@@ -150,7 +150,7 @@ TEST(StepMover, ArrivalDoesNotMoveTheSprite)
 {
     TRandom random(1);
     TMover m = MoverAt(2, 1, DirRight, DirRight);
-    StepMover(m, Corridor, 0, random);
+    StepMover(m, Corridor, random);
     EXPECT_EQ(std::pair(m.X, m.Y), std::pair(CellX(2), CellY(1)));
     EXPECT_FALSE(StandsOnTarget(m));
 }
@@ -168,7 +168,7 @@ TEST(GlideMover, CrossingACellTakesSixteenOverPacePlusOneTicks)
         std::vector<int> arrivalTicks;
         for (int tick = 0; arrivalTicks.size() < 3; ++tick) {
             if (StandsOnTarget(m)) {
-                StepMover(m, hall, 0, random);
+                StepMover(m, hall, random);
                 arrivalTicks.push_back(tick);
             } else {
                 GlideMover(m);

@@ -27,8 +27,8 @@ TEST(Soundness, NoticesEachKindOfBrokenState)
         {"pace", [](TGameFixture& f) { f.S.Guards[0].Pace = 3; }},
         {"invulnerability", [](TGameFixture& f) { f.S.InvulnTicks = 401; }},
         {"bonus", [](TGameFixture& f) { f.S.BonusCounter = 1200; }},
-        {"score label", [](TGameFixture& f) { f.Host.ShowLabel(TGameLabel::Score, "12"); }},
-        {"both timers", [](TGameFixture& f) { f.Host.SwitchTimer(TGameTimer::Death, true); }},
+        {"score label", [](TGameFixture& f) { f.Recorder.Labels[static_cast<int>(TGameLabel::Score)] = "12"; }},
+        {"both timers", [](TGameFixture& f) { f.Recorder.Timers[static_cast<int>(TGameTimer::Death)] = true; }},
         {"start cell",
          [](TGameFixture& f) {
              f.Cell(f.S.StartCol, f.S.StartRow) = CellStart;
@@ -38,9 +38,9 @@ TEST(Soundness, NoticesEachKindOfBrokenState)
     for (const auto& c : cases) {
         TGameFixture f;
         f.StartGame();
-        ASSERT_EQ(sim::FindViolation(f.Game, f.Host), "") << c.Name;
+        ASSERT_EQ(sim::FindViolation(f.Game, f.Recorder), "") << c.Name;
         c.Break(f);
-        EXPECT_NE(sim::FindViolation(f.Game, f.Host), "") << c.Name;
+        EXPECT_NE(sim::FindViolation(f.Game, f.Recorder), "") << c.Name;
     }
 }
 

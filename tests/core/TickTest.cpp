@@ -16,14 +16,14 @@ TEST(Tick, FirstTickOfAGameTakesTheStartCoinAndHoldsTheFirstFrame)
     const int32_t gold = f.S.GoldLeft;
     f.Tick();
     EXPECT_EQ(f.EffectStems(), (TStems{"money", "newlevel"}));
-    EXPECT_TRUE(f.Host.Effects.back().Blocking);
-    EXPECT_FALSE(f.Host.Effects.front().Blocking);
+    EXPECT_TRUE(f.Recorder.Effects.back().Blocking);
+    EXPECT_FALSE(f.Recorder.Effects.front().Blocking);
     EXPECT_EQ(f.S.GoldLeft, gold - 1);
     EXPECT_EQ(f.S.Score, 1);
-    EXPECT_EQ(f.Host.Label(TGameLabel::Score), "1");
+    EXPECT_EQ(f.Recorder.Label(TGameLabel::Score), "1");
     EXPECT_FALSE(f.S.LevelStartPending);
     EXPECT_EQ(f.Cell(f.S.StartCol, f.S.StartRow), CellFloor);
-    EXPECT_EQ(f.Host.Presents, 1);
+    EXPECT_EQ(f.Recorder.Presents, 1);
 }
 
 TEST(Tick, LastCoinEndsTheTickBeforeGuardsCanKill)
@@ -32,19 +32,19 @@ TEST(Tick, LastCoinEndsTheTickBeforeGuardsCanKill)
     f.StartGame();
     f.LeaveOnlyPlayersCoin();
     f.GuardOnPlayer(f.S.Guards[0]);
-    const int presents = f.Host.Presents;
+    const int presents = f.Recorder.Presents;
     f.Tick();
     EXPECT_EQ(f.EffectStems(), (TStems{"money", "oklevel"}));
-    EXPECT_TRUE(f.Host.Effects.back().Blocking);
+    EXPECT_TRUE(f.Recorder.Effects.back().Blocking);
     EXPECT_EQ(f.S.Level, 1);
     EXPECT_EQ(f.S.LevelsPassed, 1);
-    EXPECT_EQ(f.Host.Label(TGameLabel::Level), "2");
+    EXPECT_EQ(f.Recorder.Label(TGameLabel::Level), "2");
     EXPECT_FALSE(f.S.PlayerDead);
     EXPECT_EQ(f.S.Lives, 3);
     EXPECT_TRUE(f.S.LevelStartPending);
-    EXPECT_EQ(f.Host.Presents, presents);  // the cleared maze never reaches the screen
-    EXPECT_TRUE(f.Host.TimerOn(TGameTimer::Tick));
-    EXPECT_FALSE(f.Host.TimerOn(TGameTimer::Death));
+    EXPECT_EQ(f.Recorder.Presents, presents);  // the cleared maze never reaches the screen
+    EXPECT_TRUE(f.Recorder.TimerOn(TGameTimer::Tick));
+    EXPECT_FALSE(f.Recorder.TimerOn(TGameTimer::Death));
     EXPECT_GT(f.S.GoldLeft, 0);  // map 2 set up fresh
 }
 
@@ -59,12 +59,12 @@ TEST(Tick, SeveralGuardsTouchingCostOneLife)
     PlaceMover(f.S.Player);
     f.Tick();
     ASSERT_TRUE(f.S.PlayerDead);
-    EXPECT_FALSE(f.Host.TimerOn(TGameTimer::Tick));
-    EXPECT_TRUE(f.Host.TimerOn(TGameTimer::Death));
+    EXPECT_FALSE(f.Recorder.TimerOn(TGameTimer::Tick));
+    EXPECT_TRUE(f.Recorder.TimerOn(TGameTimer::Death));
     EXPECT_TRUE(f.S.LevelStartPending);
-    f.Game.OnPlayerDeath();
+    f.Do(&TGame::OnPlayerDeath);
     EXPECT_EQ(f.S.Lives, 2);
-    EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "2");
+    EXPECT_EQ(f.Recorder.Label(TGameLabel::Lives), "2");
 }
 
 TEST(Tick, InvulnerabilityCoversExactlyFourHundredTicks)
@@ -120,7 +120,7 @@ TEST(Tick, ExtraLifeDropsThePointsAboveTheLimit)
         EXPECT_EQ(f.S.BonusCounter, c.BonusAfter) << c.Bonus;
         EXPECT_EQ(f.EffectStems(), c.Effects) << c.Bonus;
         if (c.LivesGained) {
-            EXPECT_EQ(f.Host.Label(TGameLabel::Lives), "4");
+            EXPECT_EQ(f.Recorder.Label(TGameLabel::Lives), "4");
         }
     }
 }
@@ -150,7 +150,7 @@ TEST(Tick, AfterTheLastMapComesTheFirstWithTheLabelCountingOn)
     f.Tick();
     EXPECT_EQ(f.S.Level, 0);
     EXPECT_EQ(f.S.LevelsPassed, 21);
-    EXPECT_EQ(f.Host.Label(TGameLabel::Level), "22");
+    EXPECT_EQ(f.Recorder.Label(TGameLabel::Level), "22");
     int32_t coins = 0;
     for (int32_t i = 0; i < MapCells; ++i)
         coins += f.S.Grid[i] == CellGold;
@@ -167,7 +167,7 @@ TEST(Tick, ItemTakenStaysFloorAndScores)
     f.Tick();
     EXPECT_EQ(f.S.Score, 100);
     EXPECT_EQ(f.Cell(f.S.StartCol, f.S.StartRow), CellFloor);
-    EXPECT_EQ(f.Host.Label(TGameLabel::Score), "100");
+    EXPECT_EQ(f.Recorder.Label(TGameLabel::Score), "100");
 }
 
 // Head-on at 8 pixels per tick, the distance changes by at most 16 between two touch tests.

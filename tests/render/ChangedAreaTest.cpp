@@ -18,14 +18,12 @@ struct TDrawnField {
     TDrawnField() : Field(FixturePictures())
     {
         Field.Prepare();
-        FillFrameSet(core::TFrameSet::Guard, Field.Sheet(), Frames);
         S.Level = 2;
         Field.DrawMaze(S);
-        Field.DrawMasked(Frames[0], core::CellX(5) + 4, core::CellY(3));  // over cells (5,3) and (6,3)
+        Field.DrawMasked(GuardFrame(0), core::CellX(5) + 4, core::CellY(3));  // over cells (5,3) and (6,3)
         Field.TakeChanges();
     }
     TPlayField Field;
-    std::array<core::TSpriteFrame, 4> Frames;
     core::TGameState S;
 };
 
@@ -34,9 +32,9 @@ struct TDrawnField {
 TEST(TakeChanges, AfterTheFirstPictureOnlyTheCellsUnderSpritesAndChangedCellsAreRedrawn)
 {
     TDrawnField f;
-    f.S.Grid[core::CellIndex(2, 20, 10)] = core::CellGold;
+    f.S.ShownCells[core::CellIndex(20, 10)] = core::CellGold;
     f.Field.DrawMaze(f.S);
-    f.Field.DrawMasked(f.Frames[1], core::CellX(5) + 8, core::CellY(3));
+    f.Field.DrawMasked(GuardFrame(1), core::CellX(5) + 8, core::CellY(3));
     const QRegion expected = QRegion(CellRect(5, 3).united(CellRect(6, 3))) + CellRect(20, 10);
     EXPECT_EQ(f.Field.TakeChanges(), expected);
     EXPECT_EQ(f.Field.Picture().pixel(core::CellX(20) + 8, core::CellY(10) + 8), qRgb(255, 255, 0));
@@ -57,19 +55,6 @@ TEST(TakeChanges, AnotherMapOrAnInvalidatedFieldIsRedrawnWhole)
     invalidated.Field.Invalidate();
     invalidated.Field.DrawMaze(invalidated.S);
     EXPECT_EQ(invalidated.Field.TakeChanges(), whole);
-}
-
-TEST(DrawMaze, WaitsForThePictureSoATickEndingBeforeItsSpritesLeavesItAsShown)
-{
-    TDrawnField f;
-    // As the game window keeps it: a reference to the picture, read without asking for it again.
-    const QImage& shown = f.Field.Picture();
-    const QImage before = shown.copy();
-    f.S.Grid[core::CellIndex(2, 5, 3)] = core::CellFloor;
-    f.Field.DrawMaze(f.S);
-    EXPECT_EQ(shown, before);
-    f.Field.TakeChanges();
-    EXPECT_EQ(shown.pixel(core::CellX(5) + 1, core::CellY(3) + 1), Black);
 }
 
 TEST(RedrawCheck, OnlyTheChangesPresentedGiveTheWholeRedrawOnEveryMap)

@@ -8,15 +8,6 @@ namespace tavrix::render {
 
 namespace {
 
-core::TGameState StateWithCells(std::initializer_list<std::pair<int, core::TCellCode>> cells)
-{
-    core::TGameState s;
-    s.Level = 3;
-    for (auto [col, code] : cells)
-        s.Grid[core::CellIndex(3, col, 0)] = code;
-    return s;
-}
-
 QRgb CellColour(const TPlayField& field, int col, int row)
 {
     return field.Picture().pixel(core::CellX(col) + 8, core::CellY(row) + 8);
@@ -31,9 +22,7 @@ TEST(DrawMasked, ShowsTheImageInsideTheMaskAndKeepsAnyBackground)
         TPlayField field(FixturePictures());
         field.Prepare();
         FillArea(field.Picture(), QRect(0, 0, 800, 600), background);
-        std::array<core::TSpriteFrame, 4> frames;
-        FillFrameSet(core::TFrameSet::Guard, field.Sheet(), frames);
-        field.DrawMasked(frames[1], 300, 200);
+        field.DrawMasked(GuardFrame(1), 300, 200);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
                 ASSERT_EQ(field.Picture().pixel(300 + x, 200 + y), x < 10 && y < 10 ? qRgb(0, 255, 0) : background)
@@ -51,36 +40,38 @@ TEST(DrawMaze, EachCellCodeShowsItsTileOrStaysBlack)
     } cases[] = {{core::CellWall, qRgb(200, 0, 0)},
                  {core::CellFloor, Black},
                  {core::CellGold, qRgb(255, 255, 0)},
-                 {3, Black},
+                 {static_cast<core::TCellCode>(3), Black},
                  {core::CellStart, Black},
                  {core::CellBag, qRgb(255, 0, 255)},
                  {core::CellInvuln, qRgb(32, 32, 255)},
-                 {7, Black},
-                 {-1, Black},
-                 {1000, Black}};
+                 {static_cast<core::TCellCode>(7), Black},
+                 {static_cast<core::TCellCode>(-1), Black},
+                 {static_cast<core::TCellCode>(1000), Black}};
     core::TGameState s;
     s.Level = 3;
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
-        s.Grid[core::CellIndex(3, i, 0)] = cases[i].Code;
+        s.ShownCells[core::CellIndex(i, 0)] = cases[i].Code;
     TPlayField field(FixturePictures());
     field.Prepare();
     // Yesterday's picture under the maze must not survive.
     FillArea(field.Picture(), QRect(160, 80, 480, 320), qRgb(1, 2, 3));
     field.DrawMaze(s);
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
-        EXPECT_EQ(CellColour(field, i, 0), cases[i].Colour) << "code " << cases[i].Code;
+        EXPECT_EQ(CellColour(field, i, 0), cases[i].Colour) << "code " << static_cast<int>(cases[i].Code);
     EXPECT_EQ(CellColour(field, 0, 1), qRgb(200, 0, 0));  // the rest of map 4 is still wall
     EXPECT_EQ(field.CopyMode(), TCopyMode::SrcCopy);
 }
 
-TEST(DrawMaze, DrawsOnlyTheCurrentMap)
+// The picture shows the maze as its tick found it: a coin taken in the tick is still there.
+TEST(DrawMaze, DrawsTheCellsOfTheTicksPictureNotThoseOfPlayNow)
 {
-    core::TGameState s = StateWithCells({{0, core::CellGold}});
-    s.Grid[core::CellIndex(2, 0, 0)] = core::CellBag;
+    core::TGameState s;
+    s.ShownCells[core::CellIndex(4, 2)] = core::CellGold;
+    s.Grid[core::CellIndex(4, 2)] = core::CellFloor;
     TPlayField field(FixturePictures());
     field.Prepare();
     field.DrawMaze(s);
-    EXPECT_EQ(CellColour(field, 0, 0), qRgb(255, 255, 0));
+    EXPECT_EQ(CellColour(field, 4, 2), qRgb(255, 255, 0));
 }
 
 TEST(DrawMaze, BorderCornersShowTheTopAndBottomStripAndTheMarginIsBlack)
@@ -117,57 +108,65 @@ TEST(DrawMaze, BorderCornersShowTheTopAndBottomStripAndTheMarginIsBlack)
         EXPECT_EQ(p.pixel(c.At), c.Expected) << c.At.x() << "," << c.At.y();
 }
 
-TEST(AdvanceAnimation, FrameChangesEveryNthTickByDelay)
-{
-    const struct {
-        int32_t Delay;
-        int Period;
-    } cases[] = {{2, 1}, {51, 1}, {52, 2}, {60, 2}, {103, 2}, {104, 3}, {311, 6}, {312, 7}, {359, 7}};
-    for (const auto& c : cases) {
-        core::TMover m;
-        m.AnimDelay = c.Delay;
-        m.Frame = 3;
-        int ticks = 0;
-        do {
-            AdvanceAnimation(m);
-            ++ticks;
-        } while (m.Frame == 3);
-        EXPECT_EQ(m.Frame, 0);
-        EXPECT_EQ(ticks, c.Period) << "delay " << c.Delay;
-        EXPECT_EQ(m.AnimAccum, 0);
-    }
-}
-
-TEST(DrawGuards, GuardLiesOverThePlayerWhoShowsAroundIt)
+TEST(DrawSprites, GuardLiesOverThePlayerWhoShowsAroundIt)
 {
     TPlayField field(FixturePictures());
     field.Prepare();
     core::TGameState s;
-    FillFrameSet(core::TFrameSet::PlayerNormal, field.Sheet(), s.Player.Frames);
-    FillFrameSet(core::TFrameSet::PlayerInvuln, field.Sheet(), s.InvulnFrames);
     s.Player.X = 300;
     s.Player.Y = 200;
-    s.Player.AnimDelay = 2;
     core::TMover& guard = s.Guards[4];
-    FillFrameSet(core::TFrameSet::Guard, field.Sheet(), guard.Frames);
     guard.Active = true;
     guard.X = 304;
     guard.Y = 202;
-    guard.AnimDelay = 100;
-    s.Guards[2].Frames = guard.Frames;  // inactive: neither drawn nor animated
-    s.Guards[2].X = 300;
+    s.Guards[2].X = 300;  // inactive: not drawn
     s.Guards[2].Y = 300;
-    DrawPlayer(s, field);
-    DrawGuards(s, field);
+    field.DrawSprites(s);
     const QImage& p = field.Picture();
     EXPECT_EQ(p.pixel(301, 201), qRgb(255, 0, 0));  // only the player there
     EXPECT_EQ(p.pixel(305, 203), qRgb(0, 255, 0));  // both: the guard wins
     EXPECT_EQ(p.pixel(313, 211), qRgb(0, 255, 0));
     EXPECT_EQ(p.pixel(303, 210), Black);
     EXPECT_EQ(p.pixel(301, 301), Black);
-    EXPECT_EQ(s.Player.Frame, 1);
-    EXPECT_EQ(guard.AnimAccum, 52);
-    EXPECT_EQ(s.Guards[2].AnimAccum, 0);
+}
+
+TEST(DrawSprites, ThePlayerShowsTheLookTheTickChose)
+{
+    const struct {
+        core::TPlayerLook Look;
+        QRgb Colour;
+    } cases[] = {{core::TPlayerLook::Normal, qRgb(255, 0, 0)}, {core::TPlayerLook::Invulnerable, qRgb(0, 255, 255)}};
+    for (const auto& c : cases) {
+        TPlayField field(FixturePictures());
+        field.Prepare();
+        core::TGameState s;
+        s.Player.X = 300;
+        s.Player.Y = 200;
+        s.PlayerLook = c.Look;
+        field.DrawSprites(s);
+        EXPECT_EQ(field.Picture().pixel(302, 202), c.Colour) << static_cast<int>(c.Look);
+    }
+}
+
+// Each band of the sheet holds four frames, every image with its mask in the slot beside it.
+TEST(SheetFrames, EachSpriteFrameAndLookHasItsPlaceOnTheSheet)
+{
+    const struct {
+        TSheetFrame Frame;
+        QPoint Image;
+        QPoint Mask;
+    } cases[] = {
+        {PlayerFrame(0, core::TPlayerLook::Normal), {0, 0}, {16, 0}},
+        {PlayerFrame(3, core::TPlayerLook::Normal), {96, 0}, {112, 0}},
+        {PlayerFrame(1, core::TPlayerLook::Invulnerable), {32, 48}, {48, 48}},
+        {PlayerFrame(2, core::TPlayerLook::Invulnerable), {64, 48}, {80, 48}},
+        {GuardFrame(0), {0, 16}, {16, 16}},
+        {GuardFrame(3), {96, 16}, {112, 16}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Frame.Image, QRect(c.Image, QSize(16, 16)));
+        EXPECT_EQ(c.Frame.Mask, QRect(c.Mask, QSize(16, 16)));
+    }
 }
 
 }  // namespace tavrix::render

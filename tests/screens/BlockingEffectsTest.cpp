@@ -64,7 +64,7 @@ public:
 
 core::TCellCode& Cell(core::TGameState& s, int32_t col, int32_t row)
 {
-    return s.Grid[core::CellIndex(s.Level, col, row)];
+    return s.Grid[core::CellIndex(col, row)];
 }
 
 // The player stands on the cell it was heading for, which holds a coin: the next tick takes it.

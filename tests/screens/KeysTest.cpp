@@ -1,4 +1,7 @@
-#include <QLabel>
+// Which key of the game window reaches which command; in which situations each command acts is the
+// rules' own (tests/core/CommandsTest.cpp).
+
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "tests/screens/WindowsFixture.h"
@@ -7,151 +10,59 @@ namespace tavrix::screens {
 
 using TKeysTest = TWindowsTest;
 
-TEST_F(TKeysTest, ArrowsSetTheRequestedDirectionWhateverTheState)
+namespace {
+
+// A key pressed on the game window, by its code: some have no letter that a test could type.
+void Press(int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(Form3.get(), &press);
+}
+
+bool Turned(core::TDirection dir)
+{
+    return Form3->Game().State().Player.WantDir == dir;
+}
+
+bool PauseToggled()
+{
+    return !Form3->TickRunning() && Child<QWidget>(Form3, "PPause")->isVisible();
+}
+
+}  // namespace
+
+TEST_F(TKeysTest, EachKeyReachesItsCommand)
 {
     const struct {
-        Qt::Key Key;
-        core::TDirection Dir;
-    } cases[] = {{Qt::Key_Left, core::DirLeft},
-                 {Qt::Key_Right, core::DirRight},
-                 {Qt::Key_Up, core::DirUp},
-                 {Qt::Key_Down, core::DirDown}};
-    Form2->BNameClick();  // before the first tick: the turn waits for it
+        const char* Name;
+        int Key;
+        std::function<bool()> Reached;
+    } cases[] = {
+        {"Esc ends the program", Qt::Key_Escape, [] { return EndsProgram([] { Press(Qt::Key_Escape); }); }},
+        {"Home leaves for the menu", Qt::Key_Home, [] { return !Form3->isVisible() && Form2->isVisible(); }},
+        {"P pauses", Qt::Key_P, PauseToggled},
+        {"З, the P key in a Cyrillic layout, pauses", 0x0417, PauseToggled},
+        {"Left turns left", Qt::Key_Left, [] { return Turned(core::DirLeft); }},
+        {"Right turns right", Qt::Key_Right, [] { return Turned(core::DirRight); }},
+        {"Up turns up", Qt::Key_Up, [] { return Turned(core::DirUp); }},
+        {"Down turns down", Qt::Key_Down, [] { return Turned(core::DirDown); }},
+        {"Delete gives the life up to the death timer", Qt::Key_Delete,
+         [] {
+             const QTimer* death = Child<QTimer>(Form3, "Tim_Hana");
+             return death->isActive() && death->interval() == 100 && !Form3->TickRunning();
+         }},
+    };
     for (const auto& c : cases) {
-        Key(c.Key);
-        EXPECT_EQ(Form3->Game().State().Player.WantDir, c.Dir);
-    }
-    StartGame();
-    Key(Qt::Key_P);
-    for (const auto& c : cases) {
-        Key(c.Key);
-        EXPECT_EQ(Form3->Game().State().Player.WantDir, c.Dir);
-    }
-}
-
-TEST_F(TKeysTest, PauseTogglesTheTickAndTheBanner)
-{
-    StartGame();
-    ASSERT_TRUE(Form3->TickRunning());
-    Key(Qt::Key_P);
-    EXPECT_FALSE(Form3->TickRunning());
-    EXPECT_TRUE(Paused());
-    Key(Qt::Key_P);
-    EXPECT_TRUE(Form3->TickRunning());
-    EXPECT_FALSE(Paused());
-}
-
-TEST_F(TKeysTest, PauseKeyWorksInACyrillicLayoutToo)
-{
-    StartGame();
-    Form3->FormKeyDown(0x0417);  // "З", on the P key
-    EXPECT_FALSE(Form3->TickRunning());
-    EXPECT_TRUE(Paused());
-}
-
-TEST_F(TKeysTest, PauseDuringTheDeathPauseStartsTheTick)
-{
-    StartGame();
-    Key(Qt::Key_Delete);
-    ASSERT_FALSE(Form3->TickRunning());
-    Key(Qt::Key_P);
-    EXPECT_TRUE(Form3->TickRunning());
-    EXPECT_FALSE(Paused());
-}
-
-// A game that has not begun or is over can neither be paused nor resumed.
-TEST_F(TKeysTest, PauseAndGiveUpDoNothingOutsideAGame)
-{
-    const std::function<void()> states[] = {
-        [] { Form2->BNameClick(); },  // start command given, new game not yet begun
-        [] {
-            StartGame();
-            LoseLastLife();  // game over
-        },
-    };
-    for (const auto& enter : states) {
-        enter();
-        Key(Qt::Key_P);
-        EXPECT_FALSE(Form3->TickRunning());
-        EXPECT_FALSE(Paused());
-        Key(Qt::Key_Delete);
-        EXPECT_FALSE(Child<QTimer>(Form3, "Tim_Hana")->isActive());
-    }
-}
-
-TEST_F(TKeysTest, DeleteGivesUpTheLifeLikeACatch)
-{
-    StartGame();
-    Arrange([](core::TGameState& s) { s.LevelStartPending = false; });
-    Key(Qt::Key_Delete);
-    EXPECT_FALSE(Form3->TickRunning());
-    EXPECT_TRUE(Child<QTimer>(Form3, "Tim_Hana")->isActive());
-    EXPECT_EQ(Child<QTimer>(Form3, "Tim_Hana")->interval(), 100);
-    EXPECT_TRUE(Form3->Game().State().LevelStartPending);
-    EXPECT_FALSE(Form3->Game().State().PlayerDead);
-    Child<QTimer>(Form3, "Tim_Hana")->stop();
-    Form3->Tim_HanaTimer();
-    EXPECT_EQ(Child<QLabel>(Form3, "LLive")->text(), QStringLiteral("2"));
-}
-
-TEST_F(TKeysTest, DeleteDuringAPauseLeavesTheBanner)
-{
-    StartGame();
-    Key(Qt::Key_P);
-    Key(Qt::Key_Delete);
-    Child<QTimer>(Form3, "Tim_Hana")->stop();
-    Form3->Tim_HanaTimer();
-    EXPECT_TRUE(Paused());
-    EXPECT_TRUE(Form3->TickRunning());  // the restarted level runs under the banner
-}
-
-// Home also disarms the new-game and death timers.
-TEST_F(TKeysTest, HomeLeavesTheGameForTheMenuAndDisarmsItsTimers)
-{
-    const std::function<void()> states[] = {
-        [] { Form2->BNameClick(); },
-        [] {
-            StartGame();
-            Key(Qt::Key_P);
-        },
-        [] {
-            StartGame();
-            Key(Qt::Key_Delete);
-        },
-    };
-    for (const auto& enter : states) {
-        enter();
-        Key(Qt::Key_Home);
-        EXPECT_FALSE(Form3->isVisible());
-        EXPECT_TRUE(Form2->isVisible());
-        EXPECT_FALSE(Paused());
-        EXPECT_FALSE(Form3->TickRunning());
-        EXPECT_FALSE(Child<QTimer>(Form3, "Tim")->isActive());
-        EXPECT_FALSE(Child<QTimer>(Form3, "Tim_Hana")->isActive());
-    }
-}
-
-TEST_F(TKeysTest, EscapeEndsTheProgramFromEveryState)
-{
-    const std::function<void()> states[] = {
-        [] { Form2->BNameClick(); },
-        [] { StartGame(); },
-        [] {
-            StartGame();
-            Key(Qt::Key_P);
-        },
-        [] {
-            StartGame();
-            Key(Qt::Key_Delete);
-        },
-        [] {
-            StartGame();  // no records yet: the game over asks for a name
-            LoseLastLife();
-        },
-    };
-    for (const auto& enter : states) {
-        enter();
-        EXPECT_TRUE(EndsProgram([] { Key(Qt::Key_Escape); }));
+        StartGame();
+        // A way no key asks for first, so that each arrow is seen to change it.
+        Form3->Game().Arrange([](core::TGameState& s) { s.Player.WantDir = core::DirDown; });
+        if (c.Key == Qt::Key_Down)
+            Form3->Game().Arrange([](core::TGameState& s) { s.Player.WantDir = core::DirUp; });
+        if (c.Key != Qt::Key_Escape)
+            Press(c.Key);
+        EXPECT_TRUE(c.Reached()) << c.Name;
+        Form3->FormKeyDown(Qt::Key_Home);
+        Child<QTimer>(Form3, "Tim_Hana")->stop();
     }
 }
 

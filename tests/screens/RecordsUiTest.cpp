@@ -22,7 +22,7 @@ void EndGameWith(int32_t levelsPassed, int32_t score)
         s.Score = score;
         s.Lives = 0;
     });
-    Form3->Game().OnPlayerDeath();
+    Form3->Tim_HanaTimer();
 }
 
 QByteArray RecordsOnDisk()

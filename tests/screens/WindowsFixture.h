@@ -81,7 +81,7 @@ protected:
     static void LoseLastLife()
     {
         Arrange([](core::TGameState& s) { s.Lives = 0; });
-        Form3->Game().OnPlayerDeath();
+        Form3->Tim_HanaTimer();
     }
 
     static bool Paused() { return Child<QWidget>(Form3, "PPause")->isVisible(); }

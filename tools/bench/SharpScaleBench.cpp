@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "render/SharpScale.h"
-#include "tools/sim/DrawingHost.h"
+#include "tools/sim/DrawingRecorder.h"
 #include "tools/sim/Soak.h"
 
 namespace tavrix::bench {
@@ -16,13 +16,13 @@ namespace {
 // A busy picture: map 15 after a few seconds of play, coins taken, guards about.
 QImage PlayedPicture()
 {
-    sim::TDrawingHost host(render::LoadPlayFieldPictures());
+    sim::TDrawingRecorder recorder(render::LoadPlayFieldPictures());
     sim::TSoakOptions options;
     options.Seed = 7;
     options.Ticks = 200;
     options.StartLevel = 14;
-    sim::RunSoak(options, host);
-    return host.Field.Picture().copy();
+    sim::RunSoak(options, recorder);
+    return recorder.Field.Picture().copy();
 }
 
 // Scales the source `area` of the field to the scale in tenths given as the benchmark's argument.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "tools/sim/DrawingHost.h"
+#include "tools/sim/DrawingRecorder.h"
 
 namespace tavrix::bench {
 
@@ -21,17 +21,21 @@ constexpr int32_t Map15 = 14;
 // A game kept running on map 15 with its eight guards at pace 8, deaths and game overs included.
 class TBusyMap {
 public:
-    explicit TBusyMap(sim::TRecordingHost& host) : Host(host), Game(host, 1234) { Restart(); }
+    explicit TBusyMap(sim::TRecorder& recorder) : Recorder(recorder), Game(1234) { Restart(); }
 
     void Tick()
     {
-        if (Host.TimerOn(core::TGameTimer::Tick))
+        if (Recorder.TimerOn(core::TGameTimer::Tick)) {
             Game.Tick();
-        if (Host.TimerOn(core::TGameTimer::Death))
+            Recorder.Take(Game);
+        }
+        if (Recorder.TimerOn(core::TGameTimer::Death)) {
             Game.OnPlayerDeath();
+            Recorder.Take(Game);
+        }
         if (!Game.InProgress() || Game.State().Level != Map15)
             Restart();
-        Host.Effects.clear();
+        Recorder.Effects.clear();
     }
 
     const core::TGameState& State() const { return Game.State(); }
@@ -41,25 +45,18 @@ private:
     {
         Game.NewGame({8, 8, false});
         Game.StartAtLevel(Map15);
+        Recorder.Take(Game);
     }
 
-    sim::TRecordingHost& Host;
+    sim::TRecorder& Recorder;
     core::TGame Game;
 };
 
-// A host that does nothing: the rules alone.
-class TRulesOnlyHost : public sim::TRecordingHost {
-public:
-    void DrawMaze(const core::TGameState&) override {}
-    void DrawPlayer(core::TGameState&) override {}
-    void DrawGuards(core::TGameState&) override {}
-    void PresentFrame() override {}
-};
-
+// The rules alone: a picture due is only counted.
 void RulesTick(benchmark::State& state)
 {
-    TRulesOnlyHost host;
-    TBusyMap map(host);
+    sim::TRecorder recorder;
+    TBusyMap map(recorder);
     for (auto _ : state) {
         map.Tick();
         benchmark::DoNotOptimize(map.State().Player.X);
@@ -80,18 +77,18 @@ size_t BytesWrittenByWholeTick(const core::TGameState& s)
 
 void DrawTicks(benchmark::State& state, bool wholeMazes)
 {
-    sim::TDrawingHost host(render::LoadPlayFieldPictures());
-    host.WholeMazes = wholeMazes;
-    TBusyMap map(host);
-    const int64_t pixelsBefore = host.PresentedPixels;
-    const int presentsBefore = host.Presents;
+    sim::TDrawingRecorder recorder(render::LoadPlayFieldPictures());
+    recorder.WholeMazes = wholeMazes;
+    TBusyMap map(recorder);
+    const int64_t pixelsBefore = recorder.PresentedPixels;
+    const int presentsBefore = recorder.Presents;
     for (auto _ : state) {
         map.Tick();
-        benchmark::DoNotOptimize(host.Presented.constBits());
+        benchmark::DoNotOptimize(recorder.Presented.constBits());
     }
-    const int presents = host.Presents - presentsBefore;
+    const int presents = recorder.Presents - presentsBefore;
     if (presents > 0)
-        state.counters["presented_px"] = static_cast<double>(host.PresentedPixels - pixelsBefore) / presents;
+        state.counters["presented_px"] = static_cast<double>(recorder.PresentedPixels - pixelsBefore) / presents;
     if (wholeMazes)
         state.counters["bytes_written"] = static_cast<double>(BytesWrittenByWholeTick(map.State()));
 }
@@ -110,8 +107,8 @@ void WholeDrawnTick(benchmark::State& state)
 
 void MemcpyBaseline(benchmark::State& state)
 {
-    sim::TDrawingHost host(render::LoadPlayFieldPictures());
-    TBusyMap map(host);
+    sim::TDrawingRecorder recorder(render::LoadPlayFieldPictures());
+    TBusyMap map(recorder);
     const size_t bytes = BytesWrittenByWholeTick(map.State());
     std::vector<char> from(bytes, 1), to(bytes);
     for (auto _ : state) {

@@ -11,7 +11,7 @@ constexpr std::array<core::TDirection, 4> AllDirs = {core::DirLeft, core::DirRig
 
 int CellKey(int32_t col, int32_t row)
 {
-    return row * core::MapCols + col;
+    return core::CellIndex(col, row);
 }
 
 using TCellSet = std::array<bool, core::MapCells>;
@@ -40,7 +40,7 @@ std::array<int, core::MapCells> DistancesToCoins(const core::TGameState& s, int 
     dist.fill(-1);
     std::vector<int> queue;
     for (int k = 0; k < core::MapCells; ++k) {
-        if (k != skip && !avoid[k] && s.Grid[s.Level * core::MapCells + k] == core::CellGold) {
+        if (k != skip && !avoid[k] && s.Grid[k] == core::CellGold) {
             dist[k] = 0;
             queue.push_back(k);
         }
@@ -52,7 +52,7 @@ std::array<int, core::MapCells> DistancesToCoins(const core::TGameState& s, int 
             const int32_t c = col + core::StepCol(d);
             const int32_t r = row + core::StepRow(d);
             const int k = CellKey(c, r);
-            if (dist[k] < 0 && !avoid[k] && core::IsPassable(s.Grid[core::CellIndex(s.Level, c, r)])) {
+            if (dist[k] < 0 && !avoid[k] && core::IsPassable(s.Grid[core::CellIndex(c, r)])) {
                 dist[k] = dist[queue[i]] + 1;
                 queue.push_back(k);
             }

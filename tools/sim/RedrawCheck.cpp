@@ -2,57 +2,36 @@
 
 #include <cstring>
 
-#include "tools/sim/DrawingHost.h"
+#include "tools/sim/DrawingRecorder.h"
 
 namespace tavrix::sim {
 
 namespace {
 
-// Draws every sprite into both fields.
-class TBothFields : public render::TSpriteTarget {
+// The drawing recorder, with a second field beside it drawn whole for every picture.
+class TCheckingRecorder : public TDrawingRecorder {
 public:
-    TBothFields(render::TPlayField& a, render::TPlayField& b) : A(a), B(b) {}
-
-    void DrawMasked(const core::TSpriteFrame& frame, int32_t x, int32_t y) override
-    {
-        A.DrawMasked(frame, x, y);
-        B.DrawMasked(frame, x, y);
-    }
-
-private:
-    render::TPlayField& A;
-    render::TPlayField& B;
-};
-
-// The drawing host, with a second field beside it drawn whole every tick.
-class TCheckingHost : public TDrawingHost {
-public:
-    explicit TCheckingHost(const render::TPlayFieldPictures& pictures) : TDrawingHost(pictures), Whole(pictures)
+    explicit TCheckingRecorder(const render::TPlayFieldPictures& pictures) : TDrawingRecorder(pictures), Whole(pictures)
     {
         Whole.Prepare();
     }
 
-    void DrawMaze(const core::TGameState& state) override
+    TRedrawReport Report;
+
+protected:
+    void Present(const core::TGameState& state) override
     {
-        TDrawingHost::DrawMaze(state);
+        TDrawingRecorder::Present(state);
+        if (Digesting)
+            Stream.AddBytes(Presented.constBits(), static_cast<size_t>(Presented.sizeInBytes()));
         Whole.Invalidate();
-        Whole.DrawMaze(state);
-    }
-
-    void DrawPlayer(core::TGameState& state) override { render::DrawPlayer(state, Both); }
-    void DrawGuards(core::TGameState& state) override { render::DrawGuards(state, Both); }
-
-    void PresentFrame() override
-    {
-        TDrawingHost::PresentFrame();
+        Whole.Draw(state);
         const QImage& whole = Whole.Picture();
         if (std::memcmp(Presented.constBits(), whole.constBits(), static_cast<size_t>(whole.sizeInBytes())) == 0)
             return;
         if (Report.Mismatches++ == 0)
             Report.FirstMismatch = "present " + std::to_string(Presents) + ": " + FirstDifference(whole);
     }
-
-    TRedrawReport Report;
 
 private:
     std::string FirstDifference(const QImage& whole) const
@@ -65,19 +44,19 @@ private:
     }
 
     render::TPlayField Whole;
-    TBothFields Both{Field, Whole};
 };
 
 }  // namespace
 
 TRedrawReport RunRedrawCheck(const TSoakOptions& options, const render::TPlayFieldPictures& pictures)
 {
-    TCheckingHost host(pictures);
-    const TSoakReport soak = RunSoak(options, host);
-    TRedrawReport report = host.Report;
+    TCheckingRecorder recorder(pictures);
+    const TSoakReport soak = RunSoak(options, recorder);
+    TRedrawReport report = recorder.Report;
     report.Ticks = soak.Ticks;
-    report.Presents = host.Presents;
-    report.PresentedPixels = host.PresentedPixels;
+    report.Presents = recorder.Presents;
+    report.PresentedPixels = recorder.PresentedPixels;
+    report.Digest = soak.Digest;
     if (soak.Violations > 0) {
         report.Mismatches += soak.Violations;
         if (report.FirstMismatch.empty())

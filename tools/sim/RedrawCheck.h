@@ -17,6 +17,7 @@ struct TRedrawReport {
     int64_t Mismatches = 0;
     std::string FirstMismatch;
     int64_t PresentedPixels = 0;  // handed to the screen, over all presents
+    std::string Digest;           // of the soak's and of every picture presented, when asked for
 };
 
 // `options` as for a soak; the soak's own checks of the rules are made too and count as mismatches.

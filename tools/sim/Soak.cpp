@@ -2,7 +2,7 @@
 
 #include "core/Movement.h"
 #include "tools/sim/Autopilot.h"
-#include "tools/sim/RecordingHost.h"
+#include "tools/sim/Recorder.h"
 #include "tools/sim/Soundness.h"
 
 namespace tavrix::sim {
@@ -11,27 +11,32 @@ namespace {
 
 class TSoak {
 public:
-    TSoak(const TSoakOptions& options, TRecordingHost& host)
-        : Options(options), Host(host), Game(host, options.Seed), Pilot(options.Seed ^ 0x9e3779b9u)
-    {}
+    TSoak(const TSoakOptions& options, TRecorder& recorder)
+        : Options(options), Recorder(recorder), Game(options.Seed), Pilot(options.Seed ^ 0x9e3779b9u)
+    {
+        Recorder.Digesting = options.Digest;
+    }
 
     TSoakReport Run()
     {
         StartGame();
         while (Report.Ticks < Options.Ticks) {
-            if (Host.TimerOn(core::TGameTimer::Tick))
+            if (Recorder.TimerOn(core::TGameTimer::Tick))
                 Tick();
             // The death timer fires right after the tick that armed it.
-            if (Host.TimerOn(core::TGameTimer::Death)) {
+            if (Recorder.TimerOn(core::TGameTimer::Death)) {
                 ++Report.Deaths;
                 Game.OnPlayerDeath();
+                Recorder.Take(Game);
                 Check();
             }
             if (!Game.InProgress())
                 StartGame();
-            else if (!Host.TimerOn(core::TGameTimer::Tick))
+            else if (!Recorder.TimerOn(core::TGameTimer::Tick))
                 Violation("game stalled: no timer armed");
         }
+        if (Options.Digest)
+            Report.Digest = Recorder.Stream.Hex();
         return Report;
     }
 
@@ -41,9 +46,13 @@ private:
         // The menu's start sequence, then the new-game timer at once.
         ++Report.Games;
         Game.RequestNewGame();
+        Recorder.Take(Game);
         Game.NewGame(Options.Settings);
-        if (Options.StartLevel != 0)
+        Recorder.Take(Game);
+        if (Options.StartLevel != 0) {
             Game.StartAtLevel(Options.StartLevel);
+            Recorder.Take(Game);
+        }
         Check();
     }
 
@@ -52,10 +61,11 @@ private:
         const core::TGameState& s = Game.State();
         if (core::StandsOnTarget(s.Player))
             Game.RequestTurn(SteerToNearestCoin(s, Pilot));
-        Host.Effects.clear();
+        Recorder.Effects.clear();
         const int32_t lives = s.Lives;
         const int32_t passed = s.LevelsPassed;
         Game.Tick();
+        Recorder.Take(Game);
         ++Report.Ticks;
         Report.ExtraLives += s.Lives - lives;
         Report.Levels += s.LevelsPassed - passed;
@@ -64,7 +74,9 @@ private:
 
     void Check()
     {
-        const std::string v = FindViolation(Game, Host);
+        if (Options.Digest)
+            Recorder.Stream.Add(Game.State());
+        const std::string v = FindViolation(Game, Recorder);
         if (!v.empty())
             Violation(v);
     }
@@ -75,10 +87,11 @@ private:
             Report.FirstViolation = what + " at tick " + std::to_string(Report.Ticks);
         // A broken game cannot be judged further: start a fresh one.
         Game.AbandonGame();
+        Recorder.Take(Game);
     }
 
     TSoakOptions Options;
-    TRecordingHost& Host;
+    TRecorder& Recorder;
     core::TGame Game;
     core::TRandom Pilot;
     TSoakReport Report;
@@ -86,15 +99,15 @@ private:
 
 }  // namespace
 
-TSoakReport RunSoak(const TSoakOptions& options, TRecordingHost& host)
+TSoakReport RunSoak(const TSoakOptions& options, TRecorder& recorder)
 {
-    return TSoak(options, host).Run();
+    return TSoak(options, recorder).Run();
 }
 
 TSoakReport RunSoak(const TSoakOptions& options)
 {
-    TRecordingHost host;
-    return RunSoak(options, host);
+    TRecorder recorder;
+    return RunSoak(options, recorder);
 }
 
 }  // namespace tavrix::sim

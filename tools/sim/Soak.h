@@ -8,13 +8,14 @@
 
 namespace tavrix::sim {
 
-class TRecordingHost;
+class TRecorder;
 
 struct TSoakOptions {
     uint32_t Seed = 1;
     int64_t Ticks = 100000;
     core::TGameSettings Settings;
     int32_t StartLevel = 0;  // every game begins on this map index instead of the first
+    bool Digest = false;     // fingerprint the game as it goes
 };
 
 struct TSoakReport {
@@ -25,10 +26,11 @@ struct TSoakReport {
     int64_t ExtraLives = 0;
     int64_t Violations = 0;
     std::string FirstViolation;
+    std::string Digest;  // of everything sent out and every state, when asked for
 };
 
 TSoakReport RunSoak(const TSoakOptions& options);
-// The same on a host of the caller's, for instance one that draws.
-TSoakReport RunSoak(const TSoakOptions& options, TRecordingHost& host);
+// The same with a recorder of the caller's, for instance one that draws.
+TSoakReport RunSoak(const TSoakOptions& options, TRecorder& recorder);
 
 }  // namespace tavrix::sim

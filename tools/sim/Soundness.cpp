@@ -20,7 +20,7 @@ bool Between(int32_t v, int32_t a, int32_t b)
 
 bool PassableCell(const core::TGameState& s, int32_t col, int32_t row)
 {
-    return InMap(col, row) && core::IsPassable(s.Grid[core::CellIndex(s.Level, col, row)]);
+    return InMap(col, row) && core::IsPassable(s.Grid[core::CellIndex(col, row)]);
 }
 
 std::string CheckMover(const core::TGameState& s, const core::TMover& m, const std::string& who)
@@ -67,7 +67,7 @@ std::string CheckGrid(const core::TGameState& s)
 {
     int32_t coins = 0;
     for (int k = 0; k < core::MapCells; ++k) {
-        const core::TCellCode c = s.Grid[s.Level * core::MapCells + k];
+        const core::TCellCode c = s.Grid[k];
         if (c == core::CellStart)
             return "start cell left in the grid";
         if (c != core::CellWall && c != core::CellFloor && c != core::CellGold && c != core::CellBag &&
@@ -96,35 +96,35 @@ std::string CheckCounters(const core::TGameState& s)
     return {};
 }
 
-std::string CheckHost(const core::TGame& game, const TRecordingHost& host)
+std::string CheckRecorder(const core::TGame& game, const TRecorder& recorder)
 {
     const core::TGameState& s = game.State();
-    const bool tick = host.TimerOn(core::TGameTimer::Tick);
-    const bool death = host.TimerOn(core::TGameTimer::Death);
+    const bool tick = recorder.TimerOn(core::TGameTimer::Tick);
+    const bool death = recorder.TimerOn(core::TGameTimer::Death);
     if (game.InProgress() && tick == death)
         return "tick and death timers both on or both off";
     if (!game.InProgress() && (tick || death))
         return "timers running after the game";
-    if (host.Label(core::TGameLabel::Level) != std::to_string(s.LevelsPassed + 1))
+    if (recorder.Label(core::TGameLabel::Level) != std::to_string(s.LevelsPassed + 1))
         return "level label";
-    if (host.Label(core::TGameLabel::Score) != std::to_string(s.Score))
+    if (recorder.Label(core::TGameLabel::Score) != std::to_string(s.Score))
         return "score label";
     const std::string lives = s.Lives < 0 ? "хана" : std::to_string(s.Lives);
-    if (host.Label(core::TGameLabel::Lives) != lives)
+    if (recorder.Label(core::TGameLabel::Lives) != lives)
         return "lives label";
     return {};
 }
 
 }  // namespace
 
-std::string FindViolation(const core::TGame& game, const TRecordingHost& host)
+std::string FindViolation(const core::TGame& game, const TRecorder& recorder)
 {
     for (auto check : {CheckMovers, CheckGrid, CheckCounters}) {
         std::string v = check(game.State());
         if (!v.empty())
             return v;
     }
-    return CheckHost(game, host);
+    return CheckRecorder(game, recorder);
 }
 
 }  // namespace tavrix::sim

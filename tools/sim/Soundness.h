@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/Game.h"
-#include "tools/sim/RecordingHost.h"
+#include "tools/sim/Recorder.h"
 
 namespace tavrix::sim {
 
 // Empty when the state is sound, else what is wrong.
-std::string FindViolation(const core::TGame& game, const TRecordingHost& host);
+std::string FindViolation(const core::TGame& game, const TRecorder& recorder);
 
 }  // namespace tavrix::sim

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Animation.h"
 #include "core/Geometry.h"
 #include "core/LevelCheck.h"
-#include "tools/sim/DrawingHost.h"
+#include "tools/sim/Digest.h"
+#include "tools/sim/DrawingRecorder.h"
 #include "tools/sim/RedrawCheck.h"
 #include "tools/sim/Soak.h"
 
@@ -23,9 +25,9 @@ constexpr int ExitBadUsage = 2;
 
 const char* Usage =
     "usage: tavrix-sim maps\n"
-    "       tavrix-sim soak --seed S --ticks N [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy]\n"
+    "       tavrix-sim soak --seed S --ticks N [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy] [--digest]\n"
     "       tavrix-sim render --map N [--seed S] [--ticks K] --out FILE.png\n"
-    "       tavrix-sim redraw --ticks N [--seed S] [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy]\n"
+    "       tavrix-sim redraw --ticks N [--seed S] [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy] [--digest]\n"
     "       tavrix-sim layout --screen WxH\n";
 
 int Fail(const std::string& why)
@@ -84,6 +86,7 @@ int Soak(const QCommandLineParser& parser)
     options.Seed = static_cast<uint32_t>(*seed);
     options.Ticks = *ticks;
     options.Settings = {*playerPace, *guardPace, parser.isSet("easy")};
+    options.Digest = parser.isSet("digest");
     const auto begin = std::chrono::steady_clock::now();
     const TSoakReport r = RunSoak(options);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
@@ -92,6 +95,8 @@ int Soak(const QCommandLineParser& parser)
                 static_cast<long long>(r.Ticks), static_cast<long long>(r.Games), static_cast<long long>(r.Levels),
                 static_cast<long long>(r.Deaths), static_cast<long long>(r.ExtraLives),
                 static_cast<long long>(r.Violations), perSecond);
+    if (options.Digest)
+        std::printf("digest=%s\n", r.Digest.c_str());
     if (r.Violations)
         std::fprintf(stderr, "first violation: %s\n", r.FirstViolation.c_str());
     return r.Violations ? 1 : 0;
@@ -107,25 +112,24 @@ int Render(const QCommandLineParser& parser)
         return Fail("render needs --map 1..21");
     if (!seed || !ticks || *ticks < 0 || out.isEmpty())
         return Fail("render needs --out FILE.png, a numeric --seed and --ticks K >= 0");
-    TDrawingHost host(render::LoadPlayFieldPictures());
+    TDrawingRecorder recorder(render::LoadPlayFieldPictures());
     TSoakOptions options;
     options.Seed = static_cast<uint32_t>(*seed);
     options.Ticks = *ticks;
     options.StartLevel = static_cast<int32_t>(*map - 1);
     if (*ticks > 0) {
-        RunSoak(options, host);
+        RunSoak(options, recorder);
     } else {
-        // The set-up picture: the level as it stands before its first tick.
-        core::TGame game(host, options.Seed);
+        // The set-up picture: the level as it stands before its first tick, as a tick would show it.
+        core::TGame game(options.Seed);
         game.NewGame(options.Settings);
         game.StartAtLevel(options.StartLevel);
-        game.Arrange([&host](core::TGameState& s) {
-            host.DrawMaze(s);
-            host.DrawPlayer(s);
-            host.DrawGuards(s);
-        });
+        core::TGameState shown = game.State();
+        shown.ShownCells = shown.Grid;
+        core::AnimateSprites(shown);
+        recorder.Field.Draw(shown);
     }
-    if (!host.Field.Picture().save(out, "PNG")) {
+    if (!recorder.Field.Picture().save(out, "PNG")) {
         std::fprintf(stderr, "tavrix-sim: cannot write %s\n", qPrintable(out));
         return 1;
     }
@@ -152,6 +156,8 @@ int Redraw(const QCommandLineParser& parser)
     if (!playerPaces || !guardPaces)
         return Fail("paces are 2, 4 or 8");
     const render::TPlayFieldPictures pictures = render::LoadPlayFieldPictures();
+    const bool digest = parser.isSet("digest");
+    TDigest digests;
     TRedrawReport all;
     int64_t runs = 0;
     for (const int32_t player : *playerPaces) {
@@ -162,7 +168,12 @@ int Redraw(const QCommandLineParser& parser)
                 options.Ticks = *ticks;
                 options.Settings = {player, guard, parser.isSet("easy")};
                 options.StartLevel = map;
+                options.Digest = digest;
                 const TRedrawReport r = RunRedrawCheck(options, pictures);
+                if (digest) {
+                    std::printf("map=%d paces=%d/%d digest=%s\n", map + 1, player, guard, r.Digest.c_str());
+                    digests.Add(r.Digest);
+                }
                 ++runs;
                 all.Ticks += r.Ticks;
                 all.Presents += r.Presents;
@@ -178,6 +189,8 @@ int Redraw(const QCommandLineParser& parser)
     std::printf("runs=%lld ticks=%lld presents=%lld mismatches=%lld presented_px_per_present=%.0f\n",
                 static_cast<long long>(runs), static_cast<long long>(all.Ticks), static_cast<long long>(all.Presents),
                 static_cast<long long>(all.Mismatches), perPresent);
+    if (digest)
+        std::printf("digest=%s\n", digests.Hex().c_str());
     if (all.Mismatches)
         std::fprintf(stderr, "first mismatch: %s\n", all.FirstMismatch.c_str());
     return all.Mismatches ? 1 : 0;
@@ -215,7 +228,8 @@ int Run(int argc, char** argv)
     parser.addPositionalArgument("command", "maps, soak, render, redraw or layout");
     for (const char* name : {"seed", "ticks", "player-pace", "guard-pace", "map", "out", "screen"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
-    parser.addOption(QCommandLineOption(QStringLiteral("easy")));
+    for (const char* flag : {"easy", "digest"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
     if (!parser.parse(app.arguments()))
         return Fail(parser.errorText().toStdString());
     const QStringList args = parser.positionalArguments();
