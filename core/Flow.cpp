@@ -28,6 +28,7 @@ void PlaceOn(TMover& m, int32_t col, int32_t row)
 
 void TGame::NewGame(const TGameSettings& settings)
 {
+    GameRecording.AddNewGame(settings);
     GameState.Player.Pace = settings.PlayerPace;
     for (TMover& guard : GameState.Guards)
         guard.Pace = settings.GuardPace;
@@ -48,6 +49,7 @@ void TGame::NewGame(const TGameSettings& settings)
 
 void TGame::StartAtLevel(int32_t level)
 {
+    GameRecording.Drop();
     GameState.Level = level;
     GameState.LevelsPassed = level;
     ShowNumber(TGameLabel::Level, GameState.LevelsPassed + 1);
@@ -134,6 +136,7 @@ void TGame::PlaceGuards()
 
 void TGame::OnPlayerDeath()
 {
+    GameRecording.Add({TCommand::OnPlayerDeath});
     SwitchTimer(TGameTimer::Death, false);
     --GameState.Lives;
     ShowNumber(TGameLabel::Lives, GameState.Lives);
@@ -153,6 +156,7 @@ void TGame::FinishGame()
 {
     SwitchTimer(TGameTimer::Tick, false);
     Playing = false;
+    GameRecording.Finish(TGameEnd::Over, GameState);
     Send(TGameOver{GameState.LevelsPassed, GameState.Score});
 }
 

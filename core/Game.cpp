@@ -7,6 +7,24 @@ namespace tavrix::core {
 
 TGame::TGame(uint32_t seed) : Random(seed) {}
 
+TGame::TGame(const TReplayStart& start)
+{
+    Random.Restore(start.Random);
+    GameState.BlinkCounter = start.BlinkCounter;
+}
+
+void TGame::Seed(uint32_t seed)
+{
+    GameRecording.Drop();
+    Random.Seed(seed);
+}
+
+void TGame::Arrange(const std::function<void(TGameState&)>& change)
+{
+    GameRecording.Drop();
+    change(GameState);
+}
+
 std::optional<TGameEvent> TGame::TakeEvent()
 {
     if (Events.empty())
@@ -33,8 +51,7 @@ void TGame::ShowNumber(TGameLabel label, int32_t value)
 
 void TGame::SwitchTimer(TGameTimer timer, bool on)
 {
-    if (timer == TGameTimer::Tick)
-        TickOn = on;
+    TimersOn[static_cast<size_t>(timer)] = on;
     Send(TSwitchTimer{timer, on});
 }
 

@@ -2,8 +2,10 @@
 // One game from its start to its end. Everything outside the rules changes a game only through the
 // commands below, each with its rule in one place; drawing, tests and tools read the state. A
 // command sends nothing out while it runs: what it has to say waits in the game's stream of events
-// (core/GameEvents.h) until it is taken, after the command.
+// (core/GameEvents.h) until it is taken, after the command. Every command that acts is recorded,
+// from the menu's start to the game's end (core/Recording.h), so that the game can be replayed.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -11,33 +13,34 @@
 
 #include "core/Direction.h"
 #include "core/GameEvents.h"
+#include "core/GameSettings.h"
 #include "core/GameState.h"
 #include "core/Random.h"
+#include "core/Recording.h"
 
 namespace tavrix::core {
-
-// What the settings dialog chooses for the next game.
-struct TGameSettings {
-    int32_t PlayerPace = 4;
-    int32_t GuardPace = 4;
-    bool Easy = false;
-};
 
 class TGame {
 public:
     explicit TGame(uint32_t seed = 1);
+    // A game to replay a recording with: the generator and the player's blinking as they stood
+    // when the recording began.
+    explicit TGame(const TReplayStart& start);
 
     const TGameState& State() const { return GameState; }
     // From NewGame until the game is over or left: the pause and give-up keys act only then.
     bool InProgress() const { return Playing; }
     // Whether the tick timer runs, as the game last switched it.
-    bool TickRuns() const { return TickOn; }
+    bool TickRuns() const { return TimerRuns(TGameTimer::Tick); }
+    bool TimerRuns(TGameTimer timer) const { return TimersOn[static_cast<size_t>(timer)]; }
+    // The game being recorded, or the last one recorded.
+    const TRecording& Recording() const { return GameRecording; }
 
     // The next event the game has sent out, in the order sent, or nothing when all are taken.
     std::optional<TGameEvent> TakeEvent();
 
     // The game window seeds the generator from the clock once, when it is created.
-    void Seed(uint32_t seed) { Random.Seed(seed); }
+    void Seed(uint32_t seed);
 
     // The menu's start: the first frame of the coming game is held for the level-start effect,
     // and the new-game timer is armed.
@@ -62,17 +65,19 @@ public:
     void AbandonGame();
 
     // Sets map `level` up fresh at once, as a cleared level would, with the maps before it counted
-    // as passed: the simulator begins its games there.
+    // as passed: the simulator begins its games there. A game so begun is not recorded.
     void StartAtLevel(int32_t level);
 
-    // Sets a scene up for a test or a tool: changes the state directly, outside the rules. Play
-    // itself never needs it.
-    void Arrange(const std::function<void(TGameState&)>& change) { change(GameState); }
+    // Sets a scene up for a test or a tool: changes the state directly, outside the rules, and so
+    // ends the recording. Play itself never needs it.
+    void Arrange(const std::function<void(TGameState&)>& change);
 
 private:
     // Level set-up: fresh when no coin is left, else a restart after a death.
     void StartLevel();
     void FinishGame();
+    void SwitchPause();
+    void RunTick();
 
     void ResetMovers();
     void ScatterRandomBags();
@@ -95,8 +100,9 @@ private:
     TRandom Random;
     TGameState GameState;
     bool Playing = false;
-    bool TickOn = false;
+    std::array<bool, 3> TimersOn{};  // by TGameTimer
     std::deque<TGameEvent> Events;
+    TRecording GameRecording;
 };
 
 }  // namespace tavrix::core

@@ -4,6 +4,20 @@
 
 namespace tavrix::core {
 
+void TRandom::Seed(uint32_t seed)
+{
+    Engine.seed(seed);
+    SeedValue = seed;
+    Drawn = 0;
+}
+
+void TRandom::Restore(const TRandomStart& start)
+{
+    Seed(start.Seed);
+    Engine.discard(start.Draws);
+    Drawn = start.Draws;
+}
+
 int32_t RandomBelow(TRandom& random, int32_t n)
 {
     if (n == 0)

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/Movement.h"
 #include "core/Rules.h"
+#include "core/StateHash.h"
 
 namespace tavrix::core {
 
@@ -20,6 +21,14 @@ bool Touches(const TMover& player, const TMover& guard)
 }  // namespace
 
 void TGame::Tick()
+{
+    const bool checkpoint = GameRecording.AddTick();
+    RunTick();
+    if (checkpoint)
+        GameRecording.Add({TCommand::Checkpoint, HashGameState(GameState) & 0xffffffffu});
+}
+
+void TGame::RunTick()
 {
     // The picture shows the maze as the tick found it, under the sprites as the tick leaves them.
     GameState.ShownCells = GameState.Grid;

@@ -3,7 +3,7 @@
 
 TAVRIX_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgtest-dev googletest libbenchmark-dev
+  qt6-base-dev zlib1g-dev libgtest-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libflac-dev timgm6mb-soundfont sox
   fonts-ebgaramond fonts-liberation2 fonttools python3-brotli
   xvfb xauth xdotool imagemagick
