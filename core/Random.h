@@ -13,9 +13,9 @@ struct TRandomStart {
     bool operator==(const TRandomStart&) const = default;
 };
 
-// The most draws a generator is brought forward by to restore it: the game draws at most some
-// tens of values a tick, so this is months of play in one run, and a few seconds of skipping.
-inline constexpr uint64_t MaxRestoredDraws = uint64_t{1} << 32;
+// The most draws a generator is brought forward by to restore it: play draws two or three values a
+// tick, so this is hundreds of hours of play in one run, and a second of skipping at most.
+inline constexpr uint64_t MaxRestoredDraws = uint64_t{1} << 28;
 
 // The one pseudo-random generator of the rules: the game seeds it from the clock, tests with a fixed seed.
 class TRandom {

@@ -83,6 +83,14 @@ void TReplayPlayer::Stop(TReplayFault fault)
     FaultFound = fault;
 }
 
+TReplayResult TReplayPlayer::Reached() const
+{
+    if (Replayed.Recording().IsFinished())
+        return Replayed.Recording().Replay().Result;
+    const TGameState& s = Replayed.State();
+    return {s.LevelsPassed, s.Score, s.Lives, TicksPlayed, HashGameState(s), TGameEnd::Over};
+}
+
 TReplayCheck CheckReplay(const TReplay& replay)
 {
     TReplayPlayer player(replay);
@@ -91,12 +99,7 @@ TReplayCheck CheckReplay(const TReplay& replay)
         while (player.Game().TakeEvent()) {
         }
     }
-    TReplayCheck check{player.Fault(), {}, player.Ticks()};
-    const TGameState& s = player.Game().State();
-    check.Reached = {s.LevelsPassed, s.Score, s.Lives, player.Ticks(), HashGameState(s), {}};
-    if (player.Game().Recording().IsFinished())
-        check.Reached = player.Game().Recording().Replay().Result;
-    return check;
+    return {player.Fault(), player.Reached(), player.Ticks()};
 }
 
 }  // namespace tavrix::core

@@ -42,6 +42,8 @@ public:
     bool Matched() const { return Over && FaultFound == TReplayFault::None; }
     // Ticks played so far; where a fault was found.
     uint64_t Ticks() const { return TicksPlayed; }
+    // What the game has reached so far: its own result once it has ended.
+    TReplayResult Reached() const;
 
 private:
     void Apply(const TReplayStep& step);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The records reader under libFuzzer for a while: a clang build in build/fuzz that holds the
-# fuzzer alone, run from the committed seeds. Without clang or libFuzzer it says so and skips.
+# The readers of the records and of the replays under libFuzzer for a while each: a clang build in
+# build/fuzz that holds the fuzzers alone, run from their committed seeds. Without clang or
+# libFuzzer it says so and skips.
 # Usage: scripts/fuzz_records.sh [seconds, 30 unless given]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,5 +20,5 @@ if ! grep -q '^TAVRIX_HAS_LIBFUZZER:INTERNAL=1' "$dir/CMakeCache.txt"; then
   echo "fuzz: skipped: clang++ cannot link libFuzzer (Debian package libclang-rt-dev)"
   exit 0
 fi
-cmake --build "$dir" --target tavrix_records_fuzzer
+cmake --build "$dir" --target tavrix_records_fuzzer tavrix_replays_fuzzer
 ctest --test-dir "$dir" -L fuzz --output-on-failure

@@ -22,8 +22,8 @@ constexpr qsizetype FixedFields = 58;
 
 uint32_t Crc32(const char* data, qsizetype size)
 {
-    return static_cast<uint32_t>(::crc32(::crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data),
-                                         static_cast<uInt>(size)));
+    return static_cast<uint32_t>(
+        ::crc32(::crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
 }
 
 class TWriter {

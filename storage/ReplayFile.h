@@ -8,7 +8,7 @@
 //   10      1     how the game ended: 1 over, 2 left with Home
 //   11      3     player's pace, guards' pace (2, 4 or 8), easy (0 or 1)
 //   14      4     the generator's seed
-//   18      8     values drawn from it since, before this game (at most 2^32)
+//   18      8     values drawn from it since, before this game (at most 2^28)
 //   26      4     the player's blink counter at the start (1 to 10)
 //   30      12    levels passed, score, lives at the end (signed)
 //   42      8     ticks played
@@ -55,7 +55,7 @@ enum class TReplayFileError {
     NotAReplay,
     LaterVersion,
     Truncated,
-    Damaged,   // the checksum does not match
+    Damaged,     // the checksum does not match
     Unplayable,  // whole and undamaged, but holding what no game records
 };
 

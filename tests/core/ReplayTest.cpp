@@ -45,12 +45,24 @@ sim::TAutoGameOptions ShortGame()
 TEST(ReplaySteps, EveryStepReadsBackAsWritten)
 {
     const std::vector<TReplayStep> steps = {
-        {TCommand::RequestNewGame},     {TCommand::RequestTurn, DirUp}, {TCommand::NewGame},
-        {TCommand::Ticks, 1},           {TCommand::RequestTurn, DirLeft}, {TCommand::Ticks, 128},
-        {TCommand::Checkpoint, 0},      {TCommand::Ticks, 129},           {TCommand::TogglePause},
-        {TCommand::Ticks, 300},         {TCommand::PauseGame},            {TCommand::Ticks, uint64_t{1} << 40},
-        {TCommand::GiveUpLife},         {TCommand::Ticks, UINT64_MAX},    {TCommand::Checkpoint, 0xdeadbeef},
-        {TCommand::OnPlayerDeath},      {TCommand::RequestTurn, DirDown}, {TCommand::RequestTurn, DirRight},
+        {TCommand::RequestNewGame},
+        {TCommand::RequestTurn, DirUp},
+        {TCommand::NewGame},
+        {TCommand::Ticks, 1},
+        {TCommand::RequestTurn, DirLeft},
+        {TCommand::Ticks, 128},
+        {TCommand::Checkpoint, 0},
+        {TCommand::Ticks, 129},
+        {TCommand::TogglePause},
+        {TCommand::Ticks, 300},
+        {TCommand::PauseGame},
+        {TCommand::Ticks, uint64_t{1} << 40},
+        {TCommand::GiveUpLife},
+        {TCommand::Ticks, UINT64_MAX},
+        {TCommand::Checkpoint, 0xdeadbeef},
+        {TCommand::OnPlayerDeath},
+        {TCommand::RequestTurn, DirDown},
+        {TCommand::RequestTurn, DirRight},
         {TCommand::AbandonGame},
     };
     std::vector<uint8_t> bytes;
@@ -119,20 +131,26 @@ TEST(Recording, AWholeGameReplaysToTheResultItReached)
         std::function<void(sim::TAutoGameOptions&)> Change;
     } cases[] = {
         {"lives given up at paces 8 and 4", [](sim::TAutoGameOptions&) {}},
-        {"to the end at paces 2 and 8, easy", [](sim::TAutoGameOptions& o) {
+        {"to the end at paces 2 and 8, easy",
+         [](sim::TAutoGameOptions& o) {
              o.Settings = {2, 8, true};
              o.GiveUpAfterLevels = -1;
          }},
         {"the third game of a run", [](sim::TAutoGameOptions& o) { o.GamesBefore = 2; }},
-        {"paused, P in the death pause, the keyboard lost", [](sim::TAutoGameOptions& o) {
+        {"paused, P in the death pause, the keyboard lost",
+         [](sim::TAutoGameOptions& o) {
              o.PauseWhileDying = true;
              o.Keys = {{300, sim::TScriptKey::Pause},
                        {300, sim::TScriptKey::Pause},
                        {700, sim::TScriptKey::LoseKeyboard},
                        {900, sim::TScriptKey::GiveUp}};
          }},
-        {"left with Home", [](sim::TAutoGameOptions& o) { o.Keys = {{1000, sim::TScriptKey::Leave}}; }},
-        {"left with Home in a pause", [](sim::TAutoGameOptions& o) {
+        {"left with Home",
+         [](sim::TAutoGameOptions& o) {
+             o.Keys = {{1000, sim::TScriptKey::Leave}};
+         }},
+        {"left with Home in a pause",
+         [](sim::TAutoGameOptions& o) {
              o.Keys = {{1000, sim::TScriptKey::Pause}, {1000, sim::TScriptKey::Leave}};
          }},
     };
@@ -201,10 +219,9 @@ TEST(Recording, KeepsEachCommandThatActsOnceAndNothingElse)
     f.Do(&TGame::AbandonGame);  // after the end
     ASSERT_TRUE(f.Game.Recording().IsFinished());
     const std::vector<TReplayStep> expected = {
-        {TCommand::RequestNewGame}, {TCommand::NewGame},     {TCommand::RequestTurn, other},
-        {TCommand::Ticks, 2},       {TCommand::PauseGame},   {TCommand::TogglePause},
-        {TCommand::Ticks, 1},       {TCommand::GiveUpLife},  {TCommand::OnPlayerDeath},
-        {TCommand::AbandonGame},
+        {TCommand::RequestNewGame}, {TCommand::NewGame},     {TCommand::RequestTurn, other}, {TCommand::Ticks, 2},
+        {TCommand::PauseGame},      {TCommand::TogglePause}, {TCommand::Ticks, 1},           {TCommand::GiveUpLife},
+        {TCommand::OnPlayerDeath},  {TCommand::AbandonGame},
     };
     EXPECT_EQ(ReadSteps(f.Game.Recording().Replay().Steps), expected);
 }
@@ -215,26 +232,31 @@ TEST(Recording, KeepsNoGameThatCannotBeReplayed)
         const char* What;
         std::function<void(TGameFixture&)> Play;
     } cases[] = {
-        {"left before it began", [](TGameFixture& f) {
+        {"left before it began",
+         [](TGameFixture& f) {
              f.Do(&TGame::RequestNewGame);
              f.Do(&TGame::AbandonGame);
          }},
-        {"a scene arranged in it", [](TGameFixture& f) {
+        {"a scene arranged in it",
+         [](TGameFixture& f) {
              f.StartGame();
              f.Game.Arrange([](TGameState& s) { s.Score = 500; });
              f.Do(&TGame::AbandonGame);
          }},
-        {"begun on a later map", [](TGameFixture& f) {
+        {"begun on a later map",
+         [](TGameFixture& f) {
              f.StartGame();
              f.StartFreshLevel(5);
              f.Do(&TGame::AbandonGame);
          }},
-        {"the generator seeded again", [](TGameFixture& f) {
+        {"the generator seeded again",
+         [](TGameFixture& f) {
              f.StartGame();
              f.Game.Seed(99);
              f.Do(&TGame::AbandonGame);
          }},
-        {"a second new game with other settings", [](TGameFixture& f) {
+        {"a second new game with other settings",
+         [](TGameFixture& f) {
              f.StartGame({4, 4, false});
              f.Do(&TGame::NewGame, TGameSettings{8, 8, true});
              f.Do(&TGame::AbandonGame);
@@ -299,7 +321,10 @@ TEST(Replay, GoingAnotherWayIsFoundOut)
         {"a generator one draw on", [](TReplay& r) { ++r.Start.Random.Draws; }, TReplayFault::StateDiffers},
         {"other paces", [](TReplay& r) { r.Start.Settings.GuardPace = 2; }, TReplayFault::StateDiffers},
         {"the last command cut off", [](TReplay& r) { r.Steps.pop_back(); }, TReplayFault::DidNotEnd},
-        {"a tick after the end", [](TReplay& r) { AppendStep(r.Steps, {TCommand::Ticks, 1}); },
+        {"a tick after the end",
+         [](TReplay& r) {
+             AppendStep(r.Steps, {TCommand::Ticks, 1});
+         },
          TReplayFault::EndedEarly},
         {"another score", [](TReplay& r) { ++r.Result.Score; }, TReplayFault::ResultDiffers},
         {"another end", [](TReplay& r) { r.Result.End = TGameEnd::Left; }, TReplayFault::ResultDiffers},

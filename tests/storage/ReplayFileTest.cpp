@@ -116,7 +116,8 @@ TEST(ReplayFile, RefusesAnythingElseAndSaysWhy)
         {"cut in the fixed fields", good.left(40), TReplayFileError::Truncated},
         {"cut in the steps", good.left(good.size() - 10), TReplayFileError::Truncated},
         {"without its checksum", good.left(good.size() - 4), TReplayFileError::Truncated},
-        {"a byte of the steps changed", [&good] {
+        {"a byte of the steps changed",
+         [&good] {
              QByteArray b = good;
              b[b.size() - 6] = char(b[b.size() - 6] ^ 0x01);
              return b;
@@ -128,11 +129,11 @@ TEST(ReplayFile, RefusesAnythingElseAndSaysWhy)
         {"an end of 3", WithByte(good, 10, 3), TReplayFileError::Unplayable},
         {"a pace of 3", WithByte(good, 11, 3), TReplayFileError::Unplayable},
         {"easy of 2", WithByte(good, 13, 2), TReplayFileError::Unplayable},
-        {"more draws than can be skipped", WithByte(good, 22, 2), TReplayFileError::Unplayable},
+        {"more draws than can be skipped", WithByte(good, 21, 0x20), TReplayFileError::Unplayable},
         {"a blink counter of 0", WithByte(WithByte(good, 26, 0), 27, 0), TReplayFileError::Unplayable},
         {"a blink counter of 11", WithByte(good, 26, 11), TReplayFileError::Unplayable},
-        {"lives of -2", WithByte(WithByte(WithByte(WithByte(good, 38, char(0xfe)), 39, char(0xff)), 40, char(0xff)),
-                                 41, char(0xff)),
+        {"lives of -2",
+         WithByte(WithByte(WithByte(WithByte(good, 38, char(0xfe)), 39, char(0xff)), 40, char(0xff)), 41, char(0xff)),
          TReplayFileError::Unplayable},
         {"a tick more than the steps hold", WithByte(good, 42, 45), TReplayFileError::Unplayable},
         {"a holder's name with a zero byte", WithByte(good, 60, 0), TReplayFileError::Unplayable},

@@ -15,8 +15,7 @@ class TAutoGame {
 public:
     TAutoGame(const TAutoGameOptions& options, TRecorder& recorder)
         : Options(options), Recorder(recorder), Game(options.Seed), Pilot(options.Seed ^ 0x9e3779b9u)
-    {
-    }
+    {}
 
     TAutoGameReport Run()
     {
@@ -36,6 +35,9 @@ private:
 
     void PlayOne(bool scripted)
     {
+        // The report tells of the game kept.
+        if (scripted)
+            Report = {};
         Ticks = 0;
         NextKey = scripted ? 0 : Options.Keys.size();
         Do(&core::TGame::RequestNewGame);

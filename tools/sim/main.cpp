@@ -2,9 +2,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSaveFile>
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +14,12 @@
 #include "core/Animation.h"
 #include "core/Geometry.h"
 #include "core/LevelCheck.h"
+#include "storage/ReplayFile.h"
+#include "tools/sim/AutoGame.h"
 #include "tools/sim/Digest.h"
 #include "tools/sim/DrawingRecorder.h"
 #include "tools/sim/RedrawCheck.h"
+#include "tools/sim/ReplayText.h"
 #include "tools/sim/Soak.h"
 
 namespace tavrix::sim {
@@ -28,7 +33,10 @@ const char* Usage =
     "       tavrix-sim soak --seed S --ticks N [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy] [--digest]\n"
     "       tavrix-sim render --map N [--seed S] [--ticks K] --out FILE.png\n"
     "       tavrix-sim redraw --ticks N [--seed S] [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy] [--digest]\n"
-    "       tavrix-sim layout --screen WxH\n";
+    "       tavrix-sim layout --screen WxH\n"
+    "       tavrix-sim record --out FILE.tvr [--seed S] [--player-pace 2|4|8] [--guard-pace 2|4|8] [--easy]\n"
+    "                  [--games-before N] [--give-up-after LEVELS] [--pause-while-dying] [--keys TICK:KEY,...]\n"
+    "       tavrix-sim replay FILE.tvr [--out FINAL.png]\n";
 
 int Fail(const std::string& why)
 {
@@ -219,21 +227,98 @@ int Layout(const QCommandLineParser& parser)
     return 0;
 }
 
+// One whole game with the autopilot, recorded as the game window records it, into a replay file.
+// KEY is pause, focus (the window loses the keyboard), giveup or home.
+int Record(const QCommandLineParser& parser)
+{
+    const auto seed = Number(parser, "seed", 1);
+    const auto gamesBefore = Number(parser, "games-before", 0);
+    const auto giveUpAfter = Number(parser, "give-up-after", -1);
+    const auto playerPace = Pace(parser, "player-pace");
+    const auto guardPace = Pace(parser, "guard-pace");
+    const auto keys = ParseKeyScript(parser.value("keys"));
+    const QString out = parser.value("out");
+    if (!seed || !gamesBefore || *gamesBefore < 0 || !giveUpAfter || out.isEmpty())
+        return Fail("record needs --out FILE.tvr, a numeric --seed, --games-before N >= 0, --give-up-after LEVELS");
+    if (!playerPace || !guardPace)
+        return Fail("paces are 2, 4 or 8");
+    if (!keys)
+        return Fail("--keys is TICK:KEY,... in the order of the ticks, KEY one of pause, focus, giveup, home");
+    TAutoGameOptions options;
+    options.Seed = static_cast<uint32_t>(*seed);
+    options.Settings = {*playerPace, *guardPace, parser.isSet("easy")};
+    options.GamesBefore = static_cast<int>(*gamesBefore);
+    options.GiveUpAfterLevels = static_cast<int32_t>(*giveUpAfter);
+    options.PauseWhileDying = parser.isSet("pause-while-dying");
+    options.Keys = *keys;
+    const TAutoGameReport played = PlayAutoGames(options);
+    if (!played.Recorded) {
+        std::fprintf(stderr, "tavrix-sim: the game left no recording\n");
+        return 1;
+    }
+    const QByteArray bytes =
+        storage::ReplayToBytes({played.Replay, {}, QByteArrayLiteral("tavrix-sim " TAVRIX_VERSION)});
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "tavrix-sim: cannot write %s: %s\n", qPrintable(out), qPrintable(file.errorString()));
+        return 1;
+    }
+    std::printf("out=%s %s deaths=%lld extra_lives=%lld give_ups=%lld pauses=%lld bytes=%lld\n", qPrintable(out),
+                ResultText(played.Replay.Result).c_str(), static_cast<long long>(played.Deaths),
+                static_cast<long long>(played.ExtraLives), static_cast<long long>(played.GiveUps),
+                static_cast<long long>(played.Pauses), static_cast<long long>(bytes.size()));
+    return 0;
+}
+
+// Plays a replay file without a window: exit 0 only when it reaches its recorded result.
+int Replay(const QCommandLineParser& parser, const QString& path)
+{
+    const storage::TReplayRead read = storage::LoadReplay(path);
+    if (!read.File) {
+        std::fprintf(stderr, "tavrix-sim: %s\n", storage::ReplayReadFailureText(read, path).toLocal8Bit().constData());
+        return ExitBadUsage;
+    }
+    const QString out = parser.value("out");
+    std::unique_ptr<TRecorder> recorder;
+    if (out.isEmpty())
+        recorder = std::make_unique<TRecorder>();
+    else
+        recorder = std::make_unique<TDrawingRecorder>(render::LoadPlayFieldPictures());
+    core::TReplayPlayer player(read.File->Replay);
+    while (!player.IsOver()) {
+        player.Step();
+        recorder->Take(player.Game());
+    }
+    std::printf("replay=%s result=%s fault=%s at_tick=%llu recorder=%s\n", qPrintable(path),
+                player.Matched() ? "match" : "differs", FaultName(player.Fault()),
+                static_cast<unsigned long long>(player.Ticks()), read.File->Recorder.constData());
+    std::printf("recorded %s\n", ResultText(read.File->Replay.Result).c_str());
+    std::printf("reached %s\n", ResultText(player.Reached()).c_str());
+    if (!out.isEmpty() && !static_cast<TDrawingRecorder&>(*recorder).Presented.save(out, "PNG")) {
+        std::fprintf(stderr, "tavrix-sim: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return player.Matched() ? 0 : 1;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addPositionalArgument("command", "maps, soak, render, redraw or layout");
-    for (const char* name : {"seed", "ticks", "player-pace", "guard-pace", "map", "out", "screen"})
+    parser.addPositionalArgument("command", "maps, soak, render, redraw, layout, record or replay");
+    for (const char* name : {"seed", "ticks", "player-pace", "guard-pace", "map", "out", "screen", "games-before",
+                             "give-up-after", "keys"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
-    for (const char* flag : {"easy", "digest"})
+    for (const char* flag : {"easy", "digest", "pause-while-dying"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
     if (!parser.parse(app.arguments()))
         return Fail(parser.errorText().toStdString());
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
+    if (command == "replay")
+        return args.size() == 2 ? Replay(parser, args[1]) : Fail("replay needs one file");
     if (args.size() != 1)
         return Fail("one command expected");
     if (command == "maps")
@@ -246,6 +331,8 @@ int Run(int argc, char** argv)
         return Layout(parser);
     if (command == "redraw")
         return Redraw(parser);
+    if (command == "record")
+        return Record(parser);
     return Fail("unknown command " + command.toStdString());
 }
 
