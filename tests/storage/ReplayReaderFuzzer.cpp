@@ -35,7 +35,8 @@ void Check(const QByteArray& bytes)
     if (replay.Result.Ticks > MostReplayedTicks || replay.Start.Random.Draws > MostSkippedDraws)
         return;
     const core::TReplayCheck check = core::CheckReplay(replay);
-    if (check.Ticks > replay.Result.Ticks || (check.Fault == core::TReplayFault::None && check.Reached != replay.Result))
+    if (check.Ticks > replay.Result.Ticks ||
+        (check.Fault == core::TReplayFault::None && check.Reached != replay.Result))
         std::abort();
 }
 

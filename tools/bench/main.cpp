@@ -1,5 +1,5 @@
 // tavrix-bench: what one tick costs: the rules alone, and with all of its drawing, the maze drawn
-// whole or only where the tick changed it.
+// whole or only where the tick changed it; and what recording a game costs.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,8 @@
 #include "tools/sim/DrawingRecorder.h"
 
 namespace tavrix::bench {
+
+void PrintRecordingCost(double recordedNs, double unrecordedNs);
 
 namespace {
 
@@ -146,6 +148,10 @@ public:
         if (whole != Nanoseconds.end() && base != Nanoseconds.end() && base->second > 0)
             std::printf("whole_drawn_tick_ns=%.0f memcpy_baseline_ns=%.0f ratio=%.2f\n", whole->second, base->second,
                         whole->second / base->second);
+        const auto recorded = Nanoseconds.find("RecordedTick");
+        const auto unrecorded = Nanoseconds.find("UnrecordedTick");
+        if (recorded != Nanoseconds.end() && unrecorded != Nanoseconds.end())
+            PrintRecordingCost(recorded->second, unrecorded->second);
     }
 
 private:
