@@ -24,9 +24,6 @@
 #include "screens/ScaledStyle.h"
 #include "screens/ScreenFlow.h"
 #include "screens/Widgets.h"
-#include "storage/RecordRule.h"
-#include "storage/RecordsFile.h"
-#include "storage/SaveResult.h"
 
 namespace tavrix::screens {
 
@@ -80,9 +77,9 @@ QSize ScreenSize()
 
 }  // namespace
 
-TForm3::TForm3(const QString& recordsFile, const TScale& scale)
+TForm3::TForm3(const QString& recordsFolder, const TScale& scale)
     : QWidget(nullptr, Qt::FramelessWindowHint), Rules(*this), PlayField(render::LoadPlayFieldPictures()),
-      RecordsFile(recordsFile), Scale(scale), TimerGame([this] { TimerGameTimer(); })
+      RecordsFolder(recordsFolder), Scale(scale), TimerGame([this] { TimerGameTimer(); })
 {
     // No title bar shows it: the task bar and the window switcher show the application's title.
     setWindowTitle(QStringLiteral("Tavrix"));
@@ -101,7 +98,6 @@ TForm3::TForm3(const QString& recordsFile, const TScale& scale)
     Tim_Hana.setInterval(100);
     QObject::connect(&Tim_Hana, &QTimer::timeout, this, [this] { Tim_HanaTimer(); });
 
-    storage::LoadRecords(Table, RecordsFile);
     Rules.Seed(core::ClockSeed());
     Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height(), Scale);
     PlayField.Prepare();
@@ -301,12 +297,11 @@ void TForm3::Button1Click()
 {
     LLive->setText(QStringLiteral("хана"));
     const core::TGameState& s = Rules.State();
-    // Both records of the game go to the file in one save. When it fails the player hears of it
-    // at once; the records stay in the table, and the next record taken saves them again.
-    storage::TakeRecord(Table, EName->text(), s.LevelsPassed, s.Score);
-    const storage::TSaveResult saved = storage::SaveRecords(Table, RecordsFile);
-    if (!saved.IsSaved()) {
-        const QString text = storage::SaveFailureText(saved);
+    // Both records of the game go to the file in one save, merged into what it holds now: a record
+    // that another copy of the game has raised meanwhile stays. When the save fails the player
+    // hears of it at once; the records stay with this run, and the next record saves them too.
+    const storage::TRecordSave saved = RecordsFolder.SaveRecord({EName->text(), s.LevelsPassed, s.Score});
+    if (const QString text = saved.FailureText(); !text.isEmpty()) {
         qWarning().noquote() << text;
         ShowErrorBox(text, this);
     }
@@ -389,7 +384,8 @@ void TForm3::StartEffect(const core::TEffect& effect)
 
 bool TForm3::IsNewRecord(int32_t levelsPassed, int32_t score)
 {
-    return storage::IsNewRecord(Table, levelsPassed, score);
+    // Against rec.dat as it is now: another copy of the game may have raised the records.
+    return RecordsFolder.IsNewRecord(levelsPassed, score);
 }
 
 void TForm3::ShowRecordEntry()

@@ -138,8 +138,8 @@ TEST_F(TRecordsUiTest, OneShownLevelAboveTheRecordIsARecord)
     EndGameWith(5, 10);
     EXPECT_TRUE(Child<QWidget>(Form3, "PRek")->isVisible());
     Child<QPushButton>(Form3, "Button1")->click();
-    EXPECT_EQ(Form3->Records().BestLevel, 6);
-    EXPECT_EQ(Form3->Records().BestScore, 1000);
+    EXPECT_EQ(Form3->Records().Read().BestLevel, 6);
+    EXPECT_EQ(Form3->Records().Read().BestScore, 1000);
 }
 
 TEST_F(TRecordsUiTest, TheLastTypedNameIsOfferedAgain)
@@ -191,7 +191,7 @@ TEST_F(TRecordsUiTest, AFailedSaveIsToldAndTheNextRecordSavesItToo)
         << box.Text.toStdString();
     EXPECT_TRUE(box.Text.contains(QFileInfo(records).absoluteFilePath())) << box.Text.toStdString();
     EXPECT_TRUE(Form2->isVisible());
-    EXPECT_EQ(Form3->Records(), (storage::TRecordTable{"abc", 5, 150, "abc", 5, 150}));
+    EXPECT_EQ(Form3->Records().Read(), (storage::TRecordTable{"abc", 5, 150, "abc", 5, 150}));
     EXPECT_TRUE(QFileInfo(records).isSymLink());
     QFile kept(victim);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

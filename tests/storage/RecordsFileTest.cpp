@@ -1,8 +1,12 @@
 #include "storage/RecordsFile.h"
 
+#include "storage/FolderLock.h"
+
 #include "RecordsTestSupport.h"
+#include "SaveFixtures.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -178,28 +182,48 @@ TEST_F(TRecordsFileTest, SaveMakesTheMissingFolders)
     EXPECT_EQ(ReadBytes(deep), QByteArray::fromHex(ExactFiles[0].Hex));
 }
 
-// A save killed at the wrong moment leaves QSaveFile's temporary beside the file; the next
-// save clears those away and nothing else.
+// A save killed at the wrong moment leaves its temporary beside the file; the next save clears
+// those away and nothing else, however much another name looks like one.
 TEST_F(TRecordsFileTest, SaveRemovesWhatInterruptedSavesLeft)
 {
     QTemporaryDir elsewhere;
     const QString victim = elsewhere.filePath("victim");
     ASSERT_TRUE(WriteBytes(victim, "precious"));
-    const QStringList leftovers{"rec.dat.AbCdEf", "rec.dat.q1W2e3"};
-    // Other names, and the player's own files that a temporary's name in one case would fit.
-    const QStringList kept{"other.dat.AbCdEf", "rec.dat.AbCdEfG", "rec.dat.Ab-dEf", "rec.dat.bak",
-                           "rec.datXAbCdEf",   "rec.dat.backup",  "rec.dat.BACKUP", "rec.dat.2024ab"};
+    const QStringList leftovers{".rec.dat.1.0123abcd", ".rec.dat.4194304.ffffffff", ".rec.dat.77.00000000"};
+    // The player's own files, other files' temporaries, and names that only look like a temporary.
+    const QStringList kept{"rec.dat.Backup",           "rec.dat.Save01",          "rec.dat.OldOne",
+                           "rec.dat.glvxgu",           "rec.dat.AbCdEf",          ".rec.dat.backup",
+                           ".rec.dat.12.0123abc",      ".rec.dat.12.0123abcde",   ".rec.dat.12.0123ABCD",
+                           ".rec.dat.012.0123abcd",    ".rec.dat..0123abcd",      ".rec.dat.12.0123abcd.x",
+                           ".rec.dat.12345678901.0123abcd", "x.rec.dat.12.0123abcd", ".last.tvr.12.0123abcd",
+                           ".rec_dat.12.0123abcd"};
     for (const QString& name : leftovers + kept)
         ASSERT_TRUE(WriteBytes(Dir.filePath(name), "leftover"));
-    ASSERT_TRUE(QDir(Dir.path()).mkdir("rec.dat.Folder"));
-    ASSERT_TRUE(QFile::link(victim, Dir.filePath("rec.dat.Linked")));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(".rec.dat.5.0123abcd"));
+    ASSERT_TRUE(QFile::link(victim, Dir.filePath(".rec.dat.6.0123abcd")));
 
     ASSERT_TRUE(SaveRecords(ExactFiles[0].Table, Path).IsSaved());
 
-    QStringList expected = kept + QStringList{"rec.dat", "rec.dat.Folder", "rec.dat.Linked"};
+    QStringList expected = kept + QStringList{"rec.dat", ".rec.dat.5.0123abcd", ".rec.dat.6.0123abcd", LockFileName};
     expected.sort();
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System, QDir::Name), expected);
+    QStringList found = Entries(Dir.path());
+    found.sort();
+    EXPECT_EQ(found, expected);
     EXPECT_EQ(ReadBytes(victim), QByteArray("precious"));
+    EXPECT_EQ(ReadBytes(Path), QByteArray::fromHex(ExactFiles[0].Hex));
+}
+
+// Each save names its temporary anew, and the next save knows every such name for its own.
+TEST(TemporaryName, IsAlwaysKnownAgainAndNeverRepeats)
+{
+    QSet<QString> names;
+    for (int i = 0; i < 1000; ++i) {
+        const QString name = TemporaryName("rec.dat");
+        EXPECT_TRUE(IsTemporaryName("rec.dat", name)) << name.toStdString();
+        EXPECT_FALSE(IsTemporaryName("last.tvr", name)) << name.toStdString();
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 1000);
 }
 
 // The data is on the disk before the new file takes the old one's place, and the folder is
@@ -211,8 +235,8 @@ TEST_F(TRecordsFileTest, DataReachesTheDiskBeforeTheFileIsReplaced)
     ASSERT_TRUE(SaveRecords(oldTable, Path).IsSaved());
     QStringList steps;
     const TDiskSync watched{[&](int fd) {
-                                QByteArray written(MaxRecordsFileSize + 1, '\0');
-                                written.truncate(pread(fd, written.data(), size_t(written.size()), 0));
+                                // The temporary is open for writing only; its bytes are read by a name of its own.
+                                const QByteArray written = ReadBytes(QStringLiteral("/proc/self/fd/%1").arg(fd));
                                 steps << QStringLiteral("file synced, %1 bytes written, old file %2")
                                              .arg(written == RecordsToBytes(newTable) ? "all" : "not all",
                                                   ReadBytes(Path) == RecordsToBytes(oldTable) ? "kept" : "gone");
