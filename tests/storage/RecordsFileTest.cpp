@@ -50,6 +50,8 @@ TEST_F(TRecordsFileTest, SavesAndLoadsTheExactBytes)
         const QByteArray expected = QByteArray::fromHex(c.Hex);
         ASSERT_TRUE(SaveRecords(c.Table, Path).IsSaved());
         EXPECT_EQ(ReadBytes(Path), expected);
+        TRecordTable fromBytes;
+        EXPECT_EQ(int(RecordsFromBytes(fromBytes, expected)), int(TRecordsShape::Whole));
 
         TRecordTable loaded;
         LoadRecords(loaded, Path);
@@ -95,37 +97,51 @@ struct TDamagedFile {
     const char* What;
     const char* Hex;
     TRecordTable Expected;
+    // A file that only ends early is not damaged: a save replaces it without keeping it aside.
+    TRecordsShape Shape;
 };
 
 const TDamagedFile DamagedFiles[] = {
-    {"empty file", "", {}},
-    {"name length 0", "00000000 03000000 96000000", {}},
-    {"name length 21", "15000000 6162636465666768696a6b6c6d6e6f707172737475 03000000 96000000", {}},
-    {"negative name length", "ffffffff 61626300 03000000 96000000", {}},
-    {"file ends inside the first length", "0400", {}},
-    {"file ends inside the first name", "04000000 6162", {}},
-    {"file ends inside the level", "04000000 61626300 0300", {"abc", 0, 0, "", 0, 0}},
-    {"file ends inside the level's score", "04000000 61626300 03000000 96", {"abc", 3, 0, "", 0, 0}},
+    {"empty file", "", {}, TRecordsShape::EndsEarly},
+    {"name length 0", "00000000 03000000 96000000", {}, TRecordsShape::Damaged},
+    {"name length 21",
+     "15000000 6162636465666768696a6b6c6d6e6f707172737475 03000000 96000000",
+     {},
+     TRecordsShape::Damaged},
+    {"negative name length", "ffffffff 61626300 03000000 96000000", {}, TRecordsShape::Damaged},
+    {"file ends inside the first length", "0400", {}, TRecordsShape::EndsEarly},
+    {"file ends inside the first name", "04000000 6162", {}, TRecordsShape::EndsEarly},
+    {"file ends inside the level", "04000000 61626300 0300", {"abc", 0, 0, "", 0, 0}, TRecordsShape::EndsEarly},
+    {"file ends inside the level's score",
+     "04000000 61626300 03000000 96",
+     {"abc", 3, 0, "", 0, 0},
+     TRecordsShape::EndsEarly},
     {"file ends inside the second name",
      "04000000 61626300 03000000 96000000 04000000 6162",
-     {"abc", 3, 150, "", 0, 0}},
+     {"abc", 3, 150, "", 0, 0},
+     TRecordsShape::EndsEarly},
     {"file ends inside the best score",
      "04000000 61626300 03000000 96000000 04000000 78797a00 05000000 969600",
-     {"abc", 3, 150, "xyz", 5, 0}},
+     {"abc", 3, 150, "xyz", 5, 0},
+     TRecordsShape::EndsEarly},
     {"bad second length keeps the level record",
      "04000000 61626300 03000000 96000000 63000000 78797a00 05000000 96000000",
-     {"abc", 3, 150, "", 0, 0}},
+     {"abc", 3, 150, "", 0, 0},
+     TRecordsShape::Damaged},
     // The last of the 20 bytes is the terminating zero's place, as in every file the program writes.
     {"20 name bytes without a zero give the first 19",
      "14000000 6162636465666768696a6b6c6d6e6f7071727374 03000000 96000000"
      " 01000000 00 05000000 07000000",
-     {"abcdefghijklmnopqrs", 3, 150, "", 5, 7}},
+     {"abcdefghijklmnopqrs", 3, 150, "", 5, 7},
+     TRecordsShape::Whole},
     {"a name ends at its first zero byte",
      "06000000 616200636400 03000000 96000000 02000000 7a00 05000000 07000000",
-     {"ab", 3, 150, "z", 5, 7}},
-    {"bytes after the last field are ignored",
+     {"ab", 3, 150, "z", 5, 7},
+     TRecordsShape::Whole},
+    {"bytes after the last field are not read",
      "02000000 6100 01000000 02000000 02000000 6200 03000000 04000000 ffffffffff",
-     {"a", 1, 2, "b", 3, 4}},
+     {"a", 1, 2, "b", 3, 4},
+     TRecordsShape::Damaged},
 };
 
 TEST_F(TRecordsFileTest, DamagedFilesAreReadUpToTheDamage)
@@ -136,7 +152,22 @@ TEST_F(TRecordsFileTest, DamagedFilesAreReadUpToTheDamage)
         TRecordTable loaded;
         LoadRecords(loaded, Path);
         EXPECT_EQ(loaded, c.Expected);
+        TRecordTable fromBytes;
+        EXPECT_EQ(int(RecordsFromBytes(fromBytes, QByteArray::fromHex(c.Hex))), int(c.Shape));
     }
+}
+
+// Past the largest file the game writes the reader stops; more bytes can only be damage.
+TEST_F(TRecordsFileTest, ALargeFileIsReadNoFurtherThanARecordsFileReaches)
+{
+    QByteArray large = RecordsToBytes(ExactFiles[0].Table);
+    large.append(QByteArray(4 << 20, 'x'));
+    ASSERT_TRUE(WriteBytes(Path, large));
+    const TOpenFolder folder = TOpenFolder::Open(Dir.path(), false);
+    const TRecordsRead read = ReadRecordsFile(folder);
+    EXPECT_EQ(int(read.State), int(TRecordsState::Damaged));
+    EXPECT_EQ(read.Bytes.size(), MaxRecordsFileSize + 1);
+    EXPECT_EQ(read.Table, ExactFiles[0].Table);
 }
 
 TEST_F(TRecordsFileTest, AStopLeavesTheLaterFieldsAsTheyWere)
@@ -191,11 +222,21 @@ TEST_F(TRecordsFileTest, SaveRemovesWhatInterruptedSavesLeft)
     ASSERT_TRUE(WriteBytes(victim, "precious"));
     const QStringList leftovers{".rec.dat.1.0123abcd", ".rec.dat.4194304.ffffffff", ".rec.dat.77.00000000"};
     // The player's own files, other files' temporaries, and names that only look like a temporary.
-    const QStringList kept{"rec.dat.Backup",           "rec.dat.Save01",          "rec.dat.OldOne",
-                           "rec.dat.glvxgu",           "rec.dat.AbCdEf",          ".rec.dat.backup",
-                           ".rec.dat.12.0123abc",      ".rec.dat.12.0123abcde",   ".rec.dat.12.0123ABCD",
-                           ".rec.dat.012.0123abcd",    ".rec.dat..0123abcd",      ".rec.dat.12.0123abcd.x",
-                           ".rec.dat.12345678901.0123abcd", "x.rec.dat.12.0123abcd", ".last.tvr.12.0123abcd",
+    const QStringList kept{"rec.dat.Backup",
+                           "rec.dat.Save01",
+                           "rec.dat.OldOne",
+                           "rec.dat.glvxgu",
+                           "rec.dat.AbCdEf",
+                           ".rec.dat.backup",
+                           ".rec.dat.12.0123abc",
+                           ".rec.dat.12.0123abcde",
+                           ".rec.dat.12.0123ABCD",
+                           ".rec.dat.012.0123abcd",
+                           ".rec.dat..0123abcd",
+                           ".rec.dat.12.0123abcd.x",
+                           ".rec.dat.12345678901.0123abcd",
+                           "x.rec.dat.12.0123abcd",
+                           ".last.tvr.12.0123abcd",
                            ".rec_dat.12.0123abcd"};
     for (const QString& name : leftovers + kept)
         ASSERT_TRUE(WriteBytes(Dir.filePath(name), "leftover"));
