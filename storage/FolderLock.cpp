@@ -41,7 +41,7 @@ TFolderLock::TFolderLock(const TOpenFolder& folder, std::chrono::milliseconds pa
         Refusal = FailedSave(SaveErrorOf(error, TSaveError::LockFailed), path, error);
         return;
     }
-    struct stat status{};
+    struct stat status {};
     if (::fstat(Fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         Refusal = FailedSave(TSaveError::LockFailed, path, 0);
         return;

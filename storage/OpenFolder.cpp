@@ -28,8 +28,7 @@ TOpenFolder TOpenFolder::Open(const QString& path, bool make)
 TOpenFolder::TOpenFolder(TOpenFolder&& other) noexcept
     : FolderPath(std::move(other.FolderPath)), Descriptor(std::exchange(other.Descriptor, -1)),
       OpenError(other.OpenError)
-{
-}
+{}
 
 TOpenFolder& TOpenFolder::operator=(TOpenFolder&& other) noexcept
 {

@@ -92,7 +92,7 @@ TRecordsState StateOfUnopened(const TOpenFolder& folder, const QByteArray& name,
 {
     if (code == ENOENT)
         return TRecordsState::Missing;
-    struct stat status{};
+    struct stat status {};
     if (::fstatat(folder.Fd(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
         return TRecordsState::NotARegularFile;
     return TRecordsState::Unreadable;
@@ -121,7 +121,7 @@ TRecordsShape RecordsFromBytes(TRecordTable& table, const QByteArray& bytes)
     QDataStream in(bytes);
     in.setByteOrder(QDataStream::LittleEndian);
     const std::function<TField()> fields[] = {
-        [&] { return ReadName(in, table.LevelHolder); },  [&] { return ReadNumber(in, table.BestLevel); },
+        [&] { return ReadName(in, table.LevelHolder); },      [&] { return ReadNumber(in, table.BestLevel); },
         [&] { return ReadNumber(in, table.BestLevelScore); }, [&] { return ReadName(in, table.ScoreHolder); },
         [&] { return ReadNumber(in, table.BestScoreLevel); }, [&] { return ReadNumber(in, table.BestScore); },
     };
@@ -143,7 +143,7 @@ TRecordsRead ReadRecordsFile(const TOpenFolder& folder, const QString& fileName)
         read.State = read.Error == ELOOP ? TRecordsState::NotARegularFile : StateOfUnopened(folder, name, read.Error);
         return read;
     }
-    struct stat status{};
+    struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         read.State = TRecordsState::NotARegularFile;

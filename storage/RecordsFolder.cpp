@@ -19,8 +19,7 @@ QString TRecordSave::FailureText() const
 TRecordsFolder::TRecordsFolder(const QString& folder, const TDiskSync& sync, std::chrono::milliseconds lockPatience)
     : FolderPath(folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath())), Sync(sync),
       Patience(lockPatience)
-{
-}
+{}
 
 void TRecordsFolder::ApplyUnsaved(TRecordTable& table) const
 {
@@ -53,11 +52,11 @@ TRecordSave TRecordsFolder::SaveRecord(const TGameResult& result)
     }
     TRecordTable merged;
     bool read = false;
-    const TSaveResult saved = WithFolderLocked(FolderPath, QLatin1String(RecordsFileName), Patience,
-                                               [&](const TOpenFolder& folder) {
-                                                   read = true;
-                                                   return MergeAndWrite(folder, result, merged);
-                                               });
+    const TSaveResult saved =
+        WithFolderLocked(FolderPath, QLatin1String(RecordsFileName), Patience, [&](const TOpenFolder& folder) {
+            read = true;
+            return MergeAndWrite(folder, result, merged);
+        });
     if (saved.IsSaved()) {
         Unsaved.clear();
         return {merged, saved, false};
@@ -97,9 +96,8 @@ TSaveResult TRecordsFolder::SaveFile(const QString& fileName, const QByteArray& 
 {
     if (FolderPath.isEmpty())
         return {TSaveError::NoUserFolder, {}, {}};
-    return WithFolderLocked(FolderPath, fileName, Patience, [&](const TOpenFolder& folder) {
-        return ReplaceWholeFile(folder, fileName, bytes, Sync);
-    });
+    return WithFolderLocked(FolderPath, fileName, Patience,
+                            [&](const TOpenFolder& folder) { return ReplaceWholeFile(folder, fileName, bytes, Sync); });
 }
 
 }  // namespace tavrix::storage

@@ -27,8 +27,7 @@ QString Reason(TSaveError error)
     case TSaveError::Busy: return QStringLiteral("файл рекордов занят другой копией игры и не освобождается");
     case TSaveError::DamagedNotMoved:
         return QStringLiteral("повреждённый файл рекордов не удалось переименовать, чтобы сохранить его");
-    case TSaveError::NoUserFolder:
-        return QStringLiteral("у пользователя нет домашней папки, где игра хранит рекорды");
+    case TSaveError::NoUserFolder: return QStringLiteral("у пользователя нет домашней папки, где игра хранит рекорды");
     }
     return QString();
 }

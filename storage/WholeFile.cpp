@@ -29,8 +29,7 @@ class TReplacement {
 public:
     TReplacement(const TOpenFolder& folder, const QString& fileName, const TDiskSync& sync)
         : Folder(folder), FileName(Native(fileName)), Path(folder.FilePath(fileName)), Sync(sync)
-    {
-    }
+    {}
     TReplacement(const TReplacement&) = delete;
     TReplacement& operator=(const TReplacement&) = delete;
 
@@ -124,8 +123,8 @@ private:
 
 QRegularExpression TemporaryPattern(const QString& fileName)
 {
-    return QRegularExpression(QStringLiteral("^\\.%1\\.[1-9][0-9]{0,9}\\.[0-9a-f]{8}$")
-                                  .arg(QRegularExpression::escape(fileName)));
+    return QRegularExpression(
+        QStringLiteral("^\\.%1\\.[1-9][0-9]{0,9}\\.[0-9a-f]{8}$").arg(QRegularExpression::escape(fileName)));
 }
 
 }  // namespace
@@ -158,7 +157,7 @@ void RemoveLeftovers(const TOpenFolder& folder, const QString& fileName)
         if (!pattern.match(QFile::decodeName(entry->d_name)).hasMatch())
             continue;
         // The game makes its temporaries as plain files only; a link or a folder of that name is someone else's.
-        struct stat status{};
+        struct stat status {};
         if (::fstatat(folder.Fd(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
             ::unlinkat(folder.Fd(), entry->d_name, 0);
     }
@@ -169,7 +168,7 @@ TSaveResult CheckReplaceable(const TOpenFolder& folder, const QString& fileName)
 {
     const QByteArray name = Native(fileName);
     const QString path = folder.FilePath(fileName);
-    struct stat status{};
+    struct stat status {};
     if (::fstatat(folder.Fd(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? TSaveResult{TSaveError::None, path, {}} : FailedSave(WriteErrorOf(errno), path, errno);
     if (!S_ISREG(status.st_mode))
