@@ -53,18 +53,19 @@ TSaveResult FailedSave(TSaveError error, const QString& path, int code)
 
 QString SaveFailureText(const TSaveResult& result)
 {
-    QString text = QStringLiteral("Рекорд не сохранён: %1.\n\n").arg(Reason(result.Error));
+    QString details;
     if (!result.Path.isEmpty())
-        text += QStringLiteral("Файл: %1\n").arg(QDir::toNativeSeparators(result.Path));
+        details += QStringLiteral("Файл: %1\n").arg(QDir::toNativeSeparators(result.Path));
     if (!result.SystemText.isEmpty())
-        text += QStringLiteral("Система сообщает: %1\n").arg(result.SystemText);
-    if (result.Error == TSaveError::NoUserFolder)
-        text += QStringLiteral("\nРекорды этого запуска видны в таблице рекордов до выхода из игры и не "
-                               "сохраняются; об этом игра больше не напоминает.");
-    else
-        text += QStringLiteral("\nРекорд виден в таблице рекордов до выхода из игры; при следующем рекорде игра "
-                               "снова попробует сохранить таблицу.");
-    return text;
+        details += QStringLiteral("Система сообщает: %1\n").arg(result.SystemText);
+    const QString after =
+        result.Error == TSaveError::NoUserFolder
+            ? QStringLiteral("Рекорды этого запуска видны в таблице рекордов до выхода из игры и не "
+                             "сохраняются; об этом игра больше не напоминает.")
+            : QStringLiteral("Рекорд виден в таблице рекордов до выхода из игры; при следующем рекорде игра "
+                             "снова попробует сохранить таблицу.");
+    return QStringLiteral("Рекорд не сохранён: %1.\n\n").arg(Reason(result.Error)) + details +
+           (details.isEmpty() ? QString() : QStringLiteral("\n")) + after;
 }
 
 }  // namespace tavrix::storage
