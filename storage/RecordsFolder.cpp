@@ -81,8 +81,10 @@ TSaveResult TRecordsFolder::MergeAndWrite(const TOpenFolder& folder, const TGame
         return {TSaveError::None, folder.FilePath(fileName), {}};
     if (read.IsDamaged()) {
         // Whatever the damaged file still holds is kept for the player, in place of an older one.
-        if (::renameat(folder.Fd(), RecordsFileName, folder.Fd(), DamagedRecordsFileName) != 0)
-            return FailedSave(TSaveError::DamagedNotMoved, folder.FilePath(fileName), errno);
+        if (::renameat(folder.Fd(), RecordsFileName, folder.Fd(), DamagedRecordsFileName) != 0) {
+            const int code = errno;
+            return FailedSave(TSaveError::DamagedNotMoved, folder.FilePath(fileName), code);
+        }
         qWarning().noquote() << QStringLiteral("Файл рекордов %1 повреждён; он сохранён как %2, а рекорды "
                                                "записываются в новый файл.")
                                     .arg(QDir::toNativeSeparators(folder.FilePath(fileName)),

@@ -50,13 +50,15 @@ public:
             return made;
         if (const TSaveResult written = Write(bytes); !written.IsSaved())
             return written;
-        if (Sync.SyncFile(Fd) != 0)
-            return Failed(WriteErrorOf(errno), errno);
+        if (Sync.SyncFile(Fd) != 0) {
+            const int code = errno;
+            return Failed(WriteErrorOf(code), code);
+        }
         // Whatever stands at the name now, a link swapped in a moment ago too, is replaced itself.
         if (::renameat(Folder.Fd(), Temporary.constData(), Folder.Fd(), FileName.constData()) != 0) {
             const int code = errno;
-            const bool folderThere = code == EISDIR || code == ENOTEMPTY || code == EEXIST;
-            return Failed(folderThere ? TSaveError::NotARegularFile : SaveErrorOf(code, TSaveError::ReplaceFailed),
+            // A folder put there since the check stays; an error here is never a missing folder.
+            return Failed(code == EISDIR ? TSaveError::NotARegularFile : SaveErrorOf(code, TSaveError::ReplaceFailed),
                           code);
         }
         Temporary.clear();
