@@ -32,7 +32,7 @@ void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TG
     FTavrix->show();
     // The menu shows the splash's two monsters.
     Form2 = std::make_unique<TForm2>(FTavrix->Image1Picture(), FTavrix->Image2Picture(), frontEnd);
-    Form3 = std::make_unique<TForm3>(paths.Records, TScale(scales.Game));
+    Form3 = std::make_unique<TForm3>(paths.RecordsFolder, TScale(scales.Game));
     FNastroika = std::make_unique<TFNastroika>(std::move(muzik), paths.Muzik, frontEnd);
     FHelp = std::make_unique<TFHelp>(frontEnd);
     FRek = std::make_unique<TFRek>(frontEnd);
@@ -95,7 +95,8 @@ void ShowSettings()
 
 void ShowRecords()
 {
-    FRek->ShowRecords(Form3->Records());
+    // Read afresh at every opening: another copy of the game may have taken a record.
+    FRek->ShowRecords(Form3->Records().Read());
 }
 
 void ShowHelp()

@@ -17,7 +17,7 @@ namespace tavrix::screens {
 
 // Each window's creation has finished before the next one is created: the splash (the main window,
 // shown at once), the menu, the game window, the settings, help and records dialogs. The game
-// window keeps the records in `paths.Records`, the settings dialog plays the tune of `paths.Muzik`.
+// window keeps the records in `paths.RecordsFolder`, the settings dialog plays the tune of `paths.Muzik`.
 // The game window takes the scale `scale` asks for on the primary screen; the others the whole
 // factor that suits that screen.
 void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths,

@@ -27,9 +27,6 @@
 #include "screens/ScreenFlow.h"
 #include "screens/Widgets.h"
 #include "storage/RecordName.h"
-#include "storage/RecordRule.h"
-#include "storage/RecordsFile.h"
-#include "storage/SaveResult.h"
 
 namespace tavrix::screens {
 
@@ -110,9 +107,9 @@ QSize ScreenSize()
 
 }  // namespace
 
-TForm3::TForm3(const QString& recordsFile, const TScale& scale)
-    : QWidget(nullptr, Qt::FramelessWindowHint), PlayField(render::LoadPlayFieldPictures()), RecordsFile(recordsFile),
-      Scale(scale), TimerGame([this] { TimerGameTimer(); })
+TForm3::TForm3(const QString& recordsFolder, const TScale& scale)
+    : QWidget(nullptr, Qt::FramelessWindowHint), PlayField(render::LoadPlayFieldPictures()),
+      RecordsFolder(recordsFolder), Scale(scale), TimerGame([this] { TimerGameTimer(); })
 {
     // No title bar shows it: the task bar and the window switcher show the application's title.
     setWindowTitle(QStringLiteral("Tavrix"));
@@ -131,7 +128,6 @@ TForm3::TForm3(const QString& recordsFile, const TScale& scale)
     Tim_Hana.setInterval(100);
     QObject::connect(&Tim_Hana, &QTimer::timeout, this, [this] { Tim_HanaTimer(); });
 
-    storage::LoadRecords(Table, RecordsFile);
     Rules.Seed(core::ClockSeed());
     Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height(), Scale);
     PlayField.Prepare();
@@ -337,12 +333,11 @@ void TForm3::Button1Click()
 {
     LLive->setText(QStringLiteral("хана"));
     const core::TGameState& s = Rules.State();
-    // Both records of the game go to the file in one save. When it fails the player hears of it
-    // at once; the records stay in the table, and the next record taken saves them again.
-    storage::TakeRecord(Table, EName->text(), s.LevelsPassed, s.Score);
-    const storage::TSaveResult saved = storage::SaveRecords(Table, RecordsFile);
-    if (!saved.IsSaved()) {
-        const QString text = storage::SaveFailureText(saved);
+    // Both records of the game go to the file in one save, merged into what it holds now: a record
+    // that another copy of the game has raised meanwhile stays. When the save fails the player
+    // hears of it at once; the records stay with this run, and the next record saves them too.
+    const storage::TRecordSave saved = RecordsFolder.SaveRecord({EName->text(), s.LevelsPassed, s.Score});
+    if (const QString text = saved.FailureText(); !text.isEmpty()) {
         qWarning().noquote() << text;
         ShowErrorBox(text, this);
     }
@@ -412,7 +407,8 @@ void TForm3::Deliver(const core::TReturnToMenu&)
 
 void TForm3::EndGame(int32_t levelsPassed, int32_t score)
 {
-    if (storage::IsNewRecord(Table, levelsPassed, score))
+    // Against rec.dat as it is now: another copy of the game may have raised the records.
+    if (RecordsFolder.IsNewRecord(levelsPassed, score))
         ShowRecordEntry();
     else
         ReturnToMenu();

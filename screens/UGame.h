@@ -14,7 +14,7 @@
 #include "screens/GameLayout.h"
 #include "screens/Scale.h"
 #include "screens/TickTimer.h"
-#include "storage/RecordTable.h"
+#include "storage/RecordsFolder.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,9 +29,10 @@ enum class TGameAction { Quit, Leave, Pause, TurnLeft, TurnRight, TurnUp, TurnDo
 
 class TForm3 : public QWidget, private input::TPadListener {
 public:
-    // The records are read from `recordsFile` here, and written there when a record is taken; the
-    // window is laid out on the primary screen at `scale`.
-    explicit TForm3(const QString& recordsFile, const TScale& scale = TScale());
+    // The records live in rec.dat of `recordsFolder` (none: for this run only), read afresh at the
+    // end of each game and saved there when a record is taken; the window is laid out on the
+    // primary screen at `scale`.
+    explicit TForm3(const QString& recordsFolder, const TScale& scale = TScale());
 
     // The menu's start command: over the whole screen on the brick background, and a new game
     // 200 ms later.
@@ -41,7 +42,7 @@ public:
     // which act on what the game sends out.
     core::TGame& Game() { return Rules; }
     const core::TGame& Game() const { return Rules; }
-    const storage::TRecordTable& Records() const { return Table; }
+    const storage::TRecordsFolder& Records() const { return RecordsFolder; }
     const render::TPlayField& Field() const { return PlayField; }
     // The picture the play field shows now.
     const QImage& ShownField() const;
@@ -91,8 +92,7 @@ private:
 
     core::TGame Rules;
     render::TPlayField PlayField;
-    storage::TRecordTable Table;
-    QString RecordsFile;
+    storage::TRecordsFolder RecordsFolder;
     TScale Scale;
     TGameLayout Layout;
 

@@ -236,7 +236,7 @@ TEST_F(TPadTest, AConfirmsTheNameTypedOnTheKeyboard)
     Tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(Form2->isVisible());
-    EXPECT_EQ(Form3->Records().LevelHolder, QStringLiteral("abc"));
+    EXPECT_EQ(Form3->Records().Read().LevelHolder, QStringLiteral("abc"));
 }
 
 TEST_F(TPadTest, PadsComeAndGoDuringAGameWithoutAnError)
