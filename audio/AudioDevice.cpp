@@ -9,7 +9,7 @@ namespace {
 constexpr int BufferFrames = 1024;
 }  // namespace
 
-TAudioDevice::TAudioDevice()
+TAudioSystem::TAudioSystem()
 {
     // The audio brings SDL's event subsystem up, which would take SIGINT and SIGTERM for an SDL
     // quit event that nobody reads: the program routes those signals itself.
@@ -18,9 +18,24 @@ TAudioDevice::TAudioDevice()
         ErrorText = SDL_GetError();
         return;
     }
-    Subsystem = true;
-    // No format changes allowed: SDL converts, so every hold asks for the same format
-    // and SDL_mixer shares the open device instead of reopening it.
+    Up = true;
+}
+
+TAudioSystem::~TAudioSystem()
+{
+    if (Up)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TAudioDevice::TAudioDevice()
+{
+    if (!System.IsUp()) {
+        ErrorText = System.Error();
+        return;
+    }
+    // No format changes allowed: SDL converts, so every hold asks for the same format,
+    // SDL_mixer shares the open device instead of reopening it, and sounds loaded while it
+    // was open once still fit it when it is opened again.
     if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, Channels, BufferFrames, nullptr, 0) != 0) {
         ErrorText = Mix_GetError();
         return;
@@ -32,8 +47,6 @@ TAudioDevice::~TAudioDevice()
 {
     if (Open)
         Mix_CloseAudio();
-    if (Subsystem)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace tavrix::audio

@@ -1,6 +1,7 @@
 #include "audio/SdlMusicPlayer.h"
 
 #include "audio/AudioDevice.h"
+#include "audio/CarefulFile.h"
 #include "audio/LoopCursor.h"
 #include "audio/MusicError.h"
 #include "audio/TuneLoop.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 
 #include <SDL_mixer.h>
-#include <fluidsynth.h>
 
 #include <atomic>
 #include <filesystem>
@@ -32,9 +32,14 @@ void ClaimHook(TSdlMusicPlayer* player)
 // Members are freed in reverse: the renderer's thread stops before the loop goes, and the
 // loop goes before the device.
 struct TSdlMusicPlayer::TImpl {
-    explicit TImpl(QString soundFontPath) : SoundFont(std::move(soundFontPath)) {}
+    TImpl(QString soundFontPath, QString cacheFolderPath)
+        : SoundFont(std::move(soundFontPath)), CacheFolder(std::move(cacheFolderPath))
+    {}
 
     QString SoundFont;
+    QString CacheFolder;
+    // Kept while the tune is open, so that the device opens again quickly.
+    std::unique_ptr<TAudioSystem> System;
     std::unique_ptr<TAudioDevice> Device;
     std::unique_ptr<TTuneLoop> Loop;
     std::unique_ptr<TTuneRenderer> Renderer;
@@ -43,10 +48,8 @@ struct TSdlMusicPlayer::TImpl {
     std::unique_ptr<TLoopCursor> Cursor;
 };
 
-TSdlMusicPlayer::TSdlMusicPlayer(QObject* parent) : TSdlMusicPlayer(DefaultSoundFont, parent) {}
-
-TSdlMusicPlayer::TSdlMusicPlayer(const QString& soundFont, QObject* parent)
-    : TMusicPlayer(parent), Impl(std::make_unique<TImpl>(soundFont))
+TSdlMusicPlayer::TSdlMusicPlayer(const QString& soundFont, const QString& cacheFolder, QObject* parent)
+    : TMusicPlayer(parent), Impl(std::make_unique<TImpl>(soundFont, cacheFolder))
 {}
 
 TSdlMusicPlayer::~TSdlMusicPlayer()
@@ -59,11 +62,12 @@ void TSdlMusicPlayer::DoOpen(const QString& fileName)
     auto device = std::make_unique<TAudioDevice>();
     if (!device->IsOpen())
         throw NoSoundDeviceError(device->Error());
-    QFile tune(fileName);
-    if (!tune.open(QIODevice::ReadOnly))
-        throw MissingTuneError(fileName, tune.errorString().toStdString());
-    const QByteArray midi = tune.readAll();
-    if (fluid_is_midifile(QFile::encodeName(fileName).constData()) == 0)
+    const TFileBytes tune = ReadCarefully(QFile::encodeName(fileName).toStdString(), MaxTuneBytes);
+    if (tune.Failure == TReadFailure::Open)
+        throw MissingTuneError(fileName, tune.ErrorText);
+    if (!tune.IsRead())
+        throw DamagedTuneError(fileName, tune.ErrorText);
+    if (!tune.Bytes.startsWith("MThd"))
         throw NotMidiError(fileName);
     // Only whether it is there: it is opened and read once, where the tune is rendered.
     std::error_code error;
@@ -71,12 +75,41 @@ void TSdlMusicPlayer::DoOpen(const QString& fileName)
         throw MissingSoundFontError(Impl->SoundFont, error ? error.message() : "not a regular file");
     ClaimHook(this);
 
+    Impl->System = std::make_unique<TAudioSystem>();
     Impl->Device = std::move(device);
     Impl->Loop = std::make_unique<TTuneLoop>();
     Impl->Cursor = std::make_unique<TLoopCursor>(*Impl->Loop);
-    Impl->Renderer =
-        std::make_unique<TTuneRenderer>(midi, QFile::encodeName(Impl->SoundFont).toStdString(), *Impl->Loop);
+    Impl->Renderer = std::make_unique<TTuneRenderer>(tune.Bytes, QFile::encodeName(Impl->SoundFont).toStdString(),
+                                                     QFile::encodeName(Impl->CacheFolder).toStdString(), *Impl->Loop);
     Mix_HookMusic(&TSdlMusicPlayer::OnMusic, this);
+}
+
+bool TSdlMusicPlayer::HoldDevice()
+{
+    if (Impl->Device)
+        return true;
+    auto device = std::make_unique<TAudioDevice>();
+    if (!device->IsOpen())
+        return false;
+    Impl->Device = std::move(device);
+    Mix_HookMusic(&TSdlMusicPlayer::OnMusic, this);
+    return true;
+}
+
+void TSdlMusicPlayer::LetDeviceGoUnlessSounding()
+{
+    {
+        std::lock_guard guard(Impl->Lock);
+        if (Impl->Cursor->IsSounding())
+            return;
+    }
+    // Not under the lock: closing the device waits for the audio thread, which may be waiting for it.
+    Impl->Device.reset();
+}
+
+bool TSdlMusicPlayer::HoldsDevice() const
+{
+    return Impl->Device != nullptr;
 }
 
 void TSdlMusicPlayer::DoClose()
@@ -88,10 +121,14 @@ void TSdlMusicPlayer::DoClose()
     Impl->Cursor.reset();
     Impl->Loop.reset();
     Impl->Device.reset();
+    Impl->System.reset();
 }
 
 bool TSdlMusicPlayer::DoStartFromBeginning(int run)
 {
+    // A device that will not open again refuses the play: there is simply no music.
+    if (!HoldDevice())
+        return false;
     std::lock_guard guard(Impl->Lock);
     Impl->Cursor->StartFromBeginning(run);
     return true;
@@ -99,20 +136,28 @@ bool TSdlMusicPlayer::DoStartFromBeginning(int run)
 
 void TSdlMusicPlayer::DoResume()
 {
+    if (!HoldDevice())
+        return;
     std::lock_guard guard(Impl->Lock);
     Impl->Cursor->Resume();
 }
 
 void TSdlMusicPlayer::DoPause()
 {
-    std::lock_guard guard(Impl->Lock);
-    Impl->Cursor->Pause();
+    {
+        std::lock_guard guard(Impl->Lock);
+        Impl->Cursor->Pause();
+    }
+    LetDeviceGoUnlessSounding();
 }
 
 void TSdlMusicPlayer::DoSettleEnd()
 {
-    std::lock_guard guard(Impl->Lock);
-    Impl->Cursor->SettleEnd();
+    {
+        std::lock_guard guard(Impl->Lock);
+        Impl->Cursor->SettleEnd();
+    }
+    LetDeviceGoUnlessSounding();
 }
 
 bool TSdlMusicPlayer::RunFinished(int run) const

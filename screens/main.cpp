@@ -12,6 +12,7 @@
 #include "audio/SdlEffectOutput.h"
 #include "audio/SdlMusicPlayer.h"
 #include "screens/Application.h"
+#include "screens/CacheFolder.h"
 #include "screens/CommandLine.h"
 #include "screens/Fonts.h"
 #include "screens/QuitSignals.h"
@@ -58,7 +59,9 @@ int Play(const TScaleOption& scale)
     const storage::TGamePaths paths = storage::GamePathsOfThisProgram();
     audio::TSdlEffectOutput effects(QFile::encodeName(paths.Muzik).toStdString());
     audio::TEffectOutputScope playing(effects);
-    const TWindowsScope windows(std::make_unique<audio::TSdlMusicPlayer>(), paths, scale);
+    const TWindowsScope windows(
+        std::make_unique<audio::TSdlMusicPlayer>(audio::TSdlMusicPlayer::DefaultSoundFont, CacheFolder()), paths,
+        scale);
     // A signal or a closed splash during start-up has ended the program already.
     return ProgramEnding() ? 0 : QApplication::exec();
 }
