@@ -28,6 +28,8 @@ constexpr int EffectChannel = 0;
 constexpr auto StallMargin = std::chrono::seconds(1);
 // The last buffers of an effect reach the device after the mixer is done with it.
 constexpr auto ReleaseMargin = std::chrono::milliseconds(100);
+// How often an opening that waits for the device's closing looks again.
+constexpr auto ClosingPoll = std::chrono::milliseconds(5);
 
 // The ends of effects, told by SDL_mixer (on its audio thread, or inside a call that halts
 // the channel), so that a Sync effect sleeps until its end instead of polling for it.
@@ -107,9 +109,12 @@ struct TSdlEffectOutput::TImpl {
     {
         Release.setSingleShot(true);
         QObject::connect(&Release, &QTimer::timeout, [this] { ReleaseIfQuiet(); });
+        OpenSoon.setInterval(ClosingPoll);
+        QObject::connect(&OpenSoon, &QTimer::timeout, [this] { OpenOnceClosed(); });
     }
 
     bool Open();
+    void OpenOnceClosed();
     void ReleaseWhenQuiet();
     void ReleaseIfQuiet();
     Mix_Chunk* ChunkFor(std::string_view stem);
@@ -129,6 +134,7 @@ struct TSdlEffectOutput::TImpl {
     bool Refused = false;
     TClock::time_point SoundingUntil;
     QTimer Release;
+    QTimer OpenSoon;
 };
 
 bool TSdlEffectOutput::TImpl::Open()
@@ -137,7 +143,7 @@ bool TSdlEffectOutput::TImpl::Open()
         return true;
     if (!System.IsUp() || Refused)
         return false;
-    auto device = std::make_unique<TAudioDevice>();
+    auto device = std::make_unique<TAudioDevice>(System);
     if (!device->IsOpen()) {
         Refused = true;
         return false;
@@ -153,6 +159,15 @@ bool TSdlEffectOutput::TImpl::Open()
         Hooked = true;
     }
     return true;
+}
+
+void TSdlEffectOutput::TImpl::OpenOnceClosed()
+{
+    if (IsClosing() && Expected)
+        return;
+    OpenSoon.stop();
+    if (Expected)
+        Open();
 }
 
 void TSdlEffectOutput::TImpl::ReleaseWhenQuiet()
@@ -197,6 +212,8 @@ TSdlEffectOutput::TSdlEffectOutput(std::string folder) : Impl(std::make_unique<T
 
 TSdlEffectOutput::~TSdlEffectOutput()
 {
+    // The chunks are freed, and the hook taken off, with the device held or closed.
+    WaitUntilClosed();
     if (!Impl->Hooked)
         return;
     // Unhooking takes the mixer's lock: no hook runs after it.
@@ -237,7 +254,12 @@ void TSdlEffectOutput::Expect(bool expected)
     }
     Impl->Release.stop();
     Impl->Refused = false;
-    Impl->Open();
+    // The device still closing from the last game is opened once it is closed, without
+    // holding the window meanwhile; an effect that comes first waits for it.
+    if (IsClosing())
+        Impl->OpenSoon.start();
+    else
+        Impl->Open();
 }
 
 }  // namespace tavrix::audio

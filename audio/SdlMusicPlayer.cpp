@@ -8,16 +8,21 @@
 #include "audio/TuneRenderer.h"
 
 #include <QFile>
+#include <QTimer>
 
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 
 namespace tavrix::audio {
 
 namespace {
+// How often a play that waits for the device's closing looks again.
+constexpr auto ClosingPoll = std::chrono::milliseconds(5);
+
 // The player that SDL_mixer's music hook plays; it changes only while no hook is set.
 std::atomic<TSdlMusicPlayer*> HookOwner{nullptr};
 
@@ -38,6 +43,8 @@ struct TSdlMusicPlayer::TImpl {
 
     QString SoundFont;
     QString CacheFolder;
+    // Looks again for the end of a closing that a play waits for.
+    QTimer HoldSoon;
     // Kept while the tune is open, so that the device opens again quickly.
     std::unique_ptr<TAudioSystem> System;
     std::unique_ptr<TAudioDevice> Device;
@@ -50,7 +57,21 @@ struct TSdlMusicPlayer::TImpl {
 
 TSdlMusicPlayer::TSdlMusicPlayer(const QString& soundFont, const QString& cacheFolder, QObject* parent)
     : TMusicPlayer(parent), Impl(std::make_unique<TImpl>(soundFont, cacheFolder))
-{}
+{
+    Impl->HoldSoon.setInterval(ClosingPoll);
+    QObject::connect(&Impl->HoldSoon, &QTimer::timeout, this, [this] {
+        if (IsClosing())
+            return;
+        Impl->HoldSoon.stop();
+        bool sounding = false;
+        if (Impl->Cursor) {
+            std::lock_guard guard(Impl->Lock);
+            sounding = Impl->Cursor->IsSounding();
+        }
+        if (sounding)
+            HoldDevice();
+    });
+}
 
 TSdlMusicPlayer::~TSdlMusicPlayer()
 {
@@ -59,7 +80,8 @@ TSdlMusicPlayer::~TSdlMusicPlayer()
 
 void TSdlMusicPlayer::DoOpen(const QString& fileName)
 {
-    auto device = std::make_unique<TAudioDevice>();
+    auto system = std::make_unique<TAudioSystem>();
+    auto device = std::make_unique<TAudioDevice>(*system);
     if (!device->IsOpen())
         throw NoSoundDeviceError(device->Error());
     const TFileBytes tune = ReadCarefully(QFile::encodeName(fileName).toStdString(), MaxTuneBytes);
@@ -75,7 +97,7 @@ void TSdlMusicPlayer::DoOpen(const QString& fileName)
         throw MissingSoundFontError(Impl->SoundFont, error ? error.message() : "not a regular file");
     ClaimHook(this);
 
-    Impl->System = std::make_unique<TAudioSystem>();
+    Impl->System = std::move(system);
     Impl->Device = std::move(device);
     Impl->Loop = std::make_unique<TTuneLoop>();
     Impl->Cursor = std::make_unique<TLoopCursor>(*Impl->Loop);
@@ -88,7 +110,12 @@ bool TSdlMusicPlayer::HoldDevice()
 {
     if (Impl->Device)
         return true;
-    auto device = std::make_unique<TAudioDevice>();
+    // A device still closing is opened once it is closed, without holding the window meanwhile.
+    if (IsClosing()) {
+        Impl->HoldSoon.start();
+        return true;
+    }
+    auto device = std::make_unique<TAudioDevice>(*Impl->System);
     if (!device->IsOpen())
         return false;
     Impl->Device = std::move(device);
@@ -103,7 +130,6 @@ void TSdlMusicPlayer::LetDeviceGoUnlessSounding()
         if (Impl->Cursor->IsSounding())
             return;
     }
-    // Not under the lock: closing the device waits for the audio thread, which may be waiting for it.
     Impl->Device.reset();
 }
 
@@ -115,6 +141,8 @@ bool TSdlMusicPlayer::HoldsDevice() const
 void TSdlMusicPlayer::DoClose()
 {
     // Unhooking takes the mixer's lock, so no hook is running or can run after it.
+    Impl->HoldSoon.stop();
+    WaitUntilClosed();
     Mix_HookMusic(nullptr, nullptr);
     HookOwner.store(nullptr);
     Impl->Renderer.reset();

@@ -48,10 +48,10 @@ std::string SystemText(int code)
 
 std::string Processing()
 {
-    return "processing " + std::to_string(ProcessingVersion) + "; rate " + std::to_string(TTuneLoop::Rate) +
-           "; head " + std::to_string(TTuneLoop::DefaultHeadFrames) + "; gain " + std::to_string(MusicGain) +
-           "; ceiling " + std::to_string(MusicCeiling) + "; " +
-           (std::endian::native == std::endian::little ? "little" : "big") + " endian";
+    return "processing " + std::to_string(ProcessingVersion) + "; rate " + std::to_string(TTuneLoop::Rate) + "; head " +
+           std::to_string(TTuneLoop::DefaultHeadFrames) + "; gain " + std::to_string(MusicGain) + "; ceiling " +
+           std::to_string(MusicCeiling) + "; " + (std::endian::native == std::endian::little ? "little" : "big") +
+           " endian";
 }
 
 std::string Synthesiser()
@@ -323,8 +323,7 @@ bool LoadKeptTune(const std::string& folder, const QByteArray& key, TTuneLoop& l
     parts.BodyFrames = static_cast<long>(layout.BodyFrames);
     parts.BodyBytes = static_cast<size_t>(layout.BodyBytes);
     if (!reader.ReadSamples(parts.FirstHead, layout.FirstHeadFrames) ||
-        !reader.ReadSamples(parts.LaterHead, layout.LaterHeadFrames) || !ReadBody(reader, parts) ||
-        !reader.EndsWhole())
+        !reader.ReadSamples(parts.LaterHead, layout.LaterHeadFrames) || !ReadBody(reader, parts) || !reader.EndsWhole())
         return false;
     return loop.Adopt(std::move(parts));
 }

@@ -7,6 +7,8 @@
 #include "audio/AudioDevice.h"
 #include "audio/DefaultBeep.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,8 +35,10 @@ double SecondsSince(TClock::time_point start)
     return std::chrono::duration<double>(TClock::now() - start).count();
 }
 
+// What the device played since it was last opened, once it is closed.
 std::vector<int16_t> Output()
 {
+    WaitUntilClosed();
     return ReadSamples(DiskOutputPath());
 }
 
@@ -201,6 +205,31 @@ TEST(SdlEffectOutput, HoldsTheDeviceOnlyWhileEffectsMayCome)
     EXPECT_TRUE(output.IsOpen());
     EXPECT_TRUE(QTest::qWaitFor([&output] { return !output.IsOpen(); }, 3000));
     EXPECT_NEAR(TotalLength(Spans(Output())), 0.6, 0.06);
+}
+
+// Closing waits for the device's last buffers: a game started meanwhile is not held for it, and
+// its first effect still sounds whole.
+TEST(SdlEffectOutput, ExpectingEffectsWhileTheDeviceClosesWaitsForNothing)
+{
+    const auto folder = TestFolder();
+    WriteSineWav(folder / "tone.wav", ToneSeconds, 440.0);
+    TSdlEffectOutput output(folder.string());
+    output.Expect(true);
+    output.Expect(false);
+    // Straight after the event that lets the device go, while it is closing.
+    const auto deadline = TClock::now() + std::chrono::seconds(2);
+    while (output.IsOpen() && TClock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_FALSE(output.IsOpen());
+    ASSERT_TRUE(IsClosing()) << "SDL closed the device at once: nothing to show";
+    output.Expect(true);
+    EXPECT_FALSE(output.IsOpen());
+    EXPECT_TRUE(IsClosing()) << "the caller was held until the device had closed";
+    EXPECT_TRUE(QTest::qWaitFor([&output] { return output.IsOpen(); }, 2000));
+    output.Play("tone", TSoundMode::Sync);
+    output.Expect(false);
+    ASSERT_TRUE(QTest::qWaitFor([&output] { return !output.IsOpen(); }, 2000));
+    EXPECT_NEAR(TotalLength(Spans(Output())), ToneSeconds, 0.06);
 }
 
 TEST(SdlEffectOutput, KeepsAnEffectOnceLoaded)

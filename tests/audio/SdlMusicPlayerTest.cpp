@@ -95,13 +95,14 @@ protected:
 
     // As the effects do in a game with sound on: the device, and with it one output file, stays
     // open while the music stops and starts again.
-    void HoldTheDeviceAsTheEffectsDo() { EffectsHold = std::make_unique<TAudioDevice>(); }
+    void HoldTheDeviceAsTheEffectsDo() { EffectsHold = std::make_unique<TAudioDevice>(System); }
 
     // Everything the device played since it was last opened; closes the player first.
     std::vector<int16_t> HeardSamples()
     {
         Player.Close();
         EffectsHold.reset();
+        WaitUntilClosed();
         return ReadSamples(DiskOutputPath());
     }
 
@@ -112,6 +113,7 @@ protected:
 
     const std::filesystem::path Folder;
     const QString Start;
+    const TAudioSystem System;
     TSdlMusicPlayer Player;
     int Notifications = 0;
     std::unique_ptr<TAudioDevice> EffectsHold;
@@ -166,6 +168,7 @@ TEST_F(TSdlMusicPlayerTest, LetsTheDeviceGoWhileStoppedAndResumesWhereItStopped)
     EXPECT_TRUE(Player.HoldsDevice());
     Player.Stop();
     EXPECT_FALSE(Player.HoldsDevice());
+    WaitUntilClosed();
     EXPECT_TRUE(QTest::qWaitFor([idle] { return ThreadCount() <= idle; }, 2000)) << "SDL's audio thread still runs";
     const double before = TotalLength(
         SoundingSpans(ReadSamples(DiskOutputPath()), TAudioDevice::Frequency, TAudioDevice::Channels, Sounding));
@@ -178,6 +181,23 @@ TEST_F(TSdlMusicPlayerTest, LetsTheDeviceGoWhileStoppedAndResumesWhereItStopped)
     ASSERT_GT(before, 0.25);
     EXPECT_LT(after[0].Length, TuneSeconds - before / 2) << "started from the beginning again";
     EXPECT_GT(before + after[0].Length, 0.9 * TuneSeconds);
+}
+
+TEST_F(TSdlMusicPlayerTest, ResumingWhileTheDeviceClosesWaitsForNothing)
+{
+    OpenRendered();
+    Player.Play();
+    QTest::qWait(500);
+    Player.Stop();
+    ASSERT_TRUE(IsClosing()) << "SDL closed the device at once: nothing to show";
+    Player.Play();
+    EXPECT_FALSE(Player.HoldsDevice());
+    EXPECT_TRUE(IsClosing()) << "the caller was held until the device had closed";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Player.HoldsDevice(); }, 2000));
+    ASSERT_TRUE(WaitForNotifications(2));
+    const auto after = Heard();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_LT(after[0].Length, TuneSeconds - 0.2) << "started from the beginning again";
 }
 
 TEST_F(TSdlMusicPlayerTest, PlayAfterTheEndStartsFromTheBeginning)
@@ -328,7 +348,7 @@ TEST_F(TSdlMusicPlayerTest, OnlyOnePlayerHoldsTheMusicStream)
 // OpenMP workers behind.
 TEST_F(TSdlMusicPlayerTest, LeavesNoThreadOnceTheTuneIsRendered)
 {
-    TAudioDevice device;
+    TAudioDevice device(System);
     ASSERT_TRUE(device.IsOpen());
     const int before = ThreadCount();
     Player.Open();

@@ -218,22 +218,22 @@ TEST_P(TBadEntryTest, IsPassedOverAndReplacedByAGoodOne)
 // a 32-byte digest of everything before it.
 INSTANTIATE_TEST_SUITE_P(
     Cases, TBadEntryTest,
-    testing::Values(TBadEntry{"Missing", [](TBadEntryTest&) {}},
-                    TBadEntry{"Empty", [](TBadEntryTest& t) { t.Replace({}); }},
-                    TBadEntry{"CutInItsHeader", [](TBadEntryTest& t) { t.Cut(40); }},
-                    TBadEntry{"CutInItsBody", [](TBadEntryTest& t) { t.Cut(t.GoodSize() / 2); }},
-                    TBadEntry{"WithoutItsDigest", [](TBadEntryTest& t) { t.Cut(t.GoodSize() - 32); }},
-                    TBadEntry{"WithBytesAfterIt", [](TBadEntryTest& t) { t.Lengthen(); }},
-                    TBadEntry{"ChangedInItsCounts", [](TBadEntryTest& t) { t.Flip(41); }},
-                    TBadEntry{"ChangedInItsHead", [](TBadEntryTest& t) { t.Flip(80 + 1000); }},
-                    TBadEntry{"ChangedInItsBody", [](TBadEntryTest& t) { t.Flip(t.GoodSize() - 500); }},
-                    TBadEntry{"ChangedInItsDigest", [](TBadEntryTest& t) { t.Flip(t.GoodSize() - 1); }},
-                    TBadEntry{"Foreign", [](TBadEntryTest& t) { t.Replace(std::string(5000, 'x')); }},
-                    TBadEntry{"MadeForAnotherTune", [](TBadEntryTest& t) { t.MadeForTheOtherTune(); }},
-                    TBadEntry{"Fifo", [](TBadEntryTest& t) { t.Place([](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }); }},
-                    TBadEntry{"LinkToZeros",
-                              [](TBadEntryTest& t) { t.Place([](const fs::path& p) { fs::create_symlink("/dev/zero", p); }); }},
-                    TBadEntry{"HugeFile", [](TBadEntryTest& t) { t.Grow(); }}),
+    testing::Values(
+        TBadEntry{"Missing", [](TBadEntryTest&) {}}, TBadEntry{"Empty", [](TBadEntryTest& t) { t.Replace({}); }},
+        TBadEntry{"CutInItsHeader", [](TBadEntryTest& t) { t.Cut(40); }},
+        TBadEntry{"CutInItsBody", [](TBadEntryTest& t) { t.Cut(t.GoodSize() / 2); }},
+        TBadEntry{"WithoutItsDigest", [](TBadEntryTest& t) { t.Cut(t.GoodSize() - 32); }},
+        TBadEntry{"WithBytesAfterIt", [](TBadEntryTest& t) { t.Lengthen(); }},
+        TBadEntry{"ChangedInItsCounts", [](TBadEntryTest& t) { t.Flip(41); }},
+        TBadEntry{"ChangedInItsHead", [](TBadEntryTest& t) { t.Flip(80 + 1000); }},
+        TBadEntry{"ChangedInItsBody", [](TBadEntryTest& t) { t.Flip(t.GoodSize() - 500); }},
+        TBadEntry{"ChangedInItsDigest", [](TBadEntryTest& t) { t.Flip(t.GoodSize() - 1); }},
+        TBadEntry{"Foreign", [](TBadEntryTest& t) { t.Replace(std::string(5000, 'x')); }},
+        TBadEntry{"MadeForAnotherTune", [](TBadEntryTest& t) { t.MadeForTheOtherTune(); }},
+        TBadEntry{"Fifo", [](TBadEntryTest& t) { t.Place([](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }); }},
+        TBadEntry{"LinkToZeros",
+                  [](TBadEntryTest& t) { t.Place([](const fs::path& p) { fs::create_symlink("/dev/zero", p); }); }},
+        TBadEntry{"HugeFile", [](TBadEntryTest& t) { t.Grow(); }}),
     [](const testing::TestParamInfo<TBadEntry>& info) { return std::string(info.param.Name); });
 
 TEST_F(TTuneCacheTest, AnEntryIsWrittenWholeOrNotAtAll)
