@@ -3,6 +3,9 @@
 //   reopen open_ms_median=N open_ms_max=N close_ms_median=N close_ms_max=N rounds=N
 //     the sound device opened and closed again as the game does at "старт" and back at the menu,
 //     the audio subsystem kept up meanwhile as the effects keep it
+//   tune rendered_ms=N kept_ms=N
+//     the game's tune opened with an empty cache folder, until it is rendered whole, and opened
+//     again, until it is read from the cache: the first note waits that long on a warm start
 //   <case> audio_threads=N audio_wakeups_s=N all_wakeups_s=N cpu_percent=N device=open|closed
 //     the sound of an idle game as the settings leave it: at the menu with the music on and off,
 //     and in a game with sound on or off and the music off; audio_* are SDL's audio threads
@@ -34,6 +37,7 @@
 #include "audio/MusicControl.h"
 #include "audio/SdlEffectOutput.h"
 #include "audio/SdlMusicPlayer.h"
+#include "audio/TuneCache.h"
 
 namespace tavrix::soundcost {
 
@@ -178,6 +182,36 @@ void MeasureReopen(int rounds)
     std::fflush(stdout);
 }
 
+// Milliseconds from Open until the whole tune is there.
+double OpenedUntilRendered(audio::TSdlMusicPlayer& player)
+{
+    const auto start = TClock::now();
+    player.Open();
+    while (!player.Rendered())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return Milliseconds(TClock::now() - start);
+}
+
+void MeasureTune(const TOptions& options)
+{
+    QTemporaryDir cache;
+    audio::TSdlMusicPlayer player(audio::TSdlMusicPlayer::DefaultSoundFont, cache.path());
+    player.SetFileName(options.Tune);
+    try {
+        const double rendered = OpenedUntilRendered(player);
+        // Kept by the renderer's thread once the tune is rendered; Close would cut that short.
+        const QString entry = cache.filePath(QString::fromLatin1(audio::TuneCacheFileName));
+        while (!QFileInfo::exists(entry))
+            Wait(0.01);
+        player.Close();
+        const double kept = OpenedUntilRendered(player);
+        std::printf("tune rendered_ms=%.1f kept_ms=%.1f\n", rendered, kept);
+        std::fflush(stdout);
+    } catch (const audio::TMusicError& error) {
+        std::fprintf(stderr, "tavrix-soundcost: %s\n", error.what());
+    }
+}
+
 void MeasureIdleSound(const TOptions& options)
 {
     QTemporaryDir cache;
@@ -218,6 +252,7 @@ int Run(int argc, char** argv)
     }
     std::printf("driver=%s\n", qEnvironmentVariable("SDL_AUDIODRIVER", QStringLiteral("(SDL's choice)")).toUtf8().constData());
     MeasureReopen(options.Rounds);
+    MeasureTune(options);
     MeasureIdleSound(options);
     return 0;
 }
