@@ -250,7 +250,8 @@ int Run(int argc, char** argv)
         std::fputs("usage: tavrix-soundcost [--rounds N] [--seconds S] [--tune FILE]\n", stderr);
         return 2;
     }
-    std::printf("driver=%s\n", qEnvironmentVariable("SDL_AUDIODRIVER", QStringLiteral("(SDL's choice)")).toUtf8().constData());
+    std::printf("driver=%s\n",
+                qEnvironmentVariable("SDL_AUDIODRIVER", QStringLiteral("(SDL's choice)")).toUtf8().constData());
     MeasureReopen(options.Rounds);
     MeasureTune(options);
     MeasureIdleSound(options);
