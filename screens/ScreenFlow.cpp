@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "audio/EffectOutput.h"
 #include "audio/MusicPlayer.h"
 #include "screens/Windows.h"
 
@@ -86,6 +87,8 @@ void StartGameFromMenu()
 {
     Form2->hide();
     Form3->BeginGame();
+    // The new game's 200 ms wait covers the opening of a closed sound device.
+    audio::ExpectEffects(true);
 }
 
 void ShowSettings()
@@ -106,6 +109,7 @@ void ShowHelp()
 
 void ShowMenuFromGame()
 {
+    audio::ExpectEffects(false);
     Form3->hide();
     ShowMenuWithTheKeyboard();
 }

@@ -18,6 +18,7 @@
 #include "screens/ScreenFlow.h"
 #include "screens/Windows.h"
 #include "storage/GamePaths.h"
+#include "storage/UserFolders.h"
 
 namespace tavrix::screens {
 
@@ -58,7 +59,9 @@ int Play(const TScaleOption& scale)
     const storage::TGamePaths paths = storage::GamePathsOfThisProgram();
     audio::TSdlEffectOutput effects(QFile::encodeName(paths.Muzik).toStdString());
     audio::TEffectOutputScope playing(effects);
-    const TWindowsScope windows(std::make_unique<audio::TSdlMusicPlayer>(), paths, scale);
+    const TWindowsScope windows(
+        std::make_unique<audio::TSdlMusicPlayer>(audio::TSdlMusicPlayer::DefaultSoundFont, storage::UserCacheFolder()),
+        paths, scale);
     // A signal or a closed splash during start-up has ended the program already.
     return ProgramEnding() ? 0 : QApplication::exec();
 }
