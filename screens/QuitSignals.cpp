@@ -1,6 +1,9 @@
 #include "screens/QuitSignals.h"
 
+#include <QCoreApplication>
+
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -16,10 +19,14 @@ namespace {
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // The pipe's two ends: the handler writes into [1], the event loop reads [0].
 std::array<int, 2> WakePipe = {-1, -1};
+// Set by the handler: lock-free, so safe to set inside it.
+std::atomic<bool> SignalCame = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void WakeEventLoop(int)
 {
     const int saved = errno;
+    SignalCame = true;
     const char byte = 1;
     // A full pipe already holds a wake-up: nothing is lost when this write fails.
     [[maybe_unused]] const ssize_t written = write(WakePipe[1], &byte, 1);
@@ -38,28 +45,45 @@ void HandleEndingSignals(void (*handler)(int))
 
 }  // namespace
 
-TQuitSignals::TQuitSignals(std::function<void()> onSignal) : OnSignal(std::move(onSignal))
+TQuitSignals::TQuitSignals()
 {
     if (pipe2(WakePipe.data(), O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error(std::string("no pipe for the signals: ") + std::strerror(errno));
-    Notifier = std::make_unique<QSocketNotifier>(WakePipe[0], QSocketNotifier::Read);
-    QObject::connect(Notifier.get(), &QSocketNotifier::activated, [this] {
-        std::array<char, 64> bytes;
-        while (read(WakePipe[0], bytes.data(), bytes.size()) > 0) {
-        }
-        OnSignal();
-    });
+    SignalCame = false;
     HandleEndingSignals(WakeEventLoop);
+}
+
+TQuitSignals::TQuitSignals(std::function<void()> onSignal) : TQuitSignals()
+{
+    Listen(std::move(onSignal));
 }
 
 TQuitSignals::~TQuitSignals()
 {
     HandleEndingSignals(SIG_DFL);
-    Notifier.reset();
+    delete Notifier;
     for (int& end : WakePipe) {
         close(end);
         end = -1;
     }
+}
+
+bool TQuitSignals::Heard() const
+{
+    return SignalCame;
+}
+
+void TQuitSignals::Listen(std::function<void()> onSignal)
+{
+    OnSignal = std::move(onSignal);
+    // The application's child: gone with it, before the event loop it belongs to.
+    Notifier = new QSocketNotifier(WakePipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(Notifier, &QSocketNotifier::activated, [this] {
+        std::array<char, 64> bytes;
+        while (read(WakePipe[0], bytes.data(), bytes.size()) > 0) {
+        }
+        OnSignal();
+    });
 }
 
 }  // namespace tavrix::screens

@@ -47,7 +47,7 @@ roff_files=()
 
 while IFS= read -r file; do
     case $file in
-        LICENSES/* | LICENSE* | */LICENSE* | COPYING* | */COPYING*) continue ;;
+        LICENSES/* | .reuse/* | LICENSE* | */LICENSE* | COPYING* | */COPYING*) continue ;;
     esac
     [ -f "$file" ] && ! [ -L "$file" ] || continue
     in_dep5 "$file" && continue
@@ -63,7 +63,7 @@ done < <(git ls-files)
 for group in "${!groups[@]}"; do
     read -r licence style <<<"$group"
     mapfile -t files < <(printf '%s' "${groups[$group]}")
-    options=(--copyright="$Holder" --year="$Year" --license="$licence" --copyright-style=spdx --skip-existing)
+    options=(--copyright="$Holder" --year="$Year" --license="$licence" --copyright-style=spdx)
     [ "$style" = auto ] || options+=(--style="$style")
     reuse annotate "${options[@]}" "${files[@]}" >/dev/null
     echo "headers: $licence written into ${#files[@]} files"
