@@ -33,14 +33,22 @@ void WakeEventLoop(int)
     errno = saved;
 }
 
+// All three at once: held back while their handlers change, a signal is answered by the new one.
 void HandleEndingSignals(void (*handler)(int))
 {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal : EndingSignals)
+        sigaddset(&ending, signal);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : EndingSignals)
         sigaction(signal, &action, nullptr);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace

@@ -122,12 +122,15 @@ signal_mask() {
     echo $((16#${value:-0}))
 }
 
-# Waits until the game catches SIGTERM: its handlers are in place.
+# SIGHUP, SIGINT and SIGTERM are signals 1, 2 and 15.
+readonly EndingSignalBits=$(((1 << 0) | (1 << 1) | (1 << 14)))
+
+# Waits until the game catches SIGTERM, SIGINT and SIGHUP: its handlers are in place.
 wait_for_handlers() {
     local deadline=$((SECONDS + 10))
-    until (($(signal_mask "$game_pid" SigCgt) & (1 << 14))); do
-        game_running || fail "the game ended with exit code $game_rc before it caught SIGTERM"
-        [ "$SECONDS" -lt "$deadline" ] || fail "the game did not catch SIGTERM within 10 s"
+    until ((($(signal_mask "$game_pid" SigCgt) & EndingSignalBits) == EndingSignalBits)); do
+        game_running || fail "the game ended with exit code $game_rc before it caught the ending signals"
+        [ "$SECONDS" -lt "$deadline" ] || fail "the game did not catch the ending signals within 10 s"
     done
 }
 
