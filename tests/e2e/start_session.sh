@@ -125,10 +125,15 @@ signal_mask() {
 # SIGHUP, SIGINT and SIGTERM are signals 1, 2 and 15.
 readonly EndingSignalBits=$(((1 << 0) | (1 << 1) | (1 << 14)))
 
+# True once the started process is the game itself: the shell that starts it catches signals too.
+is_the_game() {
+    [ "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" = "$game_exe" ]
+}
+
 # Waits until the game catches SIGTERM, SIGINT and SIGHUP: its handlers are in place.
 wait_for_handlers() {
     local deadline=$((SECONDS + 10))
-    until ((($(signal_mask "$game_pid" SigCgt) & EndingSignalBits) == EndingSignalBits)); do
+    until is_the_game && ((($(signal_mask "$game_pid" SigCgt) & EndingSignalBits) == EndingSignalBits)); do
         game_running || fail "the game ended with exit code $game_rc before it caught the ending signals"
         [ "$SECONDS" -lt "$deadline" ] || fail "the game did not catch the ending signals within 10 s"
     done
@@ -241,6 +246,7 @@ check_closed_streams() {
 
 run_inside() {
     work=$1
+    game_exe=$(realpath "$work/play/tavrix")
     trap 'stop_game; stop_watching' EXIT
     trap 'exit 1' INT TERM HUP
     xev_pid=""
