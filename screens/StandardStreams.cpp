@@ -4,8 +4,8 @@
 #include "screens/StandardStreams.h"
 
 #include <csignal>
-#include <initializer_list>
 #include <fcntl.h>
+#include <initializer_list>
 #include <unistd.h>
 
 namespace tavrix::screens {

@@ -47,9 +47,13 @@ echo "setup: playing installs ${#TAVRIX_PLAY_PACKAGES[@]} packages, the tests ${
 
 # A misspelt name would stop the set-up of every new machine; apt knows the names once it has lists.
 if apt-cache show cmake >/dev/null 2>&1; then
-    for pkg in "${TAVRIX_TEST_PACKAGES[@]}"; do
-        apt-cache show "$pkg" >/dev/null 2>&1 || fail "apt knows no package $pkg"
-    done
+    # One call for all: one stanza for each package apt knows.
+    known=$(apt-cache show --no-all-versions "${TAVRIX_TEST_PACKAGES[@]}" 2>/dev/null | grep -c '^Package: ' || true)
+    if [ "$known" -ne "${#TAVRIX_TEST_PACKAGES[@]}" ]; then
+        for pkg in "${TAVRIX_TEST_PACKAGES[@]}"; do
+            apt-cache show --no-all-versions "$pkg" >/dev/null 2>&1 || fail "apt knows no package $pkg"
+        done
+    fi
     echo "setup: apt knows every listed package"
 fi
 
