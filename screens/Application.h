@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <functional>
+#include <memory>
 
 namespace tavrix::screens {
 
@@ -27,6 +28,15 @@ public:
 
 // Exit code of a program that an error ended.
 inline constexpr int ErrorExitCode = 1;
+
+// The application object, which opens the display. When no display can be opened the program
+// ends there with ErrorExitCode and one line on stderr, in Russian and then the toolkit's own
+// words, instead of the toolkit's abort; what the toolkit says while a display is opened is
+// held back and then written as usual.
+std::unique_ptr<TApplication> OpenDisplay(int& argc, char** argv);
+
+// The line that says so: "tavrix: " and the Russian, then `reason`, the toolkit's text.
+QString NoDisplayLine(const QString& reason);
 
 // Runs the program's body and returns its exit code; an error that escapes the body is shown in
 // the error box, and the program then ends with ErrorExitCode so that whoever started it knows.
