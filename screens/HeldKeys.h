@@ -1,0 +1,26 @@
+#pragma once
+// The keyboard goes where the player looks: a key held down while one window of the game had the
+// keyboard presses nothing in the next one, neither by its repeats nor by its release, until it
+// is pressed anew. A key held from before any of the game's windows had the keyboard counts as
+// one held from elsewhere.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+
+namespace tavrix::screens {
+
+class THeldKeys : public QObject {
+public:
+    // Watches every key of the application for the life of `owner`.
+    explicit THeldKeys(QObject* owner);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The window that had the keyboard when each key now held went down.
+    QHash<int, QPointer<QWindow>> PressedIn;
+};
+
+}  // namespace tavrix::screens
