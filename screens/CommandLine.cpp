@@ -18,6 +18,8 @@ struct TParser {
                              "Scale of the game window: auto (the default), the largest at which it fits the screen, "
                              "or a factor from 1 to 8, such as 1.5 or 2; 1 is the window as designed.",
                              "N", "auto"};
+    QCommandLineOption Window{"window", "Start in an ordinary window; F11 or Alt+Enter switches to full screen."};
+    QCommandLineOption FullScreen{"fullscreen", "Start over the whole screen (the default)."};
     bool Understood = false;
     QString PositionalError;
 
@@ -28,6 +30,8 @@ struct TParser {
         Parser.addOption(Help);
         Parser.addOption(Version);
         Parser.addOption(Scale);
+        Parser.addOption(Window);
+        Parser.addOption(FullScreen);
         Understood = Parser.parse(arguments);
         if (Understood && !Parser.positionalArguments().isEmpty()) {
             Understood = false;
@@ -36,6 +40,18 @@ struct TParser {
     }
 
     QString ErrorText() const { return PositionalError.isEmpty() ? Parser.errorText() : PositionalError; }
+
+    TWindowMode Mode() const
+    {
+        TWindowMode mode = TWindowMode::FullScreen;
+        for (const QString& name : Parser.optionNames()) {
+            if (Window.names().contains(name))
+                mode = TWindowMode::Window;
+            if (FullScreen.names().contains(name))
+                mode = TWindowMode::FullScreen;
+        }
+        return mode;
+    }
 };
 
 }  // namespace
@@ -57,7 +73,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments)
     const std::optional<TScaleOption> scale = ParseScaleOption(line.Parser.value(line.Scale), error);
     if (!scale)
         return {false, BadUsageExitCode, QString(), error + "\n\n" + line.Parser.helpText(), {}};
-    return {true, 0, QString(), QString(), *scale};
+    return {true, 0, QString(), QString(), *scale, line.Mode()};
 }
 
 bool AsksOnlyForText(const QStringList& arguments)

@@ -1,12 +1,14 @@
 #pragma once
 // The command line: --help and --version print their text and end the program, --scale sets the
-// game window's scale, and anything the game does not know ends it with the usage on stderr. Qt's own options
-// (-platform, -display, ...) are taken out by the application object before the game reads the rest.
+// game window's scale, --window and --fullscreen how it is shown, and anything the game does not
+// know ends it with the usage on stderr. Qt's own options (-platform, -display, ...) are taken out
+// by the application object before the game reads the rest.
 
 #include <QString>
 #include <QStringList>
 
 #include "screens/ScaleChoice.h"
+#include "screens/WindowMode.h"
 
 namespace tavrix::screens {
 
@@ -22,6 +24,8 @@ struct TCommandLine {
     QString Errors;
     // The game window's scale: --scale auto (the default) or a factor.
     TScaleOption Scale;
+    // Full screen (the default) or a window: the last of --fullscreen and --window given.
+    TWindowMode Mode = TWindowMode::FullScreen;
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, the program first.

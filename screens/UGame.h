@@ -2,36 +2,63 @@
 // The game window: the play field in the middle of the screen, the panels around it, the keys,
 // and the three timers that run a game. It is the rules' host. It also reads the game
 // controllers, which play as its keys do while it is in front and work the menu and the dialogs
-// otherwise.
+// otherwise. It is shown over the whole screen or as an ordinary window, and lays itself out at
+// the scale that its size calls for whenever that changes.
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <vector>
 
 #include "core/Game.h"
 #include "input/Gamepads.h"
 #include "render/PlayField.h"
 #include "screens/GameLayout.h"
 #include "screens/Scale.h"
+#include "screens/ScaleChoice.h"
 #include "screens/TickTimer.h"
+#include "screens/WindowMode.h"
 #include "storage/RecordTable.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QScreen;
 
 namespace tavrix::screens {
 
 class TGameBox;
 class TPanel;
 
+// What the game window's panels show, kept while they are made anew at another scale.
+struct TPanelsShown {
+    QString Level, Score, Lives, Name;
+    bool Paused = false;
+    bool RecordEntry = false;
+    int NameCursor = 0;
+    int SelectionStart = -1;
+    int SelectionLength = 0;
+    bool NameFocused = false;
+    bool ButtonFocused = false;
+};
+
 class TForm3 : public QWidget, private core::TGameHost, private input::TPadListener {
 public:
-    // The records are read from `recordsFile` here, and written there when a record is taken; the
-    // window is laid out on the primary screen at `scale`.
-    explicit TForm3(const QString& recordsFile, const TScale& scale = TScale());
+    // The records are read from `recordsFile` here, and written there when a record is taken. The
+    // window takes the scale `scale` asks for at its size, and is shown as `mode` says.
+    explicit TForm3(const QString& recordsFile, const TScaleOption& scale = {},
+                    TWindowMode mode = TWindowMode::FullScreen);
 
-    // The menu's start command: over the whole screen on the brick background, and a new game
-    // 200 ms later.
-    void BeginGame();
+    // The menu's start command: on `screen`, over the whole of it or in a window, on the brick
+    // background, and a new game 200 ms later.
+    void BeginGame(QScreen* screen);
+    // F11 and Alt+Enter: full screen or a window, on the screen the window is on; a running game
+    // pauses.
+    void SwitchWindowMode();
+    TWindowMode WindowMode() const { return Mode; }
+    // The scale the window is laid out at now.
+    const TScale& LaidOutAt() const { return Scale; }
 
     core::TGame& Game() { return Rules; }
     const core::TGame& Game() const { return Rules; }
@@ -51,14 +78,28 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The keys that switch between full screen and a window, checked before the game's keys.
+    bool SwitchesWindowMode(const QKeyEvent& event);
+    void ShowOnScreen(QScreen* screen);
+    // Where the window goes on `screen` when it leaves full screen.
+    QRect WindowPlace(const QScreen* screen) const;
+    // In a window, the play field at its least scale fits the room the screen leaves it.
+    void KeepLeastSize();
+    QScreen* ScreenShown() const;
+
+    // The panels laid out anew at the scale for `size`, when that changed; what they show stays.
+    void LayOut(QSize size);
+    void ShowAgain(const TPanelsShown& shown);
     void CreatePanels();
     void CreateRecordPanel();
-    void PlacePanels();
-    void ShowMaximised();
     void TileBackground();
 
     // The rules' host.
@@ -85,8 +126,13 @@ private:
     render::TPlayField PlayField;
     storage::TRecordTable Table;
     QString RecordsFile;
+    TScaleOption ScaleOption;
+    TWindowMode Mode;
+    // Where the player last had the window in this run; nothing is remembered longer.
+    QRect LastWindowPlace;
     TScale Scale;
     TGameLayout Layout;
+    QSize LaidOutFor;
 
     TTickTimer TimerGame;
     QTimer Tim{this};
@@ -95,12 +141,15 @@ private:
 
     QLabel* Im_Fon = nullptr;
     TGameBox* GameBox = nullptr;
+    // The panels made at the scale laid out at, made anew at another.
+    std::vector<QPointer<QWidget>> Panels;
     TPanel* PPause = nullptr;
     TPanel* PRek = nullptr;
     QLabel* LLevel = nullptr;
     QLabel* LSchet = nullptr;
     QLabel* LLive = nullptr;
     QLineEdit* EName = nullptr;
+    QPushButton* Button1 = nullptr;
 };
 
 }  // namespace tavrix::screens

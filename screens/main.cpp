@@ -50,7 +50,7 @@ void EndWhileWindowsLive()
     std::_Exit(ErrorExitCode);
 }
 
-int Play(const TScaleOption& scale)
+int Play(const TCommandLine& line)
 {
     std::atexit(EndWhileWindowsLive);
     const TQuitSignals ending([] { EndProgram(); });
@@ -58,7 +58,7 @@ int Play(const TScaleOption& scale)
     const storage::TGamePaths paths = storage::GamePathsOfThisProgram();
     audio::TSdlEffectOutput effects(QFile::encodeName(paths.Muzik).toStdString());
     audio::TEffectOutputScope playing(effects);
-    const TWindowsScope windows(std::make_unique<audio::TSdlMusicPlayer>(), paths, scale);
+    const TWindowsScope windows(std::make_unique<audio::TSdlMusicPlayer>(), paths, line.Scale, line.Mode);
     // A signal or a closed splash during start-up has ended the program already.
     return ProgramEnding() ? 0 : QApplication::exec();
 }
@@ -78,7 +78,7 @@ int Run(int argc, char** argv)
     const TCommandLine line = ReadCommandLine(QCoreApplication::arguments());
     if (!line.Play)
         return Answer(line);
-    return RunShowingErrors([&line] { return Play(line.Scale); });
+    return RunShowingErrors([&line] { return Play(line); });
 }
 
 }  // namespace tavrix::screens
