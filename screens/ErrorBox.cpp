@@ -8,8 +8,7 @@
 namespace tavrix::screens {
 
 TErrorBox::TErrorBox(const QString& text, QWidget* parent, const TScale& scale, QScreen* screen)
-    : QMessageBox(QMessageBox::Critical, QStringLiteral("Tavrix"), text, QMessageBox::NoButton, parent),
-      Screen(screen)
+    : QMessageBox(QMessageBox::Critical, QStringLiteral("Tavrix"), text, QMessageBox::NoButton, parent), Screen(screen)
 {
     // A button of the box's own, not a standard one: Qt's would say "OK" under an icon of the theme.
     Ok = addButton(QStringLiteral("Ок"), QMessageBox::AcceptRole);

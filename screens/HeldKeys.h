@@ -19,8 +19,20 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window that had the keyboard when each key now held went down.
-    QHash<int, QPointer<QWindow>> PressedIn;
+    struct TKey {
+        // The window that had the keyboard when the key went down.
+        QPointer<QWindow> PressedIn;
+        // When it was last let go, or rather seemed to be: a repeat lets go and presses again at
+        // the same moment.
+        bool LetGo = false;
+        ulong LetGoAt = 0;
+    };
+
+    // Whether a press or a release of the key reaches `window`.
+    bool Press(const QKeyEvent& event, QWindow* window);
+    bool Release(const QKeyEvent& event, QWindow* window);
+
+    QHash<int, TKey> Keys;
 };
 
 }  // namespace tavrix::screens

@@ -43,6 +43,7 @@ const QString NamePrompt = QStringLiteral("  Введите Ваше имя:");
 // The record panel's prompt and the name box beside it, as designed.
 const QRect NamePromptPlace(4, 49, 281, 23);
 const QRect NameBoxPlace(160, 52, 119, 19);
+constexpr int NameBoxGap = 2;
 
 // A panel of the game window at its place, named as the window's design names it.
 TPanel* PlacedPanel(QWidget* parent, TPanelId id, const QRect& place, const TPanelLook& look = {Qt::black},
@@ -89,18 +90,20 @@ QFont NamePromptFont(const TScale& scale)
     return scale.Font(TTypeface::ComicSansMs, 16);
 }
 
-// The name box keeps its right edge, and the gap between the prompt's colon and itself that the
-// design has at its own size, in proportion: the prompt's text does not grow exactly as the scale.
+// Where the prompt's colon ends, in its panel.
+int NamePromptEnd(const TScale& scale)
+{
+    return scale.Pixels(NamePromptPlace.left()) +
+           QFontMetrics(NamePromptFont(scale)).tightBoundingRect(NamePrompt).right() + 1;
+}
+
+// The name box keeps its place and right edge, but never comes closer to the prompt's colon than
+// the design's least gap: the prompt's text does not grow exactly with the scale, and in the
+// stand-in face its colon reaches the box's designed left edge.
 QRect NameBoxAt(const TScale& scale)
 {
-    const auto gapAfterPrompt = [](const TScale& at) {
-        const int promptEnd =
-            at.Pixels(NamePromptPlace.left()) + QFontMetrics(NamePromptFont(at)).horizontalAdvance(NamePrompt);
-        return at.Pixels(NameBoxPlace.left()) - promptEnd;
-    };
     const QRect designed = scale.Rect(NameBoxPlace);
-    const int gap = scale.Pixels(std::max(gapAfterPrompt(TScale()), 1));
-    const int left = designed.left() - gapAfterPrompt(scale) + gap;
+    const int left = std::max(designed.left(), NamePromptEnd(scale) + scale.LineWidth(NameBoxGap));
     return QRect(QPoint(left, designed.top()), designed.bottomRight());
 }
 
@@ -308,6 +311,8 @@ const QImage& TForm3::ShownField() const
 
 void TForm3::ShowOnScreen(QScreen* screen)
 {
+    // Screens of one desktop: the window is moved there, and full screen covers that one.
+    setScreen(screen);
     if (Mode == TWindowMode::FullScreen) {
         setMinimumSize(0, 0);
         // A bare X server has no window manager to honour full screen: give the geometry as well.
@@ -323,7 +328,9 @@ void TForm3::ShowOnScreen(QScreen* screen)
     KeepLeastSize();
     raise();
     activateWindow();
-    setFocus();
+    // The name being typed keeps the keyboard.
+    if (!PRek->isVisible())
+        setFocus();
 }
 
 QRect TForm3::WindowPlace(const QScreen* screen) const

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+#include "screens/Application.h"
+#include "screens/Fonts.h"
 #include "screens/Widgets.h"
 #include "tests/screens/WindowsFixture.h"
 
@@ -165,10 +168,27 @@ TEST_F(TScaledWindowsTest, GameWindowLaysOutItsPanelsInProportionAroundTheCentre
     EXPECT_EQ(Child<QLabel>(Form3, "LLevel")->font().pixelSize(), Rounded(37 * s));
     EXPECT_EQ(Child<QWidget>(Form3, "PPause")->font().pixelSize(), Rounded(32 * s));
     EXPECT_EQ(Child<QPushButton>(Form3, "Button1")->font().pixelSize(), Rounded(13 * s));
-    const QRect name = Child<QLineEdit>(Form3, "EName")->geometry();
+    const auto* nameBox = Child<QLineEdit>(Form3, "EName");
+    const QRect name = nameBox->geometry();
     EXPECT_EQ(name.right() + 1, Rounded(279 * s));
     EXPECT_EQ(name.top(), Rounded(52 * s));
     EXPECT_EQ(name.bottom() + 1, Rounded(71 * s));
+    // In the game's face, as far from the prompt's colon as the design has it, in proportion.
+    EXPECT_EQ(nameBox->font().family(), FamilyFor(TTypeface::ComicSansMs));
+    const QString promptText = QStringLiteral("  Введите Ваше имя:");
+    const QLabel* prompt = nullptr;
+    for (const QLabel* label : Child<QWidget>(Form3, "PRek")->findChildren<QLabel*>())
+        if (label->text() == promptText)
+            prompt = label;
+    ASSERT_NE(prompt, nullptr);
+    // Where the colon's ink ends.
+    const auto inkEnd = [&](const QFont& font, int left) {
+        return left + QFontMetrics(font).tightBoundingRect(promptText).right() + 1;
+    };
+    const int gap = name.left() - inkEnd(prompt->font(), prompt->x());
+    // Two pixels of the design at least; more only where the box stands at its designed place.
+    EXPECT_GE(gap, std::max(1, Rounded(2 * s)));
+    EXPECT_TRUE(gap <= std::max(1, Rounded(2 * s)) || name.left() == Rounded(160 * s)) << gap;
 }
 
 TEST_F(TScaledWindowsTest, FieldOnTheScreenIsThePictureScaledSharply)
@@ -257,6 +277,37 @@ TEST_F(TScaledWindowsTest, SplashMenuAndDialogsTakeTheGameWindowsScaleWhileTheyS
     const QImage shown = Child<QLabel>(Form2, "Im_menu")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), TScale(s).Size(background.size()));
     ExpectSharplyScaled(shown, background, shown.rect());
+}
+
+TEST_F(TScaledWindowsTest, ErrorBoxesAreInTheGamesFaceAtTheFrontEndsScale)
+{
+    const double s = std::max(1.0, Case->GameScale);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Tavrix"));
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->font().family(), FamilyFor(TTypeface::ComicSansMs));
+        EXPECT_EQ(box->font().pixelSize(), Rounded(13 * s));
+        const QList<QAbstractButton*> buttons = box->buttons();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons[0]->text(), QStringLiteral("Ок"));
+        EXPECT_TRUE(buttons[0]->icon().isNull());
+        EXPECT_EQ(buttons[0]->font().pixelSize(), Rounded(13 * s));
+        // The error icon grows with the rest.
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                EXPECT_EQ(label->pixmap().width(), Rounded(32 * s));
+            }
+        }
+        const QPoint centre = box->geometry().center();
+        EXPECT_LE((centre - QRect(QPoint(0, 0), Case->Screen).center()).manhattanLength(), 10);
+        box->done(0);
+    });
+    ShowErrorBox(QStringLiteral("Не удалось открыть звуковое устройство."));
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace tavrix::screens
