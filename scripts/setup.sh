@@ -6,7 +6,7 @@ TAVRIX_PACKAGES=(
   qt6-base-dev libgtest-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libflac-dev timgm6mb-soundfont sox
   fonts-ebgaramond fonts-liberation2 fonttools python3-brotli
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick x11-xserver-utils
   desktop-file-utils appstream lintian man-db
   clang-format clang-tidy
   clang libclang-rt-dev

@@ -112,8 +112,11 @@ TEST_F(TWindowModeTest, AWindowFollowsItsSizeAtTheLargestScaleThatFitsAndKeepsWh
     const struct {
         QSize Size;
         double Scale;
-    } sizes[] = {{{1000, 700}, 700.0 / 600}, {{1600, 700}, 700.0 / 600}, {{1700, 1050}, 1050.0 / 600},
-                 {{800, 600}, 1}, {{500, 400}, 1}};
+    } sizes[] = {{{1000, 700}, 700.0 / 600},
+                 {{1600, 700}, 700.0 / 600},
+                 {{1700, 1050}, 1050.0 / 600},
+                 {{800, 600}, 1},
+                 {{500, 400}, 1}};
     for (const auto& c : sizes) {
         Form3->resize(c.Size);
         QCoreApplication::processEvents();
