@@ -22,7 +22,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Widen();
+
     QPushButton* Ok = nullptr;
+    double Multiplier = 1;
     QPointer<QScreen> Screen;
 };
 

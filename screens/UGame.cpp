@@ -338,7 +338,8 @@ QRect TForm3::WindowPlace(const QScreen* screen) const
     const QRect room = screen->availableGeometry();
     if (LastWindowPlace.isValid() && room.contains(LastWindowPlace.center()))
         return LastWindowPlace;
-    const double scale = FirstWindowScale(ScaleOption, screen->geometry().size(), room.size());
+    // Room for the window inside its frame, once the window manager has shown how large that is.
+    const double scale = FirstWindowScale(ScaleOption, screen->geometry().size(), room.size() - KnownFrame);
     QRect place(QPoint(0, 0), TScale(scale).Size(FieldSize));
     place.moveCenter(room.center());
     return place;
@@ -348,12 +349,21 @@ void TForm3::KeepLeastSize()
 {
     if (Mode != TWindowMode::Window || windowState().testFlag(Qt::WindowFullScreen))
         return;
-    // The frame is the window manager's; known once it has framed the window.
+    // The frame is the window manager's: known once it has framed the window, and for a moment
+    // unknown again whenever the window changes state.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize room = ScreenShown()->availableGeometry().size() - frame;
-    const QSize least = TScale(LeastWindowScale(ScaleOption, room)).Size(FieldSize);
+    const bool framedAnew = !frame.isEmpty() && frame != KnownFrame;
+    if (!frame.isEmpty())
+        KnownFrame = frame;
+    const QRect room = ScreenShown()->availableGeometry();
+    const QSize least = TScale(LeastWindowScale(ScaleOption, room.size() - KnownFrame)).Size(FieldSize);
     if (minimumSize() != least)
         setMinimumSize(least);
+    // Framed at last: a window given the whole room comes inside it, frame and all.
+    if (framedAnew && !room.contains(frameGeometry())) {
+        const QPoint inset = geometry().topLeft() - frameGeometry().topLeft();
+        setGeometry(QRect(room.topLeft() + inset, size().boundedTo(room.size() - frame)));
+    }
 }
 
 QScreen* TForm3::ScreenShown() const

@@ -130,6 +130,8 @@ private:
     TWindowMode Mode;
     // Where the player last had the window in this run; nothing is remembered longer.
     QRect LastWindowPlace;
+    // How much larger than the window its frame is, as the window manager last framed it.
+    QSize KnownFrame;
     TScale Scale;
     TGameLayout Layout;
     QSize LaidOutFor;
