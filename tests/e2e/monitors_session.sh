@@ -132,7 +132,7 @@ on_the_right() {
         xdotool key Delete
         sleep 3.5
     done
-    sleep 2
+    wait_until 30 "the new-record panel" record_panel_shown
     import -window root "$work/record.png"
     xdotool keydown Return
     sleep 1.5
@@ -143,6 +143,13 @@ on_the_right() {
     say "Return held on the name: the menu, and no game"
     kill -TERM "$game_pid"
     expect_clean_end "SIGTERM at the menu"
+}
+
+# The record panel's olive, left of its prompt, where the game at 2.4 over the right monitor has it:
+# the play field's corner at (2240, 0), the panel at (256, 244) of it, 6 and 56 pixels of the
+# design inside.
+record_panel_shown() {
+    [ "$(import -window root -crop 1x1+2869+720 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1)" = "#808000" ]
 }
 
 windows_titled_any() {
