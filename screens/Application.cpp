@@ -1,5 +1,6 @@
 #include "screens/Application.h"
 
+#include <QCursor>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -8,6 +9,8 @@
 #include <mutex>
 #include <unistd.h>
 #include <vector>
+
+#include "screens/ErrorBox.h"
 
 namespace tavrix::screens {
 
@@ -34,6 +37,30 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(icon);
     // Only closing the splash window, the main window, ends the program.
     setQuitOnLastWindowClosed(false);
+    StartScreen = QGuiApplication::screenAt(QCursor::pos());
+}
+
+TApplication* TApplication::Instance()
+{
+    return dynamic_cast<TApplication*>(QCoreApplication::instance());
+}
+
+QScreen* TApplication::FrontEndScreen()
+{
+    const TApplication* app = Instance();
+    return app && app->StartScreen ? app->StartScreen.data() : QGuiApplication::primaryScreen();
+}
+
+TScaleOption TApplication::ScaleOption()
+{
+    const TApplication* app = Instance();
+    return app ? app->Scale : TScaleOption{};
+}
+
+void TApplication::SetScaleOption(const TScaleOption& option)
+{
+    if (TApplication* app = Instance())
+        app->Scale = option;
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -136,7 +163,10 @@ void ShowCurrentError()
 
 void ShowErrorBox(const QString& text, QWidget* parent)
 {
-    QMessageBox::critical(parent, QStringLiteral("Tavrix"), text);
+    QScreen* screen = parent ? parent->window()->screen() : TApplication::FrontEndScreen();
+    const TScale scale(FrontEndTarget(TApplication::ScaleOption(), screen->geometry().size()));
+    TErrorBox box(text, parent, scale, screen);
+    box.exec();
 }
 
 }  // namespace tavrix::screens

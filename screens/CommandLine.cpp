@@ -33,6 +33,16 @@ std::vector<TGameOption> GameOptions()
                  line.Scale = *scale;
              return scale.has_value();
          }},
+        {QCommandLineOption("window", "Start in an ordinary window; F11 or Alt+Enter switches to full screen."),
+         [](const QString&, TCommandLine& line, QString&) {
+             line.Mode = TWindowMode::Window;
+             return true;
+         }},
+        {QCommandLineOption("fullscreen", "Start over the whole screen (the default)."),
+         [](const QString&, TCommandLine& line, QString&) {
+             line.Mode = TWindowMode::FullScreen;
+             return true;
+         }},
     };
 }
 
@@ -141,10 +151,13 @@ TCommandLine ReadCommandLine(const QStringList& arguments)
     if (parser.isSet(version))
         return {false, 0, VersionText(), QString(), {}};
     TCommandLine line;
-    for (const TGameOption& option : options) {
-        QString error;
-        if (parser.isSet(option.Option) && !option.Read(parser.value(option.Option), line, error))
-            return Refused(error, parser);
+    // In the order given, so that of --window and --fullscreen the last one counts.
+    for (const QString& name : parser.optionNames()) {
+        for (const TGameOption& option : options) {
+            QString error;
+            if (option.Option.names().contains(name) && !option.Read(parser.value(option.Option), line, error))
+                return Refused(error, parser);
+        }
     }
     return line;
 }

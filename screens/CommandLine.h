@@ -1,14 +1,15 @@
 #pragma once
 // The command line: --help and --version print their text and end the program, --scale sets the
-// game window's scale, and anything the game does not know ends it with the usage on stderr. The
-// toolkit's own options (-platform, -display, -style, ...) and their values are left to the
-// application object, which takes them out itself; the game reads the rest before anything needs a
-// display, so that a wrong option is refused on any machine.
+// game window's scale, --window and --fullscreen how it is shown, and anything the game does not
+// know ends it with the usage on stderr. The toolkit's own options (-platform, -display, -style,
+// ...) and their values are left to the application object, which takes them out itself; the game
+// reads the rest before anything needs a display, so that a wrong option is refused on any machine.
 
 #include <QString>
 #include <QStringList>
 
 #include "screens/ScaleChoice.h"
+#include "screens/WindowMode.h"
 
 namespace tavrix::screens {
 
@@ -24,6 +25,8 @@ struct TCommandLine {
     QString Errors;
     // The game window's scale: --scale auto (the default) or a factor.
     TScaleOption Scale;
+    // Full screen (the default) or a window: the last of --fullscreen and --window given.
+    TWindowMode Mode = TWindowMode::FullScreen;
 };
 
 // `arguments` as the program was given them (or as QCoreApplication::arguments() gives them), the

@@ -54,7 +54,7 @@ void EndWhileWindowsLive()
     std::_Exit(ErrorExitCode);
 }
 
-int Play(const TScaleOption& scale, const TQuitSignals& ending)
+int Play(const TCommandLine& line, const TQuitSignals& ending)
 {
     std::atexit(EndWhileWindowsLive);
     LoadBundledFonts();
@@ -66,7 +66,7 @@ int Play(const TScaleOption& scale, const TQuitSignals& ending)
         return 0;
     const TWindowsScope windows(
         std::make_unique<audio::TSdlMusicPlayer>(audio::TSdlMusicPlayer::DefaultSoundFont, storage::UserCacheFolder()),
-        paths, scale);
+        paths, line.Scale, line.Mode);
     // A signal or a closed splash during start-up has ended the program already.
     return ProgramEnding() ? 0 : QApplication::exec();
 }
@@ -89,7 +89,7 @@ int RunWithSignalsCaught(int argc, char** argv, TQuitSignals& ending)
     if (ending.Heard())
         return 0;
     ending.Listen([] { EndProgram(); });
-    return RunShowingErrors([&line, &ending] { return Play(line.Scale, ending); });
+    return RunShowingErrors([&line, &ending] { return Play(line, ending); });
 }
 
 }  // namespace

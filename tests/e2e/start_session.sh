@@ -23,6 +23,8 @@ readonly SigpipeBit=$((1 << 12))
 Here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly Here
 . "$Here/game_windows.sh"
+# At the designed size: the menu is told by its size at scale 1, its link found at its place there.
+GameArgs=(--scale 1)
 
 # Runs the copy of the game in the foreground with the given arguments; sets cl_rc, and the files
 # cl.out and cl.err.
@@ -156,11 +158,11 @@ check_toolkit_options() {
     expect_refused "Unknown option 'bogus'." -platform xcb --bogus
     # -display names the X server, and -style the look, with no DISPLAY of the game's own.
     local display=$DISPLAY
-    GameArgs=(-display "$display" -style fusion)
+    GameArgs=(-display "$display" -style fusion --scale 1)
     unset DISPLAY
     start_program ./tavrix "$work/play"
     export DISPLAY=$display
-    GameArgs=()
+    GameArgs=(--scale 1)
     reach_menu
     kill -TERM "$game_pid"
     expect_clean_end "SIGTERM to the game started with -display and -style" "$EndWithin"
@@ -211,7 +213,7 @@ check_broken_stderr() {
     open_broken_pipe
     install_browser
     # Qt's debug messages of the display, from the first instant on: plenty to write.
-    QT_LOGGING_RULES='qt.qpa.*=true' PATH=$work/bin:$PATH start_with_own_streams 2>&7 >/dev/null
+    QT_LOGGING_RULES='qt.qpa.*=true' PATH=$work/bin:$PATH start_with_own_streams --scale 1 2>&7 >/dev/null
     reach_menu
     sleep 1
     game_running || fail "the game ended with exit code $game_rc with its standard error broken"
@@ -232,7 +234,7 @@ check_broken_stderr() {
 }
 
 check_closed_streams() {
-    QT_LOGGING_RULES='qt.qpa.*=true' start_with_own_streams <&- >&- 2>&-
+    QT_LOGGING_RULES='qt.qpa.*=true' start_with_own_streams --scale 1 <&- >&- 2>&-
     reach_menu
     local fd target
     for fd in 0 1 2; do

@@ -43,6 +43,8 @@ const TLineCase LineCases[] = {
     {{"--display", ":1", "-style=fusion", "-reverse", "-qwindowtitle", "x"}, true, 0, {}, {}},
     {{"-style", "fusion", "--bogus"}, false, BadUsageExitCode, {}, {"Unknown option 'bogus'.", "Usage:"}},
     {{"-display", ":1", "--version"}, false, 0, {"Tavrix " TAVRIX_VERSION "\n"}, {}},
+    {{"--help"}, false, 0, {"--window", "--fullscreen", "F11"}, {}},
+    {{"--window=yes"}, false, BadUsageExitCode, {}, {"Unexpected value after '--window'.", "Usage:"}},
 };
 
 TEST(CommandLine, AnswersEachLineAsTheGameShould)
@@ -76,6 +78,27 @@ TEST(CommandLine, ScaleOfTheGameWindowIsAutoUnlessAFactorIsGiven)
         ASSERT_TRUE(line.Play) << arguments.join(' ').toStdString();
         EXPECT_EQ(line.Scale.Auto, c.Auto) << arguments.join(' ').toStdString();
         EXPECT_DOUBLE_EQ(line.Scale.Factor, c.Factor) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLine, TheGameStartsInFullScreenUnlessTheLastChoiceIsAWindow)
+{
+    const struct {
+        QStringList Arguments;
+        TWindowMode Mode;
+    } cases[] = {
+        {{}, TWindowMode::FullScreen},
+        {{"--window"}, TWindowMode::Window},
+        {{"--fullscreen"}, TWindowMode::FullScreen},
+        {{"--window", "--scale", "2"}, TWindowMode::Window},
+        {{"--window", "--fullscreen"}, TWindowMode::FullScreen},
+        {{"--fullscreen", "--window"}, TWindowMode::Window},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{"tavrix"} + c.Arguments;
+        const TCommandLine line = ReadCommandLine(arguments);
+        ASSERT_TRUE(line.Play) << arguments.join(' ').toStdString();
+        EXPECT_EQ(line.Mode, c.Mode) << arguments.join(' ').toStdString();
     }
 }
 
