@@ -4,8 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
 
-tavrix_install_packages
-tavrix_install_fonts
+tavrix_install_packages "${TAVRIX_PLAY_PACKAGES[@]}"
 tavrix_build build/release Release -DBUILD_TESTING=OFF
 cd build/release/game
 exec ./tavrix "$@"

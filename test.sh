@@ -10,7 +10,6 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build/sanitize type=Debug opts=(-DTAVRIX_SANITIZE=ON)
 fi
 
-tavrix_install_packages
-tavrix_install_fonts
+tavrix_install_packages "${TAVRIX_TEST_PACKAGES[@]}"
 tavrix_build "$dir" "$type" "${opts[@]}"
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -22,4 +22,10 @@ void PlayEffect(std::string_view stem, TSoundMode mode)
     InstalledOutput->Play(stem, mode);
 }
 
+void ExpectEffects(bool inGame)
+{
+    if (InstalledOutput != nullptr)
+        InstalledOutput->Expect(inGame && SoundOn);
+}
+
 }  // namespace tavrix::audio

@@ -15,6 +15,8 @@ class TEffectOutput {
 public:
     virtual ~TEffectOutput() = default;
     virtual void Play(std::string_view stem, TSoundMode mode) = 0;
+    // Whether effects may come now. While none can, an output may let its device go.
+    virtual void Expect(bool expected) { static_cast<void>(expected); }
 };
 
 // Makes `output` (may be null: silence) the one PlayEffect uses; returns the one it replaces.
@@ -22,6 +24,10 @@ TEffectOutput* InstallEffectOutput(TEffectOutput* output);
 
 // Plays "Muzik/<stem>.wav" through the installed output, unless SoundOn is false.
 void PlayEffect(std::string_view stem, TSoundMode mode);
+
+// Effects come only in a game, from "старт" until the menu is back, and only with SoundOn, which
+// cannot change meanwhile: the installed output hears when one begins and ends.
+void ExpectEffects(bool inGame);
 
 // Installs an output for the life of a scope and puts the previous one back.
 class TEffectOutputScope {

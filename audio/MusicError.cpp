@@ -40,6 +40,14 @@ TMusicError NotMidiError(const QString& fileName)
             {}};
 }
 
+TMusicError DamagedTuneError(const QString& fileName, const std::string& libraryText)
+{
+    return {"Файл музыки " + Quoted(fileName) +
+                " повреждён, и сыграть его нельзя: это не обычный файл, он слишком велик для музыки или не "
+                "читается. Замените его исправным файлом MIDI, например переустановив игру.",
+            libraryText};
+}
+
 TMusicError MissingSoundFontError(const QString& soundFont, const std::string& libraryText)
 {
     return {"Не найден набор инструментов MIDI " + Quoted(soundFont) +

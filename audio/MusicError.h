@@ -30,6 +30,8 @@ inline constexpr const char* SoundFontPackage = "timgm6mb-soundfont";
 TMusicError NoSoundDeviceError(const std::string& libraryText);
 TMusicError MissingTuneError(const QString& fileName, const std::string& libraryText);
 TMusicError NotMidiError(const QString& fileName);
+// A tune that is not a regular file, or too large to be one, or cannot be read whole.
+TMusicError DamagedTuneError(const QString& fileName, const std::string& libraryText);
 TMusicError MissingSoundFontError(const QString& soundFont, const std::string& libraryText);
 TMusicError DamagedSoundFontError(const QString& soundFont, const std::string& libraryText);
 // A tune that ends as soon as it starts.

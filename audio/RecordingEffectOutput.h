@@ -1,5 +1,6 @@
 #pragma once
-// An effect output for tests: it plays nothing and remembers every effect it was given.
+// An effect output for tests: it plays nothing and remembers every effect it was given, and
+// whether effects are expected.
 
 #include "audio/EffectOutput.h"
 
@@ -17,12 +18,19 @@ struct TPlayedEffect {
 class TRecordingEffectOutput final : public TEffectOutput {
 public:
     void Play(std::string_view stem, TSoundMode mode) override { PlayedEffects.push_back({std::string(stem), mode}); }
+    void Expect(bool expected) override { Expecting = expected; }
 
     const std::vector<TPlayedEffect>& Played() const { return PlayedEffects; }
-    void Clear() { PlayedEffects.clear(); }
+    bool Expected() const { return Expecting; }
+    void Clear()
+    {
+        PlayedEffects.clear();
+        Expecting = false;
+    }
 
 private:
     std::vector<TPlayedEffect> PlayedEffects;
+    bool Expecting = false;
 };
 
 }  // namespace tavrix::audio

@@ -1,11 +1,15 @@
 #include "audio/SdlEffectOutput.h"
 
 #include "audio/AudioDevice.h"
+#include "audio/CarefulFile.h"
 #include "audio/DefaultBeep.h"
 #include "audio/MixLevels.h"
 
+#include <QTimer>
+
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -17,9 +21,15 @@
 namespace tavrix::audio {
 
 namespace {
+using TClock = std::chrono::steady_clock;
+
 constexpr int EffectChannel = 0;
 // A Sync effect never holds the game much past its own length, even if the device stalls.
 constexpr auto StallMargin = std::chrono::seconds(1);
+// The last buffers of an effect reach the device after the mixer is done with it.
+constexpr auto ReleaseMargin = std::chrono::milliseconds(100);
+// How often an opening that waits for the device's closing looks again.
+constexpr auto ClosingPoll = std::chrono::milliseconds(5);
 
 // The ends of effects, told by SDL_mixer (on its audio thread, or inside a call that halts
 // the channel), so that a Sync effect sleeps until its end instead of polling for it.
@@ -41,7 +51,7 @@ public:
     }
 
     // False if no end came after `seen` before the deadline.
-    bool WaitPast(unsigned seen, std::chrono::steady_clock::time_point deadline)
+    bool WaitPast(unsigned seen, TClock::time_point deadline)
     {
         std::unique_lock lock(Lock);
         return Ended.wait_until(lock, deadline, [&] { return Count != seen; });
@@ -79,23 +89,105 @@ std::chrono::milliseconds ChunkLength(const Mix_Chunk& chunk)
     return std::chrono::milliseconds(chunk.alen * 1000LL / (bytesPerFrame * frequency));
 }
 
+// The effect decoded from the bytes read; null for a file that is missing, is no regular file
+// of a sound's size, or is no sound.
+TChunkPtr LoadEffect(const std::string& path)
+{
+    const TFileBytes file = ReadCarefully(path, MaxEffectBytes);
+    if (!file.IsRead())
+        return nullptr;
+    return TChunkPtr(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(file.Bytes.constData(), static_cast<int>(file.Bytes.size())), 1));
+}
+
 }  // namespace
 
-// Members are freed in reverse: the chunks before the beep's samples, all before the device.
+// Members are freed in reverse: the chunks before the beep's samples, all before the device,
+// and the device before the audio subsystem.
 struct TSdlEffectOutput::TImpl {
-    explicit TImpl(std::string folderName) : Folder(std::move(folderName)) {}
+    explicit TImpl(std::string folderName) : Folder(std::move(folderName))
+    {
+        Release.setSingleShot(true);
+        QObject::connect(&Release, &QTimer::timeout, [this] { ReleaseIfQuiet(); });
+        OpenSoon.setInterval(ClosingPoll);
+        QObject::connect(&OpenSoon, &QTimer::timeout, [this] { OpenOnceClosed(); });
+    }
 
+    bool Open();
+    void OpenOnceClosed();
+    void ReleaseWhenQuiet();
+    void ReleaseIfQuiet();
     Mix_Chunk* ChunkFor(std::string_view stem);
     void MakeBeep();
 
     std::string Folder;
-    TAudioDevice Device;
+    TAudioSystem System;
+    std::unique_ptr<TAudioDevice> Device;
     TEffectEnds Ends;
     std::vector<int16_t> BeepSamples;
     TChunkPtr Beep;
     // A stem whose file could not be loaded keeps a null entry and plays the beep.
     std::map<std::string, TChunkPtr, std::less<>> Chunks;
+    bool Hooked = false;
+    bool Expected = false;
+    // A device that would not open is not asked again until effects are expected anew.
+    bool Refused = false;
+    TClock::time_point SoundingUntil;
+    QTimer Release;
+    QTimer OpenSoon;
 };
+
+bool TSdlEffectOutput::TImpl::Open()
+{
+    if (Device)
+        return true;
+    if (!System.IsUp() || Refused)
+        return false;
+    auto device = std::make_unique<TAudioDevice>(System);
+    if (!device->IsOpen()) {
+        Refused = true;
+        return false;
+    }
+    Device = std::move(device);
+    // SDL_mixer sets its channels up afresh at every opening.
+    Mix_ReserveChannels(EffectChannel + 1);
+    Mix_Volume(EffectChannel, EffectVolume);
+    if (!Hooked) {
+        MakeBeep();
+        Listener.store(&Ends);
+        Mix_ChannelFinished(&OnChannelFinished);
+        Hooked = true;
+    }
+    return true;
+}
+
+void TSdlEffectOutput::TImpl::OpenOnceClosed()
+{
+    if (IsClosing() && Expected)
+        return;
+    OpenSoon.stop();
+    if (Expected)
+        Open();
+}
+
+void TSdlEffectOutput::TImpl::ReleaseWhenQuiet()
+{
+    if (!Device)
+        return;
+    const auto wait = std::max(SoundingUntil - TClock::now(), TClock::duration::zero()) + ReleaseMargin;
+    Release.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+}
+
+void TSdlEffectOutput::TImpl::ReleaseIfQuiet()
+{
+    if (Expected || !Device)
+        return;
+    if (Mix_Playing(EffectChannel) != 0) {
+        Release.start(ReleaseMargin);
+        return;
+    }
+    Device.reset();
+}
 
 void TSdlEffectOutput::TImpl::MakeBeep()
 {
@@ -111,27 +203,18 @@ void TSdlEffectOutput::TImpl::MakeBeep()
 Mix_Chunk* TSdlEffectOutput::TImpl::ChunkFor(std::string_view stem)
 {
     auto found = Chunks.find(stem);
-    if (found == Chunks.end()) {
-        const std::string path = Folder + "/" + std::string(stem) + ".wav";
-        found = Chunks.emplace(std::string(stem), TChunkPtr(Mix_LoadWAV(path.c_str()))).first;
-    }
+    if (found == Chunks.end())
+        found = Chunks.emplace(std::string(stem), LoadEffect(Folder + "/" + std::string(stem) + ".wav")).first;
     return found->second ? found->second.get() : Beep.get();
 }
 
-TSdlEffectOutput::TSdlEffectOutput(std::string folder) : Impl(std::make_unique<TImpl>(std::move(folder)))
-{
-    if (!Impl->Device.IsOpen())
-        return;
-    Mix_ReserveChannels(EffectChannel + 1);
-    Mix_Volume(EffectChannel, EffectVolume);
-    Impl->MakeBeep();
-    Listener.store(&Impl->Ends);
-    Mix_ChannelFinished(&OnChannelFinished);
-}
+TSdlEffectOutput::TSdlEffectOutput(std::string folder) : Impl(std::make_unique<TImpl>(std::move(folder))) {}
 
 TSdlEffectOutput::~TSdlEffectOutput()
 {
-    if (!IsOpen())
+    // The chunks are freed, and the hook taken off, with the device held or closed.
+    WaitUntilClosed();
+    if (!Impl->Hooked)
         return;
     // Unhooking takes the mixer's lock: no hook runs after it.
     Mix_ChannelFinished(nullptr);
@@ -140,12 +223,12 @@ TSdlEffectOutput::~TSdlEffectOutput()
 
 bool TSdlEffectOutput::IsOpen() const
 {
-    return Impl->Device.IsOpen();
+    return Impl->Device != nullptr;
 }
 
 void TSdlEffectOutput::Play(std::string_view stem, TSoundMode mode)
 {
-    if (!IsOpen())
+    if (!Impl->Open())
         return;
     Mix_Chunk* chunk = Impl->ChunkFor(stem);
     if (chunk == nullptr)
@@ -153,11 +236,30 @@ void TSdlEffectOutput::Play(std::string_view stem, TSoundMode mode)
     // The effect still sounding ends here, so the next end told is this one's.
     Mix_HaltChannel(EffectChannel);
     const unsigned seen = Impl->Ends.Seen();
-    if (Mix_PlayChannel(EffectChannel, chunk, 0) < 0 || mode != TSoundMode::Sync)
+    if (Mix_PlayChannel(EffectChannel, chunk, 0) >= 0) {
+        Impl->SoundingUntil = TClock::now() + ChunkLength(*chunk);
+        if (mode == TSoundMode::Sync && !Impl->Ends.WaitPast(seen, Impl->SoundingUntil + StallMargin))
+            Mix_HaltChannel(EffectChannel);
+    }
+    if (!Impl->Expected)
+        Impl->ReleaseWhenQuiet();
+}
+
+void TSdlEffectOutput::Expect(bool expected)
+{
+    Impl->Expected = expected;
+    if (!expected) {
+        Impl->ReleaseWhenQuiet();
         return;
-    const auto deadline = std::chrono::steady_clock::now() + ChunkLength(*chunk) + StallMargin;
-    if (!Impl->Ends.WaitPast(seen, deadline))
-        Mix_HaltChannel(EffectChannel);
+    }
+    Impl->Release.stop();
+    Impl->Refused = false;
+    // The device still closing from the last game is opened once it is closed, without
+    // holding the window meanwhile; an effect that comes first waits for it.
+    if (IsClosing())
+        Impl->OpenSoon.start();
+    else
+        Impl->Open();
 }
 
 }  // namespace tavrix::audio

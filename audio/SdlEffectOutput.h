@@ -1,6 +1,10 @@
 #pragma once
 // Effects through SDL_mixer: one mixer channel kept for them, so a new effect cuts off
 // the one still sounding, and the music, which has a stream of its own, is never touched.
+//
+// The output holds the sound device only while effects are expected (a game is played with
+// sound on) or one is sounding; otherwise it lets the device go, and with the music off too
+// SDL's audio thread stops. An effect played while none is expected opens the device itself.
 
 #include "audio/EffectOutput.h"
 
@@ -17,12 +21,16 @@ public:
     TSdlEffectOutput(const TSdlEffectOutput&) = delete;
     TSdlEffectOutput& operator=(const TSdlEffectOutput&) = delete;
 
-    // False on a machine with no sound device: every effect is then silent and Sync
-    // returns at once.
+    // Whether the output holds the sound device now. Where there is none, every effect is
+    // silent and Sync returns at once.
     bool IsOpen() const;
 
-    // Sync returns when the effect has ended: the game uses it as a pause.
+    // Sync returns when the effect has ended: the game uses it as a pause. A file that cannot
+    // be read as a sound plays the default beep.
     void Play(std::string_view stem, TSoundMode mode) override;
+    // Expected: the device opens now, ahead of the first effect. Not: it closes once the last
+    // effect has ended.
+    void Expect(bool expected) override;
 
 private:
     struct TImpl;

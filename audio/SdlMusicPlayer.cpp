@@ -1,23 +1,28 @@
 #include "audio/SdlMusicPlayer.h"
 
 #include "audio/AudioDevice.h"
+#include "audio/CarefulFile.h"
 #include "audio/LoopCursor.h"
 #include "audio/MusicError.h"
 #include "audio/TuneLoop.h"
 #include "audio/TuneRenderer.h"
 
 #include <QFile>
+#include <QTimer>
 
 #include <SDL_mixer.h>
-#include <fluidsynth.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 
 namespace tavrix::audio {
 
 namespace {
+// How often a play that waits for the device's closing looks again.
+constexpr auto ClosingPoll = std::chrono::milliseconds(5);
+
 // The player that SDL_mixer's music hook plays; it changes only while no hook is set.
 std::atomic<TSdlMusicPlayer*> HookOwner{nullptr};
 
@@ -32,9 +37,16 @@ void ClaimHook(TSdlMusicPlayer* player)
 // Members are freed in reverse: the renderer's thread stops before the loop goes, and the
 // loop goes before the device.
 struct TSdlMusicPlayer::TImpl {
-    explicit TImpl(QString soundFontPath) : SoundFont(std::move(soundFontPath)) {}
+    TImpl(QString soundFontPath, QString cacheFolderPath)
+        : SoundFont(std::move(soundFontPath)), CacheFolder(std::move(cacheFolderPath))
+    {}
 
     QString SoundFont;
+    QString CacheFolder;
+    // Looks again for the end of a closing that a play waits for.
+    QTimer HoldSoon;
+    // Kept while the tune is open, so that the device opens again quickly.
+    std::unique_ptr<TAudioSystem> System;
     std::unique_ptr<TAudioDevice> Device;
     std::unique_ptr<TTuneLoop> Loop;
     std::unique_ptr<TTuneRenderer> Renderer;
@@ -43,11 +55,23 @@ struct TSdlMusicPlayer::TImpl {
     std::unique_ptr<TLoopCursor> Cursor;
 };
 
-TSdlMusicPlayer::TSdlMusicPlayer(QObject* parent) : TSdlMusicPlayer(DefaultSoundFont, parent) {}
-
-TSdlMusicPlayer::TSdlMusicPlayer(const QString& soundFont, QObject* parent)
-    : TMusicPlayer(parent), Impl(std::make_unique<TImpl>(soundFont))
-{}
+TSdlMusicPlayer::TSdlMusicPlayer(const QString& soundFont, const QString& cacheFolder, QObject* parent)
+    : TMusicPlayer(parent), Impl(std::make_unique<TImpl>(soundFont, cacheFolder))
+{
+    Impl->HoldSoon.setInterval(ClosingPoll);
+    QObject::connect(&Impl->HoldSoon, &QTimer::timeout, this, [this] {
+        if (IsClosing())
+            return;
+        Impl->HoldSoon.stop();
+        bool sounding = false;
+        if (Impl->Cursor) {
+            std::lock_guard guard(Impl->Lock);
+            sounding = Impl->Cursor->IsSounding();
+        }
+        if (sounding)
+            HoldDevice();
+    });
+}
 
 TSdlMusicPlayer::~TSdlMusicPlayer()
 {
@@ -56,14 +80,16 @@ TSdlMusicPlayer::~TSdlMusicPlayer()
 
 void TSdlMusicPlayer::DoOpen(const QString& fileName)
 {
-    auto device = std::make_unique<TAudioDevice>();
+    auto system = std::make_unique<TAudioSystem>();
+    auto device = std::make_unique<TAudioDevice>(*system);
     if (!device->IsOpen())
         throw NoSoundDeviceError(device->Error());
-    QFile tune(fileName);
-    if (!tune.open(QIODevice::ReadOnly))
-        throw MissingTuneError(fileName, tune.errorString().toStdString());
-    const QByteArray midi = tune.readAll();
-    if (fluid_is_midifile(QFile::encodeName(fileName).constData()) == 0)
+    const TFileBytes tune = ReadCarefully(QFile::encodeName(fileName).toStdString(), MaxTuneBytes);
+    if (tune.Failure == TReadFailure::Open)
+        throw MissingTuneError(fileName, tune.ErrorText);
+    if (!tune.IsRead())
+        throw DamagedTuneError(fileName, tune.ErrorText);
+    if (!tune.Bytes.startsWith("MThd"))
         throw NotMidiError(fileName);
     // Only whether it is there: it is opened and read once, where the tune is rendered.
     std::error_code error;
@@ -71,27 +97,66 @@ void TSdlMusicPlayer::DoOpen(const QString& fileName)
         throw MissingSoundFontError(Impl->SoundFont, error ? error.message() : "not a regular file");
     ClaimHook(this);
 
+    Impl->System = std::move(system);
     Impl->Device = std::move(device);
     Impl->Loop = std::make_unique<TTuneLoop>();
     Impl->Cursor = std::make_unique<TLoopCursor>(*Impl->Loop);
-    Impl->Renderer =
-        std::make_unique<TTuneRenderer>(midi, QFile::encodeName(Impl->SoundFont).toStdString(), *Impl->Loop);
+    Impl->Renderer = std::make_unique<TTuneRenderer>(tune.Bytes, QFile::encodeName(Impl->SoundFont).toStdString(),
+                                                     QFile::encodeName(Impl->CacheFolder).toStdString(), *Impl->Loop);
     Mix_HookMusic(&TSdlMusicPlayer::OnMusic, this);
+}
+
+bool TSdlMusicPlayer::HoldDevice()
+{
+    if (Impl->Device)
+        return true;
+    // A device still closing is opened once it is closed, without holding the window meanwhile.
+    if (IsClosing()) {
+        Impl->HoldSoon.start();
+        return true;
+    }
+    auto device = std::make_unique<TAudioDevice>(*Impl->System);
+    if (!device->IsOpen())
+        return false;
+    Impl->Device = std::move(device);
+    Mix_HookMusic(&TSdlMusicPlayer::OnMusic, this);
+    return true;
+}
+
+void TSdlMusicPlayer::LetDeviceGoUnlessSounding()
+{
+    {
+        std::lock_guard guard(Impl->Lock);
+        if (Impl->Cursor->IsSounding())
+            return;
+    }
+    Impl->Device.reset();
+}
+
+bool TSdlMusicPlayer::HoldsDevice() const
+{
+    return Impl->Device != nullptr;
 }
 
 void TSdlMusicPlayer::DoClose()
 {
     // Unhooking takes the mixer's lock, so no hook is running or can run after it.
+    Impl->HoldSoon.stop();
+    WaitUntilClosed();
     Mix_HookMusic(nullptr, nullptr);
     HookOwner.store(nullptr);
     Impl->Renderer.reset();
     Impl->Cursor.reset();
     Impl->Loop.reset();
     Impl->Device.reset();
+    Impl->System.reset();
 }
 
 bool TSdlMusicPlayer::DoStartFromBeginning(int run)
 {
+    // A device that will not open again refuses the play: there is simply no music.
+    if (!HoldDevice())
+        return false;
     std::lock_guard guard(Impl->Lock);
     Impl->Cursor->StartFromBeginning(run);
     return true;
@@ -99,20 +164,28 @@ bool TSdlMusicPlayer::DoStartFromBeginning(int run)
 
 void TSdlMusicPlayer::DoResume()
 {
+    if (!HoldDevice())
+        return;
     std::lock_guard guard(Impl->Lock);
     Impl->Cursor->Resume();
 }
 
 void TSdlMusicPlayer::DoPause()
 {
-    std::lock_guard guard(Impl->Lock);
-    Impl->Cursor->Pause();
+    {
+        std::lock_guard guard(Impl->Lock);
+        Impl->Cursor->Pause();
+    }
+    LetDeviceGoUnlessSounding();
 }
 
 void TSdlMusicPlayer::DoSettleEnd()
 {
-    std::lock_guard guard(Impl->Lock);
-    Impl->Cursor->SettleEnd();
+    {
+        std::lock_guard guard(Impl->Lock);
+        Impl->Cursor->SettleEnd();
+    }
+    LetDeviceGoUnlessSounding();
 }
 
 bool TSdlMusicPlayer::RunFinished(int run) const

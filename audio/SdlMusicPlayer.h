@@ -1,8 +1,12 @@
 #pragma once
 // The music player on SDL_mixer's music stream. Open reads the MIDI file and has it
-// rendered once by FluidSynth on a thread of its own; SDL_mixer's music hook then plays
-// the rendered tune, and at its end goes straight on into the next pass by itself.
-// SDL_mixer has one music stream, so one player at a time may be open.
+// rendered once by FluidSynth on a thread of its own, or read from the cache folder where it
+// was kept at an earlier start; SDL_mixer's music hook then plays the rendered tune, and at
+// its end goes straight on into the next pass by itself. SDL_mixer has one music stream, so
+// one player at a time may be open.
+//
+// The player holds the sound device from Open for as long as the tune sounds: stopped, or
+// ended with nobody to start it again, it lets the device go.
 
 #include "audio/MusicPlayer.h"
 
@@ -18,14 +22,17 @@ class TSdlMusicPlayer final : public TMusicPlayer {
 public:
     static constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-    explicit TSdlMusicPlayer(QObject* parent = nullptr);
-    explicit TSdlMusicPlayer(const QString& soundFont, QObject* parent = nullptr);
+    // An empty `cacheFolder`: no cache, the tune is rendered at every Open.
+    explicit TSdlMusicPlayer(const QString& soundFont = DefaultSoundFont, const QString& cacheFolder = {},
+                             QObject* parent = nullptr);
     ~TSdlMusicPlayer() override;
 
     TMusicError UnplayableError() const override;
 
-    // Whether the tune has been rendered and the synthesiser let go.
+    // Whether the tune has been rendered, or read from the cache, and the synthesiser let go.
     bool Rendered() const;
+    // Whether the player holds the sound device now.
+    bool HoldsDevice() const;
 
 protected:
     void DoOpen(const QString& fileName) override;
@@ -39,6 +46,8 @@ protected:
 
 private:
     static void OnMusic(void* player, unsigned char* stream, int bytes);
+    bool HoldDevice();
+    void LetDeviceGoUnlessSounding();
 
     struct TImpl;
     std::unique_ptr<TImpl> Impl;

@@ -17,12 +17,6 @@ int16_t ToSample(float value)
 {
     return static_cast<int16_t>(std::clamp(std::lround(value * 32768.0f), -32768L, 32767L));
 }
-
-// Room for the compressed rest of the longest tune, even stored uncompressed by FLAC.
-size_t MaxPieces(size_t pieceBytes)
-{
-    return static_cast<size_t>(TTuneLoop::MaxFrames) * 4 / pieceBytes * 102 / 100 + 4;
-}
 }  // namespace
 
 // FLAC's encoder, handing every block it finishes to the loop.
@@ -64,7 +58,7 @@ private:
 
 TTuneLoop::TTuneLoop(long headFrames)
     : HeadLength(std::max(headFrames, 1L)), FirstHead(static_cast<size_t>(2 * HeadLength)),
-      Pieces(MaxPieces(PieceBytes))
+      Pieces(MaxBodyBytes / PieceBytes)
 {}
 
 TTuneLoop::~TTuneLoop() = default;
@@ -135,6 +129,40 @@ void TTuneLoop::Fail(TFailure failure, std::string libraryText)
     FailedText = std::move(libraryText);
     PassFrames = 0;
     Done.store(true, std::memory_order_release);
+}
+
+bool TTuneLoop::Adopt(TParts parts)
+{
+    const auto headFrames = static_cast<long>(parts.FirstHead.size() / 2);
+    const size_t pieces = (parts.BodyBytes + PieceBytes - 1) / PieceBytes;
+    const bool fits =
+        Written == 0 && !Complete() && parts.PassFrames > 0 && parts.PassFrames <= MaxFrames &&
+        parts.FirstHead.size() % 2 == 0 && parts.LaterHead.size() % 2 == 0 &&
+        headFrames == std::min(parts.PassFrames, HeadLength) &&
+        static_cast<long>(parts.LaterHead.size() / 2) <= headFrames &&
+        parts.BodyFrames == parts.PassFrames - headFrames && (parts.BodyFrames == 0) == (pieces == 0) &&
+        parts.Body.size() == pieces && pieces <= Pieces.size() &&
+        std::all_of(parts.Body.begin(), parts.Body.end(), [](const auto& piece) { return piece != nullptr; });
+    if (!fits)
+        return false;
+    std::copy(parts.FirstHead.begin(), parts.FirstHead.end(), FirstHead.begin());
+    std::move(parts.Body.begin(), parts.Body.end(), Pieces.begin());
+    Written = parts.PassFrames;
+    BytesWritten = parts.BodyBytes;
+    FramesEncoded = parts.BodyFrames;
+    LaterHead = std::move(parts.LaterHead);
+    PassFrames = parts.PassFrames;
+    HeadReady.store(headFrames, std::memory_order_release);
+    BodyBytes.store(BytesWritten, std::memory_order_release);
+    BodyFrames.store(FramesEncoded, std::memory_order_release);
+    Done.store(true, std::memory_order_release);
+    return true;
+}
+
+std::span<const int16_t> TTuneLoop::FirstHeadSamples() const
+{
+    const long frames = std::min(HeadReady.load(std::memory_order_acquire), HeadLength);
+    return std::span(FirstHead).first(static_cast<size_t>(2 * frames));
 }
 
 long TTuneLoop::ReadHead(long frame, bool laterPass, int16_t* out, long count) const

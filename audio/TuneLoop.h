@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,24 @@ public:
     // The tail of a pass is folded into this much of the next one at most.
     static constexpr long DefaultHeadFrames = 3L * Rate;
 
+    // The compressed rest is kept in pieces of this size, and takes at most this much: room
+    // for the longest tune even stored uncompressed by FLAC.
+    static constexpr size_t PieceBytes = 65536;
+    static constexpr size_t MaxBodyBytes = static_cast<size_t>(MaxFrames) * 4 * 102 / 100 + 4 * PieceBytes;
+
     enum class TFailure { None, SoundFont, Tune };
+
+    // A complete loop as the tune cache keeps it.
+    struct TParts {
+        // The beginning of the first pass, as far as the tune reaches into the head.
+        std::vector<int16_t> FirstHead;
+        std::vector<int16_t> LaterHead;
+        // The compressed rest in pieces of PieceBytes, the last one filled as far as BodyBytes.
+        std::vector<std::unique_ptr<uint8_t[]>> Body;
+        size_t BodyBytes = 0;
+        long BodyFrames = 0;
+        long PassFrames = 0;
+    };
 
     explicit TTuneLoop(long headFrames = DefaultHeadFrames);
     ~TTuneLoop();
@@ -44,6 +62,9 @@ public:
     void Finish(const std::vector<float>& tail, TPeakLimiter& limiter);
     void Fail(TFailure failure, std::string libraryText);
     long FramesWritten() const { return Written; }
+    // In place of Append and Finish, on a loop nothing was appended to: a loop rendered before
+    // is complete at once. False, leaving the loop as it was, when the parts do not fit.
+    bool Adopt(TParts parts);
 
     // The player's side, from any thread.
     bool Complete() const { return Done.load(std::memory_order_acquire); }
@@ -61,9 +82,11 @@ public:
     // Why nothing could be rendered, once Complete.
     TFailure Failure() const { return Complete() ? Failed : TFailure::None; }
     const std::string& FailureText() const { return FailedText; }
+    // The heads of a complete loop, for the tune cache.
+    std::span<const int16_t> FirstHeadSamples() const;
+    std::span<const int16_t> LaterHeadSamples() const { return LaterHead; }
 
 private:
-    static constexpr size_t PieceBytes = 65536;
     class TEncoder;
 
     void AppendBody(const float* samples, long frames);

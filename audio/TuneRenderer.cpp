@@ -2,7 +2,10 @@
 
 #include "audio/MixLevels.h"
 #include "audio/PeakLimiter.h"
+#include "audio/TuneCache.h"
 #include "audio/TuneLoop.h"
+
+#include <QDebug>
 
 #include <fluidsynth.h>
 
@@ -186,7 +189,6 @@ void TRendering::Run(const QByteArray& midi, const std::string& soundFont)
 
 void Render(const QByteArray& midi, const std::string& soundFont, TTuneLoop& loop, const std::atomic<bool>& cancelled)
 {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), RenderNice);
     UseOneOpenMpThread();
     CaptureFluidErrors();
     TRendering(loop, cancelled).Run(midi, soundFont);
@@ -194,10 +196,32 @@ void Render(const QByteArray& midi, const std::string& soundFont, TTuneLoop& loo
     // The synthesiser's memory lies below the rendered pieces: hand its pages back.
     malloc_trim(0);
 }
+
+void Make(const QByteArray& midi, const std::string& soundFont, const std::string& cacheFolder, TTuneLoop& loop,
+          const std::atomic<bool>& cancelled)
+{
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), RenderNice);
+    const QByteArray key = cacheFolder.empty() ? QByteArray() : TuneKey(midi, soundFont);
+    if (!key.isEmpty() && LoadKeptTune(cacheFolder, key, loop))
+        return;
+    Render(midi, soundFont, loop, cancelled);
+    if (key.isEmpty() || cancelled || !loop.Complete() || loop.Failure() != TTuneLoop::TFailure::None)
+        return;
+    // Not kept, the tune is only rendered again at the next start.
+    if (const std::string failed = KeepTune(cacheFolder, key, loop); !failed.empty())
+        qWarning().noquote() << QStringLiteral("Музыка не сохранена в кэше «%1»: %2. При следующем запуске она будет "
+                                               "подготовлена снова.")
+                                    .arg(QString::fromStdString(cacheFolder), QString::fromStdString(failed));
+}
 }  // namespace
 
-TTuneRenderer::TTuneRenderer(QByteArray midi, std::string soundFont, TTuneLoop& loop)
-    : Worker(Render, std::move(midi), std::move(soundFont), std::ref(loop), std::cref(Cancelled))
+TTuneRenderer::TTuneRenderer(QByteArray midi, std::string soundFont, std::string cacheFolder, TTuneLoop& loop)
+    : Worker(
+          [this](const QByteArray& tune, const std::string& font, const std::string& cache, TTuneLoop& into) {
+              Make(tune, font, cache, into, Cancelled);
+              Finished.store(true, std::memory_order_release);
+          },
+          std::move(midi), std::move(soundFont), std::move(cacheFolder), std::ref(loop))
 {}
 
 TTuneRenderer::~TTuneRenderer()

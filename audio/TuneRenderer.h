@@ -1,7 +1,8 @@
 #pragma once
 // Renders a MIDI tune once with FluidSynth into a TTuneLoop, on a thread of its own that
 // runs at a low priority; the synthesiser and its SoundFont are let go as soon as the tune
-// is rendered, so nothing synthesises while the game runs.
+// is rendered, so nothing synthesises while the game runs. With a cache folder, a tune
+// rendered before is read from there instead, and a new rendering is kept there.
 
 #include <QByteArray>
 
@@ -15,14 +16,19 @@ class TTuneLoop;
 
 class TTuneRenderer {
 public:
-    TTuneRenderer(QByteArray midi, std::string soundFont, TTuneLoop& loop);
+    // An empty `cacheFolder`: no cache, the tune is rendered every time.
+    TTuneRenderer(QByteArray midi, std::string soundFont, std::string cacheFolder, TTuneLoop& loop);
     // Stops a rendering still going on and waits for its thread.
     ~TTuneRenderer();
     TTuneRenderer(const TTuneRenderer&) = delete;
     TTuneRenderer& operator=(const TTuneRenderer&) = delete;
 
+    // Whether the thread's work is over: the tune rendered or read, and kept.
+    bool Done() const { return Finished.load(std::memory_order_acquire); }
+
 private:
     std::atomic<bool> Cancelled{false};
+    std::atomic<bool> Finished{false};
     std::thread Worker;
 };
 

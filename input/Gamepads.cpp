@@ -118,6 +118,13 @@ void TGamepads::ReadInTick()
         Read();
 }
 
+void TGamepads::ForgetHeld()
+{
+    ++Screens;
+    for (const auto& pad : Pads)
+        pad->Translator.ForgetHeld();
+}
+
 void TGamepads::Read()
 {
     if (!Ready)
@@ -138,8 +145,12 @@ void TGamepads::Read()
     failures.swap(Failures);
     for (const TFailure& failure : failures)
         Listener.PadFailed(failure.Name, failure.Error);
-    for (const TPadAction action : actions)
+    const uint64_t screen = Screens;
+    for (const TPadAction action : actions) {
+        if (Screens != screen)
+            break;
         Listener.PadAction(action);
+    }
 }
 
 void TGamepads::ReadQueue()

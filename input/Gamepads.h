@@ -54,6 +54,9 @@ public:
     // The game's tick: reads the pads if one is plugged in. New pads are the timer's to notice, so
     // a game with none pays nothing.
     void ReadInTick();
+    // Another screen came to the front: a way held on the pad asks nothing of it until it is
+    // pressed anew, and what the reading under way found for the screen before is dropped.
+    void ForgetHeld();
 
 private:
     struct TPad;
@@ -78,6 +81,7 @@ private:
     std::vector<TPadAction> Actions;  // found by the reading under way
     std::vector<TFailure> Failures;
     bool DevicesChanged = true;  // the pads present at start-up are found on the first reading
+    uint64_t Screens = 0;        // screens come to the front so far
     QTimer Timer;
 };
 

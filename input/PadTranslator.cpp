@@ -90,6 +90,12 @@ std::optional<TPadAction> TPadTranslator::EndOfReading(TPadMode mode)
     return DirectionAction(Held->Way, mode);
 }
 
+void TPadTranslator::ForgetHeld()
+{
+    Held.reset();
+    AskedThisReading = false;
+}
+
 std::optional<TPadAction> TPadTranslator::Enter(TSource source, TPadDirection way, TPadMode mode)
 {
     Held = THeld{source, way};

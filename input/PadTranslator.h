@@ -25,6 +25,8 @@ public:
     // After each reading of the pad: the held way again, in a game, unless this reading already
     // asked for a way.
     std::optional<TPadAction> EndOfReading(TPadMode mode);
+    // What is held now asks for nothing more until it is let go and pressed again.
+    void ForgetHeld();
 
 private:
     struct TStick {

@@ -4,66 +4,162 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace tavrix::screens {
 
 namespace {
 
-struct TParser {
-    QCommandLineParser Parser;
-    QCommandLineOption Help{{"h", "help"}, "Print this help and exit."};
-    QCommandLineOption Version{{"v", "version"}, "Print the version and exit."};
-    QCommandLineOption Scale{"scale",
-                             "Scale of the game window: auto (the default), the largest at which it fits the screen, "
-                             "or a factor from 1 to 8, such as 1.5 or 2; 1 is the window as designed.",
-                             "N", "auto"};
-    bool Understood = false;
-    QString PositionalError;
-
-    explicit TParser(const QStringList& arguments)
-    {
-        Parser.setApplicationDescription("Tavrix, an arcade maze game: collect the gold in 21 brick mazes and keep "
-                                         "away from the skull guards.");
-        Parser.addOption(Help);
-        Parser.addOption(Version);
-        Parser.addOption(Scale);
-        Understood = Parser.parse(arguments);
-        if (Understood && !Parser.positionalArguments().isEmpty()) {
-            Understood = false;
-            PositionalError = QStringLiteral("Unexpected argument '%1'.").arg(Parser.positionalArguments().first());
-        }
-    }
-
-    QString ErrorText() const { return PositionalError.isEmpty() ? Parser.errorText() : PositionalError; }
+// One of the game's options beside --help and --version. Read is called when the option is
+// given, with its value (empty for a switch); it sets what the option asks for in the line, or
+// says why the value is wrong and returns false.
+struct TGameOption {
+    QCommandLineOption Option;
+    std::function<bool(const QString& value, TCommandLine& line, QString& error)> Read;
 };
+
+std::vector<TGameOption> GameOptions()
+{
+    return {
+        {QCommandLineOption("scale",
+                            "Scale of the game window: auto (the default), the largest at which it fits the screen, "
+                            "or a factor from 1 to 8, such as 1.5 or 2; 1 is the window as designed.",
+                            "N", "auto"),
+         [](const QString& value, TCommandLine& line, QString& error) {
+             const std::optional<TScaleOption> scale = ParseScaleOption(value, error);
+             if (scale)
+                 line.Scale = *scale;
+             return scale.has_value();
+         }},
+        {QCommandLineOption("window", "Start in an ordinary window; F11 or Alt+Enter switches to full screen."),
+         [](const QString&, TCommandLine& line, QString&) {
+             line.Mode = TWindowMode::Window;
+             return true;
+         }},
+        {QCommandLineOption("fullscreen", "Start over the whole screen (the default)."),
+         [](const QString&, TCommandLine& line, QString&) {
+             line.Mode = TWindowMode::FullScreen;
+             return true;
+         }},
+    };
+}
+
+// The options of Qt's application object (QGuiApplication, QApplication and the X11 platform),
+// with one dash or two, that it takes out of the command line before the program sees it.
+const char* const ToolkitOptionsWithValue[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "session",
+    "display",
+    "geometry",
+    "title",
+    "icon",
+    "name",
+    "visual",
+    "ncols",
+    "style",
+    "stylesheet",
+};
+const char* const ToolkitSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "cmap", "sync"};
+// Those that carry their value after "=" in the same argument.
+const char* const ToolkitOptionsWithAttachedValue[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+// The option's name without its one or two dashes; empty when `argument` is no option.
+QString OptionName(const QString& argument)
+{
+    if (argument.startsWith(QStringLiteral("--")))
+        return argument.mid(2);
+    if (argument.startsWith('-'))
+        return argument.mid(1);
+    return QString();
+}
+
+bool IsOneOf(const QString& name, const auto& names)
+{
+    for (const char* known : names) {
+        if (name == QLatin1String(known))
+            return true;
+    }
+    return false;
+}
+
+bool StartsWithOneOf(const QString& name, const auto& prefixes)
+{
+    for (const char* prefix : prefixes) {
+        if (name.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
+}
+
+QString VersionText()
+{
+    return QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() +
+           "\nCopyright (C) 2026 The Tavrix team\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "The pictures and sounds: CC BY-SA 4.0; the typeface Comic Relief: SIL OFL 1.1.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+TCommandLine Refused(const QString& error, const QCommandLineParser& parser)
+{
+    return {false, BadUsageExitCode, QString(), error + "\n\n" + parser.helpText(), {}};
+}
 
 }  // namespace
 
-TCommandLine ReadCommandLine(const QStringList& arguments)
+QStringList WithoutToolkitOptions(const QStringList& arguments)
 {
-    TParser line(arguments);
-    if (!line.Understood)
-        return {false, BadUsageExitCode, QString(), line.ErrorText() + "\n\n" + line.Parser.helpText(), {}};
-    if (line.Parser.isSet(line.Help))
-        return {false, 0, line.Parser.helpText(), QString(), {}};
-    if (line.Parser.isSet(line.Version))
-        return {false,
-                0,
-                QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n',
-                QString(),
-                {}};
-    QString error;
-    const std::optional<TScaleOption> scale = ParseScaleOption(line.Parser.value(line.Scale), error);
-    if (!scale)
-        return {false, BadUsageExitCode, QString(), error + "\n\n" + line.Parser.helpText(), {}};
-    return {true, 0, QString(), QString(), *scale};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString name = i == 0 ? QString() : OptionName(arguments[i]);
+        if (IsOneOf(name, ToolkitOptionsWithValue) && i + 1 < arguments.size())
+            ++i;
+        else if (!IsOneOf(name, ToolkitSwitches) && !StartsWithOneOf(name, ToolkitOptionsWithAttachedValue))
+            kept << arguments[i];
+    }
+    return kept;
 }
 
-bool AsksOnlyForText(const QStringList& arguments)
+TCommandLine ReadCommandLine(const QStringList& arguments)
 {
-    TParser line(arguments);
-    return line.Understood && (line.Parser.isSet(line.Help) || line.Parser.isSet(line.Version));
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Tavrix, an arcade maze game: collect the gold in 21 brick mazes and keep "
+                                     "away from the skull guards.");
+    const QCommandLineOption help({"h", "help"}, "Print this help and exit.");
+    const QCommandLineOption version({"v", "version"}, "Print the version and the licence and exit.");
+    parser.addOption(help);
+    parser.addOption(version);
+    const std::vector<TGameOption> options = GameOptions();
+    for (const TGameOption& option : options)
+        parser.addOption(option.Option);
+
+    if (!parser.parse(WithoutToolkitOptions(arguments)))
+        return Refused(parser.errorText(), parser);
+    if (!parser.positionalArguments().isEmpty())
+        return Refused(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()), parser);
+    if (parser.isSet(help))
+        return {false, 0, parser.helpText(), QString(), {}};
+    if (parser.isSet(version))
+        return {false, 0, VersionText(), QString(), {}};
+    TCommandLine line;
+    // In the order given, so that of --window and --fullscreen the last one counts.
+    for (const QString& name : parser.optionNames()) {
+        for (const TGameOption& option : options) {
+            QString error;
+            if (option.Option.names().contains(name) && !option.Read(parser.value(option.Option), line, error))
+                return Refused(error, parser);
+        }
+    }
+    return line;
 }
 
 }  // namespace tavrix::screens

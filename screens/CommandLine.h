@@ -1,12 +1,15 @@
 #pragma once
 // The command line: --help and --version print their text and end the program, --scale sets the
-// game window's scale, and anything the game does not know ends it with the usage on stderr. Qt's own options
-// (-platform, -display, ...) are taken out by the application object before the game reads the rest.
+// game window's scale, --window and --fullscreen how it is shown, and anything the game does not
+// know ends it with the usage on stderr. The toolkit's own options (-platform, -display, -style,
+// ...) and their values are left to the application object, which takes them out itself; the game
+// reads the rest before anything needs a display, so that a wrong option is refused on any machine.
 
 #include <QString>
 #include <QStringList>
 
 #include "screens/ScaleChoice.h"
+#include "screens/WindowMode.h"
 
 namespace tavrix::screens {
 
@@ -22,13 +25,16 @@ struct TCommandLine {
     QString Errors;
     // The game window's scale: --scale auto (the default) or a factor.
     TScaleOption Scale;
+    // Full screen (the default) or a window: the last of --fullscreen and --window given.
+    TWindowMode Mode = TWindowMode::FullScreen;
 };
 
-// `arguments` as QCoreApplication::arguments() gives them, the program first.
+// `arguments` as the program was given them (or as QCoreApplication::arguments() gives them), the
+// program first. The usage line names the program as the application object knows it, so the help
+// is read once that object exists.
 TCommandLine ReadCommandLine(const QStringList& arguments);
 
-// True when the arguments ask for the help or the version and nothing else the game does not
-// know: these need no display, so the program answers them before it opens one.
-bool AsksOnlyForText(const QStringList& arguments);
+// `arguments` without the toolkit's own options and their values.
+QStringList WithoutToolkitOptions(const QStringList& arguments);
 
 }  // namespace tavrix::screens

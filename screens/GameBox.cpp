@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cstring>
@@ -98,6 +99,17 @@ void TGameBox::Present(const QImage& picture, const QRegion& changed)
         PixelCount += AreaOf(r);
         repaint(r);
     }
+}
+
+void TGameBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (Picture == nullptr)
+        return;
+    FitTo(*Picture);
+    if (Scale)
+        render::Blit(OnScreen, {0, 0}, *Picture, Picture->rect(), render::TCopyMode::SrcCopy);
+    update();
 }
 
 void TGameBox::Clear()

@@ -34,6 +34,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The window laid out anew: the same picture, at the box's new scale.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FitTo(const QImage& picture);

@@ -7,6 +7,17 @@
 
 namespace tavrix::screens {
 
+namespace {
+
+const QSize Field(core::FieldWidth, core::FieldHeight);
+
+QSize Share(QSize area)
+{
+    return {static_cast<int>(area.width() * FrontEndShare), static_cast<int>(area.height() * FrontEndShare)};
+}
+
+}  // namespace
+
 std::optional<TScaleOption> ParseScaleOption(const QString& text, QString& error)
 {
     const QString value = text.trimmed();
@@ -22,28 +33,43 @@ std::optional<TScaleOption> ParseScaleOption(const QString& text, QString& error
     return std::nullopt;
 }
 
-double FittingScale(QSize screen, QSize layout)
+double FittingScale(QSize area, QSize layout)
 {
-    return std::min(static_cast<double>(screen.width()) / layout.width(),
-                    static_cast<double>(screen.height()) / layout.height());
+    return std::min(static_cast<double>(area.width()) / layout.width(),
+                    static_cast<double>(area.height()) / layout.height());
 }
 
-double GameScale(const TScaleOption& option, QSize screen, QSize layout)
+double GameScale(const TScaleOption& option, QSize area, QSize layout)
 {
-    return option.Auto ? FittingScale(screen, layout) : option.Factor;
+    return option.Auto ? FittingScale(area, layout) : option.Factor;
 }
 
-int FrontEndScale(QSize screen, QSize largestWindow)
+double GameScale(const TScaleOption& option, QSize area)
 {
-    const int across = screen.width() / (2 * largestWindow.width());
-    const int down = screen.height() / (2 * largestWindow.height());
-    return std::max(1, std::min(across, down));
+    return GameScale(option, area, Field);
 }
 
-TWindowScales ChooseScales(const TScaleOption& option, QSize screen)
+double FrontEndTarget(const TScaleOption& option, QSize screen)
 {
-    return {GameScale(option, screen, QSize(core::FieldWidth, core::FieldHeight)),
-            FrontEndScale(screen, LargestFrontEndWindow)};
+    return option.Auto ? std::max(1.0, FittingScale(screen, Field)) : option.Factor;
+}
+
+double FrontEndScale(double target, QSize window, QSize available)
+{
+    return std::min(target, FittingScale(Share(available), window));
+}
+
+double LeastWindowScale(const TScaleOption& option, QSize available)
+{
+    return option.Auto ? std::min(1.0, FittingScale(available, Field)) : option.Factor;
+}
+
+double FirstWindowScale(const TScaleOption& option, QSize screen, QSize available)
+{
+    if (!option.Auto)
+        return option.Factor;
+    const double roomy = std::min(FittingScale(screen, Field), FittingScale(Share(available), Field));
+    return std::max(LeastWindowScale(option, available), roomy);
 }
 
 }  // namespace tavrix::screens

@@ -1,7 +1,7 @@
 #pragma once
-// Which scale the windows are drawn at on a screen: the game window at the player's choice or at
-// the largest that fits, the splash, the menu and the dialogs at a whole factor that keeps them
-// well inside the screen.
+// Which scale the windows are drawn at: the game window at the player's choice or at the largest
+// that fits the screen or its own window, the splash, the menu, the dialogs and the message boxes
+// at the game window's scale for their screen while they stay well inside it.
 
 #include <QSize>
 #include <QString>
@@ -22,26 +22,32 @@ inline constexpr double LargestScale = 8;
 // comma; nothing, with the reason in `error`, when it is neither.
 std::optional<TScaleOption> ParseScaleOption(const QString& text, QString& error);
 
-// The largest scale at which `layout` fits `screen`; below 1 when the screen is smaller.
-double FittingScale(QSize screen, QSize layout);
+// The largest scale at which `layout` fits `area`; below 1 when the area is smaller.
+double FittingScale(QSize area, QSize layout);
 
-// The game window's scale: the player's factor, or the fitting one.
-double GameScale(const TScaleOption& option, QSize screen, QSize layout);
+// The game window's scale in `area` (the screen, or the window's own inside): the player's
+// factor, or the fitting one.
+double GameScale(const TScaleOption& option, QSize area, QSize layout);
+double GameScale(const TScaleOption& option, QSize area);
 
-// The largest whole factor, at least 1, at which `largestWindow` takes at most half the screen's
-// width and half its height.
-int FrontEndScale(QSize screen, QSize largestWindow);
+// How much of the screen's height (and width) a window of the front end may take.
+inline constexpr double FrontEndShare = 0.8;
 
-// The widest front-end window, the records dialog (438), and the tallest, the help dialog (468 and
-// a title bar).
-inline constexpr QSize LargestFrontEndWindow(438, 500);
+// The scale the front end aims at on a screen of `screen` size: the game window's full-screen
+// scale there, but never below the design size on its own account.
+double FrontEndTarget(const TScaleOption& option, QSize screen);
 
-struct TWindowScales {
-    double Game = 1;
-    int FrontEnd = 1;
-};
+// The scale of one front-end window `window` pixels large by design: `target`, or the largest at
+// which the window takes at most FrontEndShare of `available`, whichever is smaller.
+double FrontEndScale(double target, QSize window, QSize available);
 
-// The scales of the game window and of the splash, menu and dialogs on `screen`.
-TWindowScales ChooseScales(const TScaleOption& option, QSize screen);
+// In a window of its own, the game is never laid out smaller than this: the player's factor, else
+// the design size, or the scale at which the layout fits `available` when that is smaller.
+double LeastWindowScale(const TScaleOption& option, QSize available);
+
+// The scale of a game window when it first leaves the full screen of a `screen` with `available`
+// room for windows: the player's factor, else the full-screen scale as long as the window takes
+// at most FrontEndShare of the room, and never below the least.
+double FirstWindowScale(const TScaleOption& option, QSize screen, QSize available);
 
 }  // namespace tavrix::screens

@@ -4,7 +4,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "audio/EffectOutput.h"
 #include "audio/MusicPlayer.h"
+#include "screens/Application.h"
+#include "screens/HeldKeys.h"
+#include "screens/Widgets.h"
 #include "screens/Windows.h"
 
 namespace tavrix::screens {
@@ -20,22 +24,44 @@ namespace {
 
 bool MainWindowClosed = false;
 
+// The scale of a front-end window of `designed` size on `screen`.
+TScale FrontEndScaleOn(const QScreen* screen, const TScaleOption& option, QSize designed)
+{
+    return TScale(
+        FrontEndScale(FrontEndTarget(option, screen->geometry().size()), designed, screen->availableGeometry().size()));
+}
+
+template <typename TWindow>
+void Place(const std::unique_ptr<TWindow>& window, const QScreen* screen)
+{
+    CentreOnScreen(window.get(), screen);
+}
+
 }  // namespace
 
 void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths,
-                   const TScaleOption& scale)
+                   const TScaleOption& scale, TWindowMode mode)
 {
     MainWindowClosed = false;
-    const TWindowScales scales = ChooseScales(scale, QGuiApplication::primaryScreen()->geometry().size());
-    const TScale frontEnd(scales.FrontEnd);
-    FTavrix = std::make_unique<TFTavrix>(frontEnd);
+    // The message boxes follow the front end from now on.
+    TApplication::SetScaleOption(scale);
+    const QScreen* screen = TApplication::FrontEndScreen();
+    const auto scaleOf = [&](QSize designed) { return FrontEndScaleOn(screen, scale, designed); };
+    FTavrix = std::make_unique<TFTavrix>(scaleOf(TFTavrix::DesignSize()));
+    Place(FTavrix, screen);
     FTavrix->show();
     // The menu shows the splash's two monsters.
-    Form2 = std::make_unique<TForm2>(FTavrix->Image1Picture(), FTavrix->Image2Picture(), frontEnd);
-    Form3 = std::make_unique<TForm3>(paths.Records, TScale(scales.Game));
-    FNastroika = std::make_unique<TFNastroika>(std::move(muzik), paths.Muzik, frontEnd);
-    FHelp = std::make_unique<TFHelp>(frontEnd);
-    FRek = std::make_unique<TFRek>(frontEnd);
+    Form2 = std::make_unique<TForm2>(FTavrix->Image1Picture(), FTavrix->Image2Picture(), scaleOf(TForm2::DesignSize()));
+    Place(Form2, screen);
+    Form3 = std::make_unique<TForm3>(paths.RecordsFolder, scale, mode);
+    FNastroika = std::make_unique<TFNastroika>(std::move(muzik), paths.Muzik, scaleOf(TFNastroika::DesignSize()));
+    Place(FNastroika, screen);
+    FHelp = std::make_unique<TFHelp>(scaleOf(TFHelp::DesignSize()));
+    Place(FHelp, screen);
+    FRek = std::make_unique<TFRek>(scaleOf(TFRek::DesignSize()));
+    Place(FRek, screen);
+    // For as long as the main window lives.
+    new THeldKeys(FTavrix.get());
 }
 
 void DestroyWindows()
@@ -49,9 +75,9 @@ void DestroyWindows()
 }
 
 TWindowsScope::TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths,
-                             const TScaleOption& scale)
+                             const TScaleOption& scale, TWindowMode mode)
 {
-    CreateWindows(std::move(muzik), paths, scale);
+    CreateWindows(std::move(muzik), paths, scale, mode);
 }
 
 TWindowsScope::~TWindowsScope()
@@ -62,17 +88,36 @@ TWindowsScope::~TWindowsScope()
 namespace {
 
 // A keyboard player goes on from the menu at once, also where no window manager hands the
-// keyboard to a window that appears.
+// keyboard to a window that appears or back to one that a dialog leaves.
 void ShowMenuWithTheKeyboard()
 {
     Form2->show();
+    Form2->raise();
     Form2->activateWindow();
+}
+
+// A pad button or a way held on the screen left asks nothing of the next one.
+void ScreenChanged()
+{
+    Form3->Gamepads().ForgetHeld();
+}
+
+// A dialog over the menu, until it is closed.
+template <typename TShow>
+void OverTheMenu(TShow show)
+{
+    ScreenChanged();
+    show();
+    ScreenChanged();
+    if (!ProgramEnding())
+        ShowMenuWithTheKeyboard();
 }
 
 }  // namespace
 
 void ShowMenuAfterSplash()
 {
+    ScreenChanged();
     FTavrix->hide();
     ShowMenuWithTheKeyboard();
     // An error box of start-up may still be waiting for its OK: the menu must not cover it.
@@ -84,27 +129,35 @@ void ShowMenuAfterSplash()
 
 void StartGameFromMenu()
 {
+    // Where the player has the menu, whoever moved it there.
+    QScreen* screen = QGuiApplication::screenAt(Form2->geometry().center());
+    ScreenChanged();
     Form2->hide();
-    Form3->BeginGame();
+    Form3->BeginGame(screen ? screen : Form2->screen());
+    // The new game's 200 ms wait covers the opening of a closed sound device.
+    audio::ExpectEffects(true);
 }
 
 void ShowSettings()
 {
-    FNastroika->exec();
+    OverTheMenu([] { FNastroika->exec(); });
 }
 
 void ShowRecords()
 {
-    FRek->ShowRecords(Form3->Records());
+    // Read afresh at every opening: another copy of the game may have taken a record.
+    OverTheMenu([] { FRek->ShowRecords(Form3->Records().Read()); });
 }
 
 void ShowHelp()
 {
-    FHelp->exec();
+    OverTheMenu([] { FHelp->exec(); });
 }
 
 void ShowMenuFromGame()
 {
+    audio::ExpectEffects(false);
+    ScreenChanged();
     Form3->hide();
     ShowMenuWithTheKeyboard();
 }

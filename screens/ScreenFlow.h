@@ -7,6 +7,7 @@
 
 #include "core/Game.h"
 #include "screens/ScaleChoice.h"
+#include "screens/WindowMode.h"
 #include "storage/GamePaths.h"
 
 namespace tavrix::audio {
@@ -17,18 +18,20 @@ namespace tavrix::screens {
 
 // Each window's creation has finished before the next one is created: the splash (the main window,
 // shown at once), the menu, the game window, the settings, help and records dialogs. The game
-// window keeps the records in `paths.Records`, the settings dialog plays the tune of `paths.Muzik`.
-// The game window takes the scale `scale` asks for on the primary screen; the others the whole
-// factor that suits that screen.
+// window keeps the records in `paths.RecordsFolder`, the settings dialog plays the tune of `paths.Muzik`.
+// The splash, the menu and the dialogs open in the middle of the front end's screen (where the
+// mouse pointer was at start-up), each at the game window's scale there while it stays well inside
+// the screen; the game window takes the scale `scale` asks for on the screen it is shown on, in
+// full screen or in a window as `mode` says.
 void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths,
-                   const TScaleOption& scale = {});
+                   const TScaleOption& scale = {}, TWindowMode mode = TWindowMode::FullScreen);
 void DestroyWindows();
 
 // The windows for the life of a scope: destroyed when it ends, also when an error leaves it.
 class TWindowsScope {
 public:
     TWindowsScope(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TGamePaths& paths,
-                  const TScaleOption& scale = {});
+                  const TScaleOption& scale = {}, TWindowMode mode = TWindowMode::FullScreen);
     ~TWindowsScope();
     TWindowsScope(const TWindowsScope&) = delete;
     TWindowsScope& operator=(const TWindowsScope&) = delete;
@@ -36,9 +39,11 @@ public:
 
 // The splash timer: the splash goes, the menu comes.
 void ShowMenuAfterSplash();
-// The menu's start button: the menu goes, the game window comes and a new game is on its way.
+// The menu's start button: the menu goes, the game window comes on the menu's screen and a new
+// game is on its way.
 void StartGameFromMenu();
-// The menu's buttons for the three dialogs, each shown over the menu until it is closed.
+// The menu's buttons for the three dialogs, each shown over the menu until it is closed; then the
+// menu has the keyboard again.
 void ShowSettings();
 void ShowRecords();
 void ShowHelp();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <variant>
@@ -27,9 +29,6 @@
 #include "screens/ScreenFlow.h"
 #include "screens/Widgets.h"
 #include "storage/RecordName.h"
-#include "storage/RecordRule.h"
-#include "storage/RecordsFile.h"
-#include "storage/SaveResult.h"
 
 namespace tavrix::screens {
 
@@ -37,9 +36,13 @@ namespace {
 
 using core::TPanelId;
 
-const QSize DesignSize(459, 388);
 const QColor Yellow(255, 255, 0);
 const QColor White(255, 255, 255);
+const QString NamePrompt = QStringLiteral("  Введите Ваше имя:");
+// The record panel's prompt and the name box beside it, as designed.
+const QRect NamePromptPlace(4, 49, 281, 23);
+const QRect NameBoxPlace(160, 52, 119, 19);
+constexpr int NameBoxGap = 2;
 
 // A panel of the game window at its place, named as the window's design names it.
 TPanel* PlacedPanel(QWidget* parent, TPanelId id, const QRect& place, const TPanelLook& look = {Qt::black},
@@ -108,19 +111,40 @@ QSize ScreenSize()
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
+QFont NamePromptFont(const TScale& scale)
+{
+    return scale.Font(TTypeface::ComicSansMs, 16);
+}
+
+// Where the prompt's colon ends, in its panel.
+int NamePromptEnd(const TScale& scale)
+{
+    return scale.Pixels(NamePromptPlace.left()) +
+           QFontMetrics(NamePromptFont(scale)).tightBoundingRect(NamePrompt).right() + 1;
+}
+
+// The name box keeps its place and right edge, but never comes closer to the prompt's colon than
+// the design's least gap: the prompt's text does not grow exactly with the scale, and in the
+// stand-in face its colon reaches the box's designed left edge.
+QRect NameBoxAt(const TScale& scale)
+{
+    const QRect designed = scale.Rect(NameBoxPlace);
+    const int left = std::max(designed.left(), NamePromptEnd(scale) + scale.LineWidth(NameBoxGap));
+    return QRect(QPoint(left, designed.top()), designed.bottomRight());
+}
+
 }  // namespace
 
-TForm3::TForm3(const QString& recordsFile, const TScale& scale)
-    : QWidget(nullptr, Qt::FramelessWindowHint), PlayField(render::LoadPlayFieldPictures()), RecordsFile(recordsFile),
-      Scale(scale), TimerGame([this] { TimerGameTimer(); })
+TForm3::TForm3(const QString& recordsFolder, const TScaleOption& scale, TWindowMode mode)
+    : QWidget(nullptr), PlayField(render::LoadPlayFieldPictures()), RecordsFolder(recordsFolder), ScaleOption(scale),
+      Mode(mode), TimerGame([this] { TimerGameTimer(); })
 {
-    // No title bar shows it: the task bar and the window switcher show the application's title.
+    // In a window its title bar shows it; over the whole screen, the task bar and the window
+    // switcher do.
     setWindowTitle(QStringLiteral("Tavrix"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFocusPolicy(Qt::StrongFocus);
-    resize(DesignSize);
-    CentreOnScreen(this);
 
     Tim.setObjectName(QStringLiteral("Tim"));
     Tim.setSingleShot(true);
@@ -131,24 +155,80 @@ TForm3::TForm3(const QString& recordsFile, const TScale& scale)
     Tim_Hana.setInterval(100);
     QObject::connect(&Tim_Hana, &QTimer::timeout, this, [this] { Tim_HanaTimer(); });
 
-    storage::LoadRecords(Table, RecordsFile);
     Rules.Seed(core::ClockSeed());
-    Layout = ComputeGameLayout(ScreenSize().width(), ScreenSize().height(), Scale);
     PlayField.Prepare();
-    CreatePanels();
+    Im_Fon = NamedLabel(new QLabel(this), "Im_Fon");
+    Im_Fon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GameBox = new TGameBox(this);
+    GameBox->setObjectName(QStringLiteral("GameBox"));
+    // Until it is shown somewhere, as if over the whole primary screen.
+    resize(ScreenSize());
+    LayOut(ScreenSize());
     if (!Pads.IsReady())
         ShowErrorBox(QStringLiteral("Игровые контроллеры недоступны: %1").arg(QString::fromStdString(Pads.Error())));
 }
 
+void TForm3::LayOut(QSize size)
+{
+    if (!Panels.empty() && size == LaidOutFor)
+        return;
+    std::optional<TPanelsShown> shown;
+    if (!Panels.empty())
+        shown = TPanelsShown{LLevel->text(),
+                             LSchet->text(),
+                             LLive->text(),
+                             EName->text(),
+                             PPause->isVisibleTo(this),
+                             PRek->isVisibleTo(this),
+                             EName->cursorPosition(),
+                             EName->selectionStart(),
+                             EName->selectionLength(),
+                             focusWidget() == EName,
+                             focusWidget() == Button1};
+    // Let go of, not destroyed at once: a key in the name box may be on its way through them.
+    for (const QPointer<QWidget>& panel : Panels) {
+        if (!panel)
+            continue;
+        panel->hide();
+        panel->setParent(nullptr);
+        panel->deleteLater();
+    }
+    Panels.clear();
+
+    LaidOutFor = size;
+    Scale = TScale(GameScale(ScaleOption, size));
+    Layout = ComputeGameLayout(size.width(), size.height(), Scale);
+    Im_Fon->setGeometry(QRect(QPoint(0, 0), size));
+    GameBox->setGeometry(Layout.GameBox);
+    CreatePanels();
+    for (const QPointer<QWidget>& panel : Panels)
+        panel->show();
+    PPause->hide();
+    PRek->hide();
+    if (shown)
+        ShowAgain(*shown);
+    TileBackground();
+}
+
+void TForm3::ShowAgain(const TPanelsShown& shown)
+{
+    LLevel->setText(shown.Level);
+    LSchet->setText(shown.Score);
+    LLive->setText(shown.Lives);
+    PPause->setVisible(shown.Paused);
+    PRek->setVisible(shown.RecordEntry);
+    EName->setText(shown.Name);
+    EName->setCursorPosition(shown.NameCursor);
+    if (shown.SelectionStart >= 0)
+        EName->setSelection(shown.SelectionStart, shown.SelectionLength);
+    if (shown.NameFocused)
+        EName->setFocus();
+    if (shown.ButtonFocused)
+        Button1->setFocus();
+}
+
 void TForm3::CreatePanels()
 {
-    Im_Fon = NamedLabel(new QLabel(this), "Im_Fon");
-    Im_Fon->setGeometry(rect());
-    Im_Fon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    GameBox = new TGameBox(this);
-    GameBox->setObjectName(QStringLiteral("GameBox"));
-    GameBox->setGeometry(Layout.GameBox);
-
     PPause = PlacedPanel(this, TPanelId::PPause, Layout.PPause,
                          {Qt::black, TBevel::Raised, TBevel::None, Scale.LineWidth(4)}, QStringLiteral("П А У З А"));
     PPause->setFont(Scale.Font(TTypeface::ComicSansMs, 32, Bold));
@@ -171,12 +251,10 @@ void TForm3::CreatePanels()
                                   {Scale.Font(TTypeface::ComicSansMs, 37, Bold), White, Qt::AlignCenter, Qt::black}),
                         "LLevel");
 
-    LSchet = NamedLabel(HeadedNumber(PlacedPanel(this, TPanelId::PSchet, Layout.PSchet), TPanelId::PSchet,
-                                     QStringLiteral("СЧЕТ"), Scale),
-                        "LSchet");
-    LLive = NamedLabel(
-        HeadedNumber(PlacedPanel(this, TPanelId::PLive, Layout.PLive), TPanelId::PLive, QStringLiteral("ЖИЗНИ"), Scale),
-        "LLive");
+    TPanel* pSchet = PlacedPanel(this, TPanelId::PSchet, Layout.PSchet);
+    LSchet = NamedLabel(HeadedNumber(pSchet, TPanelId::PSchet, QStringLiteral("СЧЕТ"), Scale), "LSchet");
+    TPanel* pLive = PlacedPanel(this, TPanelId::PLive, Layout.PLive);
+    LLive = NamedLabel(HeadedNumber(pLive, TPanelId::PLive, QStringLiteral("ЖИЗНИ"), Scale), "LLive");
 
     TPanel* pInfa = PlacedPanel(this, TPanelId::PInfa, Layout.PInfa);
     MakePicture(pInfa,
@@ -189,6 +267,7 @@ void TForm3::CreatePanels()
     MakePicture(pRis, QPixmap::fromImage(Scale.Picture(logo, pRis->size())), pRis->rect());
 
     CreateRecordPanel();
+    Panels = {PPause, info, pLevel, pSchet, pLive, pInfa, pRis, PRek};
     ApplyScaledStyle(this, Scale);
 }
 
@@ -198,34 +277,51 @@ void TForm3::CreateRecordPanel()
                        {QColor(128, 128, 0), TBevel::Raised, TBevel::Lowered, Scale.LineWidth(2)});
     MakeLabel(PRek, QStringLiteral("Новый рекорд!!!"), Scale.Rect({4, 4, 281, 45}),
               {Scale.Font(TTypeface::ComicSansMs, 32, Bold), Qt::black, Qt::AlignHCenter | Qt::AlignTop});
-    MakeLabel(PRek, QStringLiteral("  Введите Ваше имя:"), Scale.Rect({4, 49, 281, 23}),
-              {Scale.Font(TTypeface::ComicSansMs, 16), Qt::black});
+    MakeLabel(PRek, NamePrompt, Scale.Rect(NamePromptPlace), {NamePromptFont(Scale), Qt::black});
     EName = new QLineEdit(QStringLiteral("???"), PRek);
     EName->setObjectName(QStringLiteral("EName"));
-    EName->setGeometry(Scale.Rect({160, 52, 119, 19}));
-    EName->setFont(Scale.Font(EName->font()));
+    EName->setGeometry(NameBoxAt(Scale));
+    // In the face of every other text of the window, at the size of the design's own box text.
+    EName->setFont(Scale.Font(TTypeface::ComicSansMs, 11));
     EName->setMaxLength(storage::MaxNameLength);
     EName->setValidator(new TNameValidator(EName));
     EName->setStyleSheet(
         QStringLiteral("QLineEdit { background: rgb(192,192,192); color: black; border: %1px solid black; }")
             .arg(Scale.LineWidth(1)));
-    auto* button1 = new QPushButton(QStringLiteral("Ок!"), PRek);
-    button1->setObjectName(QStringLiteral("Button1"));
-    button1->setGeometry(Scale.Rect({112, 80, 65, 25}));
-    button1->setFont(Scale.Font(TTypeface::ComicSansMs, 13, Bold));
+    Button1 = new QPushButton(QStringLiteral("Ок!"), PRek);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(Scale.Rect({112, 80, 65, 25}));
+    Button1->setFont(Scale.Font(TTypeface::ComicSansMs, 13, Bold));
     // Return presses it, from the name box as well.
-    button1->setAutoDefault(true);
-    QObject::connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Button1->setAutoDefault(true);
+    QObject::connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     QObject::connect(EName, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
+    // The keys that switch between full screen and a window are the window's, here too.
+    EName->installEventFilter(this);
+    Button1->installEventFilter(this);
     PRek->hide();
 }
 
-void TForm3::BeginGame()
+void TForm3::BeginGame(QScreen* screen)
 {
-    ShowMaximised();
+    ShowOnScreen(screen);
+    LayOut(size());
     TileBackground();
+    GameBox->Clear();
     Rules.RequestNewGame();
     DeliverEvents();
+}
+
+void TForm3::SwitchWindowMode()
+{
+    Rules.PauseGame();
+    DeliverEvents();
+    QScreen* screen = ScreenShown();
+    if (Mode == TWindowMode::Window)
+        LastWindowPlace = geometry();
+    Mode = Mode == TWindowMode::Window ? TWindowMode::FullScreen : TWindowMode::Window;
+    if (isVisible())
+        ShowOnScreen(screen);
 }
 
 const QImage& TForm3::ShownField() const
@@ -233,30 +329,122 @@ const QImage& TForm3::ShownField() const
     return GameBox->Shown();
 }
 
-void TForm3::ShowMaximised()
+void TForm3::ShowOnScreen(QScreen* screen)
 {
-    // A bare X server has no window manager to honour full screen: give the geometry as well.
-    setGeometry(QGuiApplication::primaryScreen()->geometry());
-    showFullScreen();
+    // Screens of one desktop: the window is moved there, and full screen covers that one.
+    setScreen(screen);
+    if (Mode == TWindowMode::FullScreen) {
+        setMinimumSize(0, 0);
+        // A bare X server has no window manager to honour full screen: give the geometry as well.
+        setGeometry(screen->geometry());
+        showFullScreen();
+    } else if (isVisible()) {
+        showNormal();
+        setGeometry(WindowPlace(screen));
+    } else {
+        setGeometry(WindowPlace(screen));
+        showNormal();
+    }
+    KeepLeastSize();
     raise();
     activateWindow();
-    setFocus();
+    // The name being typed keeps the keyboard.
+    if (!PRek->isVisible())
+        setFocus();
+}
+
+QRect TForm3::WindowPlace(const QScreen* screen) const
+{
+    const QRect room = screen->availableGeometry();
+    if (LastWindowPlace.isValid() && room.contains(LastWindowPlace.center()))
+        return LastWindowPlace;
+    // Room for the window inside its frame, once the window manager has shown how large that is.
+    const double scale = FirstWindowScale(ScaleOption, screen->geometry().size(), room.size() - KnownFrame);
+    QRect place(QPoint(0, 0), TScale(scale).Size(FieldSize));
+    place.moveCenter(room.center());
+    return place;
+}
+
+void TForm3::KeepLeastSize()
+{
+    if (Mode != TWindowMode::Window || windowState().testFlag(Qt::WindowFullScreen))
+        return;
+    // The frame is the window manager's: known once it has framed the window, and for a moment
+    // unknown again whenever the window changes state.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const bool framedAnew = !frame.isEmpty() && frame != KnownFrame;
+    if (!frame.isEmpty())
+        KnownFrame = frame;
+    const QRect room = ScreenShown()->availableGeometry();
+    const QSize least = TScale(LeastWindowScale(ScaleOption, room.size() - KnownFrame)).Size(FieldSize);
+    if (minimumSize() != least)
+        setMinimumSize(least);
+    // Framed at last: a window given the whole room comes inside it, frame and all.
+    if (framedAnew && !room.contains(frameGeometry())) {
+        const QPoint inset = geometry().topLeft() - frameGeometry().topLeft();
+        setGeometry(QRect(room.topLeft() + inset, size().boundedTo(room.size() - frame)));
+    }
+}
+
+QScreen* TForm3::ScreenShown() const
+{
+    QScreen* at = QGuiApplication::screenAt(geometry().center());
+    return at ? at : screen();
 }
 
 void TForm3::TileBackground()
 {
-    const QSize screen = ScreenSize();
-    Im_Fon->setGeometry(QRect(QPoint(0, 0), screen));
-    // The bricks grow with the play field, still aligned to the screen's top-left corner.
+    const QSize area = size();
+    // The bricks grow with the play field, still aligned to the window's top-left corner.
     const auto designed = [this](int length) { return static_cast<int>(std::ceil(length / Scale.Factor())); };
-    QImage bricks(designed(screen.width()), designed(screen.height()), QImage::Format_RGB32);
+    QImage bricks(designed(area.width()), designed(area.height()), QImage::Format_RGB32);
     render::TileImage(bricks, ResourcePicture(QStringLiteral(":/menu/Im_Kir.png")));
     Im_Fon->setPixmap(QPixmap::fromImage(Scale.Picture(bricks)));
-    GameBox->Clear();
+}
+
+bool TForm3::SwitchesWindowMode(const QKeyEvent& event)
+{
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (event.key() != Qt::Key_F11 && !(enter && event.modifiers().testFlag(Qt::AltModifier)))
+        return false;
+    // Held down, it switches once.
+    if (!event.isAutoRepeat())
+        SwitchWindowMode();
+    return true;
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && SwitchesWindowMode(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm3::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut(event->size());
+    KeepLeastSize();
+}
+
+void TForm3::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Onto another screen, or framed at last.
+    KeepLeastSize();
+}
+
+void TForm3::hideEvent(QHideEvent* event)
+{
+    if (Mode == TWindowMode::Window && !windowState().testFlag(Qt::WindowFullScreen))
+        LastWindowPlace = geometry();
+    QWidget::hideEvent(event);
 }
 
 void TForm3::keyPressEvent(QKeyEvent* event)
 {
+    if (SwitchesWindowMode(*event))
+        return;
     FormKeyDown(event->key());
 }
 
@@ -337,12 +525,11 @@ void TForm3::Button1Click()
 {
     LLive->setText(QStringLiteral("хана"));
     const core::TGameState& s = Rules.State();
-    // Both records of the game go to the file in one save. When it fails the player hears of it
-    // at once; the records stay in the table, and the next record taken saves them again.
-    storage::TakeRecord(Table, EName->text(), s.LevelsPassed, s.Score);
-    const storage::TSaveResult saved = storage::SaveRecords(Table, RecordsFile);
-    if (!saved.IsSaved()) {
-        const QString text = storage::SaveFailureText(saved);
+    // Both records of the game go to the file in one save, merged into what it holds now: a record
+    // that another copy of the game has raised meanwhile stays. When the save fails the player
+    // hears of it at once; the records stay with this run, and the next record saves them too.
+    const storage::TRecordSave saved = RecordsFolder.SaveRecord({EName->text(), s.LevelsPassed, s.Score});
+    if (const QString text = saved.FailureText(); !text.isEmpty()) {
         qWarning().noquote() << text;
         ShowErrorBox(text, this);
     }
@@ -412,7 +599,8 @@ void TForm3::Deliver(const core::TReturnToMenu&)
 
 void TForm3::EndGame(int32_t levelsPassed, int32_t score)
 {
-    if (storage::IsNewRecord(Table, levelsPassed, score))
+    // Against rec.dat as it is now: another copy of the game may have raised the records.
+    if (RecordsFolder.IsNewRecord(levelsPassed, score))
         ShowRecordEntry();
     else
         ReturnToMenu();

@@ -3,21 +3,29 @@
 // and the three timers that run a game. It gives the rules their commands and, after each one,
 // acts on what they sent out: its labels, timers and banner, the picture of a tick, the sounds.
 // It also reads the game controllers, which play as its keys do while it is in front and work the
-// menu and the dialogs otherwise.
+// menu and the dialogs otherwise. It is shown over the whole screen or as an ordinary window, and
+// lays itself out at the scale that its size calls for whenever that changes.
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <vector>
 
 #include "core/Game.h"
 #include "input/Gamepads.h"
 #include "render/PlayField.h"
 #include "screens/GameLayout.h"
 #include "screens/Scale.h"
+#include "screens/ScaleChoice.h"
 #include "screens/TickTimer.h"
-#include "storage/RecordTable.h"
+#include "screens/WindowMode.h"
+#include "storage/RecordsFolder.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QScreen;
 
 namespace tavrix::screens {
 
@@ -27,21 +35,41 @@ class TPanel;
 // What a key or a pad button asks of the game window, whichever it came from.
 enum class TGameAction { Quit, Leave, Pause, TurnLeft, TurnRight, TurnUp, TurnDown, GiveUp, ConfirmName };
 
+// What the game window's panels show, kept while they are made anew at another scale.
+struct TPanelsShown {
+    QString Level, Score, Lives, Name;
+    bool Paused = false;
+    bool RecordEntry = false;
+    int NameCursor = 0;
+    int SelectionStart = -1;
+    int SelectionLength = 0;
+    bool NameFocused = false;
+    bool ButtonFocused = false;
+};
+
 class TForm3 : public QWidget, private input::TPadListener {
 public:
-    // The records are read from `recordsFile` here, and written there when a record is taken; the
-    // window is laid out on the primary screen at `scale`.
-    explicit TForm3(const QString& recordsFile, const TScale& scale = TScale());
+    // The records live in rec.dat of `recordsFolder` (none: for this run only), read afresh at the
+    // end of each game and saved there when a record is taken. The window takes the scale `scale`
+    // asks for at its size, and is shown as `mode` says.
+    explicit TForm3(const QString& recordsFolder, const TScaleOption& scale = {},
+                    TWindowMode mode = TWindowMode::FullScreen);
 
-    // The menu's start command: over the whole screen on the brick background, and a new game
-    // 200 ms later.
-    void BeginGame();
+    // The menu's start command: on `screen`, over the whole of it or in a window, on the brick
+    // background, and a new game 200 ms later.
+    void BeginGame(QScreen* screen);
+    // F11 and Alt+Enter: full screen or a window, on the screen the window is on; a running game
+    // pauses.
+    void SwitchWindowMode();
+    TWindowMode WindowMode() const { return Mode; }
+    // The scale the window is laid out at now.
+    const TScale& LaidOutAt() const { return Scale; }
 
     // Tests and tools set scenes up through it; every command goes through the window's handlers,
     // which act on what the game sends out.
     core::TGame& Game() { return Rules; }
     const core::TGame& Game() const { return Rules; }
-    const storage::TRecordTable& Records() const { return Table; }
+    const storage::TRecordsFolder& Records() const { return RecordsFolder; }
     const render::TPlayField& Field() const { return PlayField; }
     // The picture the play field shows now.
     const QImage& ShownField() const;
@@ -57,14 +85,28 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The keys that switch between full screen and a window, checked before the game's keys.
+    bool SwitchesWindowMode(const QKeyEvent& event);
+    void ShowOnScreen(QScreen* screen);
+    // Where the window goes on `screen` when it leaves full screen.
+    QRect WindowPlace(const QScreen* screen) const;
+    // In a window, the play field at its least scale fits the room the screen leaves it.
+    void KeepLeastSize();
+    QScreen* ScreenShown() const;
+
+    // The panels laid out anew at the scale for `size`, when that changed; what they show stays.
+    void LayOut(QSize size);
+    void ShowAgain(const TPanelsShown& shown);
     void CreatePanels();
     void CreateRecordPanel();
-    void PlacePanels();
-    void ShowMaximised();
     void TileBackground();
 
     void Act(TGameAction action);
@@ -91,10 +133,16 @@ private:
 
     core::TGame Rules;
     render::TPlayField PlayField;
-    storage::TRecordTable Table;
-    QString RecordsFile;
+    storage::TRecordsFolder RecordsFolder;
+    TScaleOption ScaleOption;
+    TWindowMode Mode;
+    // Where the player last had the window in this run; nothing is remembered longer.
+    QRect LastWindowPlace;
+    // How much larger than the window its frame is, as the window manager last framed it.
+    QSize KnownFrame;
     TScale Scale;
     TGameLayout Layout;
+    QSize LaidOutFor;
 
     TTickTimer TimerGame;
     QTimer Tim{this};
@@ -103,12 +151,15 @@ private:
 
     QLabel* Im_Fon = nullptr;
     TGameBox* GameBox = nullptr;
+    // The panels made at the scale laid out at, made anew at another.
+    std::vector<QPointer<QWidget>> Panels;
     TPanel* PPause = nullptr;
     TPanel* PRek = nullptr;
     QLabel* LLevel = nullptr;
     QLabel* LSchet = nullptr;
     QLabel* LLive = nullptr;
     QLineEdit* EName = nullptr;
+    QPushButton* Button1 = nullptr;
 };
 
 }  // namespace tavrix::screens

@@ -35,12 +35,16 @@ Qt::WindowFlags CloseBoxDialogFlags()
            Qt::MSWindowsFixedSizeDialogHint;
 }
 
+QSize TFHelp::DesignSize()
+{
+    return ClientSize;
+}
+
 TFHelp::TFHelp(const TScale& scale) : QDialog(nullptr, CloseBoxDialogFlags())
 {
     setWindowTitle(QStringLiteral("Справка"));
     setFixedSize(scale.Size(ClientSize));
     FillBackground(this, Silver);
-    CentreOnScreen(this);
 
     MakeLabel(this, QStringLiteral("TAVRIX"), scale.Rect({0, 0, ClientSize.width(), 51}),
               {scale.Font(TTypeface::ComicSansMs, 37, Bold), palette().color(QPalette::WindowText), Qt::AlignCenter});

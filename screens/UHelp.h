@@ -14,6 +14,9 @@ class TFHelp : public QDialog {
 public:
     explicit TFHelp(const TScale& scale = TScale());
 
+    // The client area's size as designed; the title bar is the desktop's.
+    static QSize DesignSize();
+
     void Label2Click();
     void Label3Click();
 

@@ -56,6 +56,11 @@ QImage DrawMenuBackground(const QImage& texture, const QImage& skull, const QIma
     return surface;
 }
 
+QSize TForm2::DesignSize()
+{
+    return ClientSize + QSize(2 * BorderWidth, 2 * BorderWidth);
+}
+
 TForm2::TForm2(const QImage& demonMask, const QImage& helmetSkull, const TScale& scale)
     : QWidget(nullptr, Qt::FramelessWindowHint)
 {
@@ -65,7 +70,6 @@ TForm2::TForm2(const QImage& demonMask, const QImage& helmetSkull, const TScale&
     const QSize clientSize = scale.Size(ClientSize);
     setFixedSize(clientSize + QSize(2 * border, 2 * border));
     FillBackground(this, Qt::black);
-    CentreOnScreen(this);
     auto* client = new QWidget(this);
     client->setGeometry(QRect(QPoint(border, border), clientSize));
     client->setPalette(QGuiApplication::palette());

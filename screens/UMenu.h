@@ -17,6 +17,9 @@ public:
     // The splash window's two monster pictures, shown on the menu as well.
     TForm2(const QImage& demonMask, const QImage& helmetSkull, const TScale& scale = TScale());
 
+    // The window's size as designed, border included.
+    static QSize DesignSize();
+
     const TTicker& Ticker() const { return Credits; }
 
     void Timer1Timer();

@@ -68,7 +68,6 @@ TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QStri
     const QSize clientSize = scale.Size(ClientSize);
     setFixedSize(clientSize + QSize(2 * frame, 2 * frame));
     FillBackground(this, Maroon);
-    CentreOnScreen(this);
 
     auto* panel1 = new TPanel(
         this, {Gray, TBevel::Raised, TBevel::None, scale.LineWidth(2), scale.LineWidth(2), true, scale.LineWidth(1)});
@@ -121,6 +120,11 @@ TFNastroika::TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QStri
     ApplyScaledStyle(this, scale);
 
     FormCreate();
+}
+
+QSize TFNastroika::DesignSize()
+{
+    return ClientSize + QSize(2 * FrameWidth, 2 * FrameWidth);
 }
 
 TFNastroika::~TFNastroika()

@@ -26,6 +26,9 @@ public:
     TFNastroika(std::unique_ptr<audio::TMusicPlayer> muzik, const QString& muzikFolder, const TScale& scale = TScale());
     ~TFNastroika() override;
 
+    // The window's size as designed, frame included.
+    static QSize DesignSize();
+
     // The paces and difficulty as the radio buttons stand now.
     core::TGameSettings GameSettings() const;
 

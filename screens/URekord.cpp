@@ -10,6 +10,7 @@ namespace tavrix::screens {
 namespace {
 
 constexpr int Width = 438;
+constexpr int Height = 148;
 
 void Heading(QWidget* parent, const QString& text, int top, const TScale& scale)
 {
@@ -30,14 +31,18 @@ QLabel* RecordLine(QWidget* parent, int top, const TScale& scale)
 
 }  // namespace
 
+QSize TFRek::DesignSize()
+{
+    return {Width, Height};
+}
+
 TFRek::TFRek(const TScale& scale)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Лучшие рекорды"));
-    setFixedSize(scale.Size({Width, 148}));
+    setFixedSize(scale.Size(DesignSize()));
     FillBackground(this, Qt::black);
-    CentreOnScreen(this);
     Heading(this, QStringLiteral("Лучший уровень:"), 0, scale);
     S1 = RecordLine(this, 45, scale);
     S1->setObjectName(QStringLiteral("S1"));

@@ -14,6 +14,9 @@ class TFRek : public QDialog {
 public:
     explicit TFRek(const TScale& scale = TScale());
 
+    // The client area's size as designed; the title bar is the desktop's.
+    static QSize DesignSize();
+
     // Writes both lines from the table as it is now, then shows the dialog until it is closed.
     void ShowRecords(const storage::TRecordTable& records);
     void FillLines(const storage::TRecordTable& records);

@@ -22,6 +22,11 @@ TTextLook RedWords(const TScale& scale)
 
 }  // namespace
 
+QSize TFTavrix::DesignSize()
+{
+    return ClientSize + QSize(2 * FrameWidth, 2 * FrameWidth);
+}
+
 TFTavrix::TFTavrix(const TScale& scale) : QWidget(nullptr, Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("Tavrix"));
@@ -30,7 +35,6 @@ TFTavrix::TFTavrix(const TScale& scale) : QWidget(nullptr, Qt::FramelessWindowHi
     setFixedSize(clientSize + QSize(2 * frame, 2 * frame));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    CentreOnScreen(this);
 
     const int edge = scale.LineWidth(1);
     auto* panel1 = new TPanel(this, {Qt::black, TBevel::None, TBevel::None, 1, 0, true, edge});

@@ -13,6 +13,9 @@ class TFTavrix : public QWidget {
 public:
     explicit TFTavrix(const TScale& scale = TScale());
 
+    // The window's size as designed, frame included.
+    static QSize DesignSize();
+
     // The two monster pictures, which the menu shows as well.
     const QImage& Image1Picture() const { return DemonMask; }
     const QImage& Image2Picture() const { return HelmetSkull; }

@@ -71,10 +71,10 @@ void FillBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-void CentreOnScreen(QWidget* window)
+void CentreOnScreen(QWidget* window, const QScreen* screen)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window->move(screen.center() - QPoint(window->width() / 2, window->height() / 2));
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
 }  // namespace tavrix::screens

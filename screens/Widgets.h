@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QString>
 
+class QScreen;
+
 #include <functional>
 
 #include "screens/Fonts.h"
@@ -45,7 +47,7 @@ void OpenWithDesktop(const QString& url);
 // Paints the whole of `widget` behind its children in one colour.
 void FillBackground(QWidget* widget, const QColor& colour);
 
-// Puts a top-level window in the middle of the primary screen.
-void CentreOnScreen(QWidget* window);
+// Puts a top-level window in the middle of `screen`, where its windows go.
+void CentreOnScreen(QWidget* window, const QScreen* screen);
 
 }  // namespace tavrix::screens

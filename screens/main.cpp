@@ -1,11 +1,13 @@
-// Tavrix: the command line is read, then start-up creates the six windows in their order and runs
-// the message loop until the splash window, the main window, is closed.
+// Tavrix: the standard streams and the ending signals are seen to first, then the command line is
+// read, the display opened, and start-up creates the six windows in their order and runs the
+// message loop until the splash window, the main window, is closed.
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
 #include "audio/EffectOutput.h"
@@ -16,8 +18,10 @@
 #include "screens/Fonts.h"
 #include "screens/QuitSignals.h"
 #include "screens/ScreenFlow.h"
+#include "screens/StandardStreams.h"
 #include "screens/Windows.h"
 #include "storage/GamePaths.h"
+#include "storage/UserFolders.h"
 
 namespace tavrix::screens {
 
@@ -50,35 +54,59 @@ void EndWhileWindowsLive()
     std::_Exit(ErrorExitCode);
 }
 
-int Play(const TScaleOption& scale)
+int Play(const TCommandLine& line, const TQuitSignals& ending)
 {
     std::atexit(EndWhileWindowsLive);
-    const TQuitSignals ending([] { EndProgram(); });
     LoadBundledFonts();
     const storage::TGamePaths paths = storage::GamePathsOfThisProgram();
     audio::TSdlEffectOutput effects(QFile::encodeName(paths.Muzik).toStdString());
     audio::TEffectOutputScope playing(effects);
-    const TWindowsScope windows(std::make_unique<audio::TSdlMusicPlayer>(), paths, scale);
+    // A signal before the windows: the program ends without showing any.
+    if (ending.Heard())
+        return 0;
+    const TWindowsScope windows(
+        std::make_unique<audio::TSdlMusicPlayer>(audio::TSdlMusicPlayer::DefaultSoundFont, storage::UserCacheFolder()),
+        paths, line.Scale, line.Mode);
     // A signal or a closed splash during start-up has ended the program already.
     return ProgramEnding() ? 0 : QApplication::exec();
+}
+
+int RunWithSignalsCaught(int argc, char** argv, TQuitSignals& ending)
+{
+    NameApplication();
+    // The game's own options before anything needs a display: a wrong one is refused anywhere.
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    if (!ReadCommandLine(arguments).Play) {
+        // Read again once the application object can name the program in the usage line.
+        const QCoreApplication core(argc, argv);
+        return Answer(ReadCommandLine(arguments));
+    }
+    const TCommandLine line = ReadCommandLine(arguments);
+    if (ending.Heard())
+        return 0;
+    PresentWithoutSharedMemory();
+    const std::unique_ptr<TApplication> app = OpenDisplay(argc, argv);
+    if (ending.Heard())
+        return 0;
+    ending.Listen([] { EndProgram(); });
+    return RunShowingErrors([&line, &ending] { return Play(line, ending); });
 }
 
 }  // namespace
 
 int Run(int argc, char** argv)
 {
-    NameApplication();
-    if (AsksOnlyForText(ArgumentsOf(argc, argv))) {
-        // The help and the version need no display.
-        const QCoreApplication core(argc, argv);
-        return Answer(ReadCommandLine(QCoreApplication::arguments()));
+    // First of all, before anything opens a file or writes a message.
+    OpenClosedStandardStreams();
+    IgnoreBrokenPipes();
+    try {
+        TQuitSignals ending;
+        return RunWithSignalsCaught(argc, argv, ending);
+    } catch (const std::exception& error) {
+        // Only catching the signals can fail this early, before any window could tell of it.
+        std::fprintf(stderr, "tavrix: %s\n", error.what());
+        return ErrorExitCode;
     }
-    PresentWithoutSharedMemory();
-    TApplication app(argc, argv);
-    const TCommandLine line = ReadCommandLine(QCoreApplication::arguments());
-    if (!line.Play)
-        return Answer(line);
-    return RunShowingErrors([&line] { return Play(line.Scale); });
 }
 
 }  // namespace tavrix::screens

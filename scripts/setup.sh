@@ -1,25 +1,27 @@
-# Shared by run.sh and test.sh: installs what the build needs on Debian 12, when it is missing.
-# Sourced, not run.
+# Shared by run.sh and test.sh: installs on Debian 12 what is missing of what playing needs (run.sh)
+# or of what the tests need too (test.sh). The lists live in dist/packages, where the Debian
+# package's dependencies come from. Sourced, not run.
 
-TAVRIX_PACKAGES=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev zlib1g-dev libgtest-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libflac-dev timgm6mb-soundfont sox
-  fonts-ebgaramond fonts-liberation2 fonttools python3-brotli
-  xvfb xauth xdotool imagemagick
-  desktop-file-utils appstream lintian man-db
-  clang-format clang-tidy
-  clang libclang-rt-dev
-)
+TAVRIX_PACKAGE_LISTS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../dist/packages" && pwd)
 
+# The packages of the named lists (build, run, test), one a line.
+tavrix_packages_of() {
+  local list
+  for list in "$@"; do
+    sed -e 's/#.*//' "$TAVRIX_PACKAGE_LISTS/$list.txt" | tr -s ' \t' '\n' | sed '/^$/d'
+  done
+}
+
+# Building and running the game; the tests need these and the test list on top.
+mapfile -t TAVRIX_PLAY_PACKAGES < <(tavrix_packages_of build run)
+mapfile -t TAVRIX_TEST_PACKAGES < <(tavrix_packages_of build run test)
+
+# Those of the given packages that are not installed, one a line.
 tavrix_missing_packages() {
   local pkg missing=()
-  for pkg in "${TAVRIX_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
-  # Node.js may come from elsewhere than Debian (its npm then conflicts with Debian's): a working
-  # npm command is what counts.
-  command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
   # printf with no arguments would still print one empty line, read back as one missing package.
   [ "${#missing[@]}" -eq 0 ] || printf '%s\n' "${missing[@]}"
 }
@@ -35,20 +37,14 @@ tavrix_as_root() {
   fi
 }
 
+# Installs those of the given packages that are missing: tavrix_install_packages <package>...
 tavrix_install_packages() {
   local missing
-  mapfile -t missing < <(tavrix_missing_packages)
+  mapfile -t missing < <(tavrix_missing_packages "$@")
   [ "${#missing[@]}" -eq 0 ] && return 0
   echo "Installing Debian packages: ${missing[*]}"
   tavrix_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   tavrix_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
-
-# The bundled typeface comes from the npm registry, pinned by package-lock.json.
-tavrix_install_fonts() {
-  if [ ! -f node_modules/@fontsource/comic-relief/package.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-    npm ci --no-audit --no-fund --loglevel=error
-  fi
 }
 
 # Configures and builds one build folder: tavrix_build <dir> <build type> [cmake options...]

@@ -1,16 +1,16 @@
 #include "storage/GamePaths.h"
 
+#include "storage/UserFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace tavrix::storage {
 
 namespace {
 
 constexpr const char* MuzikFolder = "Muzik";
-constexpr const char* RecordsFile = "rec.dat";
 
 QString Under(const QString& folder, const char* name)
 {
@@ -23,20 +23,20 @@ TGamePaths FindGamePaths(const QString& programFolder, const QString& installedD
 {
     const QString beside = Under(programFolder, MuzikFolder);
     if (QFileInfo(beside).isDir())
-        return {beside, Under(programFolder, RecordsFile)};
+        return {beside, QDir::cleanPath(programFolder)};
     const QString data = QDir::cleanPath(programFolder + QLatin1Char('/') + installedData);
-    return {Under(data, MuzikFolder), userData.isEmpty() ? QString() : Under(userData, RecordsFile)};
+    return {Under(data, MuzikFolder), userData.isEmpty() ? QString() : QDir::cleanPath(userData)};
 }
 
 TGamePaths GamePathsOfThisProgram()
 {
     return FindGamePaths(QCoreApplication::applicationDirPath(), QStringLiteral(TAVRIX_INSTALLED_DATA),
-                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                         UserDataFolder());
 }
 
 TGamePaths WorkingFolderPaths()
 {
-    return {QLatin1String(MuzikFolder), QLatin1String(RecordsFile)};
+    return {QLatin1String(MuzikFolder), QStringLiteral(".")};
 }
 
 }  // namespace tavrix::storage

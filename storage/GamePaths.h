@@ -12,8 +12,9 @@ namespace tavrix::storage {
 struct TGamePaths {
     // The folder of the effects and of milodiy.mid.
     QString Muzik;
-    // rec.dat; empty when the user has no data folder, so that records are neither read nor written.
-    QString Records;
+    // The folder of rec.dat; empty when the user has no data folder, so that records are kept
+    // for the run only.
+    QString RecordsFolder;
 
     bool operator==(const TGamePaths&) const = default;
 };
@@ -23,7 +24,7 @@ struct TGamePaths {
 TGamePaths FindGamePaths(const QString& programFolder, const QString& installedData, const QString& userData);
 
 // The paths of the running program, from its own location and the user's data folder
-// (QStandardPaths::AppDataLocation). Needs the application object.
+// (UserDataFolder). Needs the application object.
 TGamePaths GamePathsOfThisProgram();
 
 // Muzik and rec.dat of the working folder, for the tests and tools that run the windows in a

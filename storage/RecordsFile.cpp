@@ -1,19 +1,18 @@
 #include "storage/RecordsFile.h"
 
+#include "storage/FolderLock.h"
 #include "storage/RecordName.h"
+#include "storage/SmallFile.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace tavrix::storage {
 
-namespace {
-
-// What a name becomes in the file: cut at a zero character and to what the buffer
-// holds besides the terminating zero, so that the file reads back as written.
 QByteArray StoredName(const QString& name)
 {
     QByteArray bytes = EncodeName(name);
@@ -21,6 +20,8 @@ QByteArray StoredName(const QString& name)
     bytes.truncate(std::min<qsizetype>(zero < 0 ? bytes.size() : zero, MaxNameBytes));
     return bytes;
 }
+
+namespace {
 
 void WriteName(QDataStream& out, const QString& name)
 {
@@ -30,30 +31,35 @@ void WriteName(QDataStream& out, const QString& name)
     out.writeRawData("", 1);
 }
 
-bool ReadNumber(QDataStream& in, int32_t& value)
+// How one field of the file read.
+enum class TField { Read, Short, Bad };
+
+TField ReadNumber(QDataStream& in, int32_t& value)
 {
     qint32 read = 0;
     in >> read;
     if (in.status() != QDataStream::Ok)
-        return false;
+        return TField::Short;
     value = read;
-    return true;
+    return TField::Read;
 }
 
-bool ReadName(QDataStream& in, QString& name)
+TField ReadName(QDataStream& in, QString& name)
 {
     qint32 length = 0;
     in >> length;
-    if (in.status() != QDataStream::Ok || length < 1 || length > NameBufferSize)
-        return false;
+    if (in.status() != QDataStream::Ok)
+        return TField::Short;
+    if (length < 1 || length > NameBufferSize)
+        return TField::Bad;
     std::array<char, NameBufferSize> buffer{};
     if (in.readRawData(buffer.data(), length) != length)
-        return false;
+        return TField::Short;
     // The last place of the buffer belongs to the terminating zero, as in every file the
     // program writes, so a full buffer without one gives its first 19 bytes.
     const auto end = std::find(buffer.begin(), buffer.begin() + std::min(length, MaxNameBytes), '\0');
     name = DecodeName(QByteArrayView(buffer.data(), end - buffer.begin()));
-    return true;
+    return TField::Read;
 }
 
 }  // namespace
@@ -73,31 +79,58 @@ QByteArray RecordsToBytes(const TRecordTable& table)
 // A damaged file is read as far as it makes sense: a name length outside 1 to 20, or a
 // field that the file ends inside, stops the reading there. Fields read before it are
 // kept and the rest keep the values they had. A name is its bytes up to the first zero
-// byte and at most 19 of them. Whatever follows the last field is ignored.
-void RecordsFromBytes(TRecordTable& table, const QByteArray& bytes)
+// byte and at most 19 of them. Whatever follows the last field is not read.
+TRecordsShape RecordsFromBytes(TRecordTable& table, const QByteArray& bytes)
 {
     QDataStream in(bytes);
     in.setByteOrder(QDataStream::LittleEndian);
+    const std::function<TField()> fields[] = {
+        [&] { return ReadName(in, table.LevelHolder); },      [&] { return ReadNumber(in, table.BestLevel); },
+        [&] { return ReadNumber(in, table.BestLevelScore); }, [&] { return ReadName(in, table.ScoreHolder); },
+        [&] { return ReadNumber(in, table.BestScoreLevel); }, [&] { return ReadNumber(in, table.BestScore); },
+    };
     // Each field is read only when every field before it was.
-    static_cast<void>(ReadName(in, table.LevelHolder) && ReadNumber(in, table.BestLevel) &&
-                      ReadNumber(in, table.BestLevelScore) && ReadName(in, table.ScoreHolder) &&
-                      ReadNumber(in, table.BestScoreLevel) && ReadNumber(in, table.BestScore));
+    for (const auto& field : fields)
+        if (const TField read = field(); read != TField::Read)
+            return read == TField::Bad ? TRecordsShape::Damaged : TRecordsShape::EndsEarly;
+    return in.atEnd() ? TRecordsShape::Whole : TRecordsShape::Damaged;
+}
+
+TRecordsRead ReadRecordsFile(const TOpenFolder& folder, const QString& fileName)
+{
+    TRecordsRead read;
+    const TSmallFile file = ReadSmallFile(folder, fileName, MaxRecordsFileSize + 1);
+    read.Error = file.Error;
+    read.Bytes = file.Bytes;
+    switch (file.State) {
+    case TSmallFileState::Missing: read.State = TRecordsState::Missing; return read;
+    case TSmallFileState::NotARegularFile: read.State = TRecordsState::NotARegularFile; return read;
+    case TSmallFileState::Unreadable: read.State = TRecordsState::Unreadable; return read;
+    case TSmallFileState::Read: break;
+    }
+    const TRecordsShape shape = RecordsFromBytes(read.Table, read.Bytes);
+    read.State = shape == TRecordsShape::Damaged ? TRecordsState::Damaged : TRecordsState::Read;
+    return read;
 }
 
 void LoadRecords(TRecordTable& table, const QString& path)
 {
-    // Only a regular file, as saving insists too: opening a pipe could wait for a writer forever.
-    if (!IsRegularFile(QFileInfo(path)))
+    const QFileInfo file(path);
+    const TOpenFolder folder = TOpenFolder::Open(file.absolutePath(), false);
+    if (!folder.IsOpen())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    RecordsFromBytes(table, file.read(MaxRecordsFileSize));
+    const TRecordsRead read = ReadRecordsFile(folder, file.fileName());
+    if (read.State == TRecordsState::Read || read.State == TRecordsState::Damaged)
+        RecordsFromBytes(table, read.Bytes);
 }
 
 TSaveResult SaveRecords(const TRecordTable& table, const QString& path, const TDiskSync& sync)
 {
-    return ReplaceWholeFile(path, RecordsToBytes(table), sync);
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    const QByteArray bytes = RecordsToBytes(table);
+    return WithFolderLocked(file.absolutePath(), name, LockPatience,
+                            [&](const TOpenFolder& folder) { return ReplaceWholeFile(folder, name, bytes, sync); });
 }
 
 }  // namespace tavrix::storage

@@ -1,15 +1,16 @@
 #include "storage/ReplayFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <system_error>
 #include <zlib.h>
 
 #include "core/ReplaySteps.h"
+#include "storage/OpenFolder.h"
 #include "storage/RecordsFile.h"
-#include "storage/WholeFile.h"
+#include "storage/SmallFile.h"
 
 namespace tavrix::storage {
 
@@ -136,6 +137,11 @@ std::optional<qsizetype> DeclaredSize(const QByteArray& bytes)
     return bytes.size() - in.Left() + static_cast<qsizetype>(steps) + 4;
 }
 
+QString SystemText(int code)
+{
+    return code == 0 ? QString() : QString::fromLocal8Bit(std::system_category().message(code));
+}
+
 TReplayRead Refused(TReplayFileError error, QString detail = {})
 {
     return {std::nullopt, error, std::move(detail)};
@@ -255,17 +261,17 @@ TReplayRead ReplayFromBytes(const QByteArray& bytes)
 TReplayRead LoadReplay(const QString& path)
 {
     const QFileInfo info(path);
-    if (!IsRegularFile(info))
-        return Refused(info.exists() || info.isSymLink() ? TReplayFileError::NotARegularFile
-                                                         : TReplayFileError::CannotRead,
-                       info.exists() ? QString() : QStringLiteral("его нет"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Refused(TReplayFileError::CannotRead, file.errorString());
-    const QByteArray bytes = file.read(MaxReplayFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Refused(TReplayFileError::CannotRead, file.errorString());
-    return ReplayFromBytes(bytes);
+    const TOpenFolder folder = TOpenFolder::Open(info.absolutePath(), false);
+    if (!folder.IsOpen())
+        return Refused(TReplayFileError::CannotRead, SystemText(folder.Error()));
+    const TSmallFile file = ReadSmallFile(folder, info.fileName(), MaxReplayFileSize + 1);
+    switch (file.State) {
+    case TSmallFileState::Missing: return Refused(TReplayFileError::CannotRead, QStringLiteral("его нет"));
+    case TSmallFileState::NotARegularFile: return Refused(TReplayFileError::NotARegularFile);
+    case TSmallFileState::Unreadable: return Refused(TReplayFileError::CannotRead, SystemText(file.Error));
+    case TSmallFileState::Read: break;
+    }
+    return ReplayFromBytes(file.Bytes);
 }
 
 QString ReplayReadFailureText(const TReplayRead& read, const QString& path)

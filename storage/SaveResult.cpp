@@ -1,6 +1,8 @@
 #include "storage/SaveResult.h"
 
 #include <QDir>
+#include <cerrno>
+#include <system_error>
 
 namespace tavrix::storage {
 
@@ -19,21 +21,51 @@ QString Reason(TSaveError error)
     case TSaveError::DiskFull: return QStringLiteral("на диске нет места");
     case TSaveError::WriteFailed: return QStringLiteral("не удалось записать файл на диск");
     case TSaveError::ReplaceFailed: return QStringLiteral("не удалось заменить старый файл рекордов новым");
+    case TSaveError::LockFailed:
+        return QStringLiteral("не удалось занять файл блокировки, без которого две копии игры могут "
+                              "испортить друг другу рекорды");
+    case TSaveError::Busy: return QStringLiteral("файл рекордов занят другой копией игры и не освобождается");
+    case TSaveError::DamagedNotMoved:
+        return QStringLiteral("повреждённый файл рекордов не удалось переименовать, чтобы сохранить его");
+    case TSaveError::NoUserFolder: return QStringLiteral("у пользователя нет домашней папки, где игра хранит рекорды");
     }
     return QString();
 }
 
 }  // namespace
 
+TSaveError SaveErrorOf(int code, TSaveError otherwise)
+{
+    switch (code) {
+    case EACCES:
+    case EPERM: return TSaveError::FolderNotWritable;
+    case EROFS: return TSaveError::ReadOnlyDisk;
+    case ENOSPC:
+    case EDQUOT: return TSaveError::DiskFull;
+    default: return otherwise;
+    }
+}
+
+TSaveResult FailedSave(TSaveError error, const QString& path, int code)
+{
+    return {error, path, code == 0 ? QString() : QString::fromLocal8Bit(std::system_category().message(code))};
+}
+
 QString SaveFailureText(const TSaveResult& result)
 {
-    QString text = QStringLiteral("Рекорд не сохранён: %1.\n\nФайл: %2\n")
-                       .arg(Reason(result.Error), QDir::toNativeSeparators(result.Path));
+    QString details;
+    if (!result.Path.isEmpty())
+        details += QStringLiteral("Файл: %1\n").arg(QDir::toNativeSeparators(result.Path));
     if (!result.SystemText.isEmpty())
-        text += QStringLiteral("Система сообщает: %1\n").arg(result.SystemText);
-    text += QStringLiteral("\nРекорд виден в таблице рекордов до выхода из игры; при следующем рекорде игра "
-                           "снова попробует сохранить таблицу.");
-    return text;
+        details += QStringLiteral("Система сообщает: %1\n").arg(result.SystemText);
+    const QString after =
+        result.Error == TSaveError::NoUserFolder
+            ? QStringLiteral("Рекорды этого запуска видны в таблице рекордов до выхода из игры и не "
+                             "сохраняются; об этом игра больше не напоминает.")
+            : QStringLiteral("Рекорд виден в таблице рекордов до выхода из игры; при следующем рекорде игра "
+                             "снова попробует сохранить таблицу.");
+    return QStringLiteral("Рекорд не сохранён: %1.\n\n").arg(Reason(result.Error)) + details +
+           (details.isEmpty() ? QString() : QStringLiteral("\n")) + after;
 }
 
 }  // namespace tavrix::storage

@@ -1,154 +1,196 @@
 #include "storage/WholeFile.h"
 
-#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 namespace tavrix::storage {
 
 namespace {
 
-bool IsAbsent(const QFileInfo& info)
+// A new name is tried when a temporary of that name is somehow there already.
+constexpr int TemporaryTries = 8;
+
+QByteArray Native(const QString& name)
 {
-    return !info.isSymLink() && !info.exists();
+    return QFile::encodeName(name);
 }
 
-QString SystemText(int code)
+TSaveError WriteErrorOf(int code)
 {
-    return code == 0 ? QString() : QString::fromLocal8Bit(std::system_category().message(code));
-}
-
-TSaveError ErrorOf(int code, TSaveError otherwise)
-{
-    switch (code) {
-    case EACCES:
-    case EPERM: return TSaveError::FolderNotWritable;
-    case EROFS: return TSaveError::ReadOnlyDisk;
-    case ENOSPC:
-    case EDQUOT: return TSaveError::DiskFull;
-    case ENOENT:
-    case ENOTDIR: return TSaveError::NoFolder;
-    default: return otherwise;
-    }
-}
-
-std::filesystem::path NativePath(const QString& path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-// QSaveFile names its temporary after the file and six random letters, capitals and small ones
-// mixed but for one name in 32; a name in one case alone, such as "backup", is more likely the
-// player's own and is kept.
-bool IsOwnTemporaryName(const QString& fileName, const QString& name)
-{
-    static const QRegularExpression Random(QStringLiteral("^(?=.*[a-z])(?=.*[A-Z])[A-Za-z0-9]{6}$"));
-    return name.size() == fileName.size() + 7 && name.startsWith(fileName + '.') &&
-           Random.match(QStringView(name).sliced(fileName.size() + 1)).hasMatch();
-}
-
-void RemoveLeftovers(const QFileInfo& file)
-{
-    const QFileInfoList candidates =
-        file.dir().entryInfoList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& candidate : candidates)
-        if (IsOwnTemporaryName(file.fileName(), candidate.fileName()))
-            QFile::remove(candidate.filePath());
+    return SaveErrorOf(code, TSaveError::WriteFailed);
 }
 
 class TReplacement {
 public:
-    TReplacement(const QString& path, const TDiskSync& sync) : File(QFileInfo(path).absoluteFilePath()), Sync(sync) {}
+    TReplacement(const TOpenFolder& folder, const QString& fileName, const TDiskSync& sync)
+        : Folder(folder), FileName(Native(fileName)), Path(folder.FilePath(fileName)), Sync(sync)
+    {}
+    TReplacement(const TReplacement&) = delete;
+    TReplacement& operator=(const TReplacement&) = delete;
+
+    ~TReplacement()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+        // Whatever went wrong, the temporary does not stay.
+        if (!Temporary.isEmpty())
+            ::unlinkat(Folder.Fd(), Temporary.constData(), 0);
+    }
 
     TSaveResult Run(const QByteArray& bytes)
     {
-        std::error_code made;
-        std::filesystem::create_directories(NativePath(File.absolutePath()), made);
-        if (made)
-            return FailedWith(made.value(), TSaveError::NoFolder);
         if (const TSaveResult refused = CheckTarget(); !refused.IsSaved())
             return refused;
-        RemoveLeftovers(File);
-
-        // The bytes go to a temporary file that takes the old file's place only once it is
-        // on the disk whole; returning before commit() removes it and leaves the old file as it was.
-        QSaveFile out(File.filePath());
-        if (!out.open(QIODevice::WriteOnly))
-            return FailedToOpen(errno);
-        // commit() misses a failed flush (QTBUG-75077) and a failed sync, so both are checked here.
-        if (out.write(bytes) != bytes.size() || !out.flush())
-            return FailedWith(errno, TSaveError::WriteFailed);
-        if (Sync.SyncFile(out.handle()) != 0)
-            return FailedWith(errno, TSaveError::WriteFailed);
-        // QSaveFile follows a link that was put in place since the check above.
-        if (const TSaveResult refused = CheckTarget(); !refused.IsSaved())
-            return refused;
-        if (!out.commit())
-            return FailedWith(errno, TSaveError::ReplaceFailed);
+        if (const TSaveResult made = MakeTemporary(); !made.IsSaved())
+            return made;
+        if (const TSaveResult written = Write(bytes); !written.IsSaved())
+            return written;
+        if (Sync.SyncFile(Fd) != 0) {
+            const int code = errno;
+            return Failed(WriteErrorOf(code), code);
+        }
+        // Whatever stands at the name now, a link swapped in a moment ago too, is replaced itself.
+        if (::renameat(Folder.Fd(), Temporary.constData(), Folder.Fd(), FileName.constData()) != 0) {
+            const int code = errno;
+            // A folder put there since the check stays; an error here is never a missing folder.
+            return Failed(code == EISDIR ? TSaveError::NotARegularFile : SaveErrorOf(code, TSaveError::ReplaceFailed),
+                          code);
+        }
+        Temporary.clear();
         return SyncFolder();
     }
 
 private:
-    TSaveResult Failed(TSaveError error, int code) const { return {error, File.filePath(), SystemText(code)}; }
-    // The reason told by the system's error code, or `otherwise` for a code that names none.
-    TSaveResult FailedWith(int code, TSaveError otherwise) const { return Failed(ErrorOf(code, otherwise), code); }
+    TSaveResult Failed(TSaveError error, int code) const { return FailedSave(error, Path, code); }
+    TSaveResult Saved() const { return {TSaveError::None, Path, {}}; }
 
-    TSaveResult CheckTarget() const
+    TSaveResult CheckTarget() const { return CheckReplaceable(Folder, QFile::decodeName(FileName)); }
+
+    TSaveResult MakeTemporary()
     {
-        const QFileInfo target(File.filePath());
-        if (!IsAbsent(target) && !IsRegularFile(target))
-            return Failed(TSaveError::NotARegularFile, 0);
-        return Saved();
+        int code = EEXIST;
+        for (int tries = 0; tries < TemporaryTries && code == EEXIST; ++tries) {
+            const QByteArray name = Native(TemporaryName(QFile::decodeName(FileName)));
+            Fd = ::openat(Folder.Fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (Fd >= 0) {
+                Temporary = name;
+                return Saved();
+            }
+            code = errno;
+        }
+        // The folder was opened a moment ago; gone now, it is gone for this save.
+        return Failed(code == ENOENT ? TSaveError::NoFolder : WriteErrorOf(code), code);
     }
 
-    // QSaveFile refuses a file that the player has write-protected with the same EACCES as a
-    // folder that cannot be written; the folder's own permission tells the two apart.
-    TSaveResult FailedToOpen(int code) const
+    TSaveResult Write(const QByteArray& bytes)
     {
-        if (ErrorOf(code, TSaveError::WriteFailed) == TSaveError::FolderNotWritable &&
-            QFileInfo(File.absolutePath()).isWritable())
-            return Failed(TSaveError::FileNotWritable, code);
-        return FailedWith(code, TSaveError::WriteFailed);
+        const char* next = bytes.constData();
+        size_t left = size_t(bytes.size());
+        while (left > 0) {
+            const ssize_t written = ::write(Fd, next, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                const int code = written < 0 ? errno : EIO;
+                return Failed(WriteErrorOf(code), code);
+            }
+            next += written;
+            left -= size_t(written);
+        }
+        return Saved();
     }
 
     // The new name in the folder must reach the disk too, or a crash could bring the old file back.
     TSaveResult SyncFolder() const
     {
-        const int folder =
-            ::open(QFile::encodeName(File.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder < 0)
-            return Failed(TSaveError::WriteFailed, errno);
-        const int synced = Sync.SyncFolder(folder);
+        if (Sync.SyncFolder(Folder.Fd()) == 0)
+            return Saved();
         const int code = errno;
-        ::close(folder);
         // Some file systems cannot sync a folder at all; there is nothing more to do then.
-        if (synced != 0 && code != EINVAL)
-            return Failed(TSaveError::WriteFailed, code);
-        return Saved();
+        return code == EINVAL ? Saved() : Failed(WriteErrorOf(code), code);
     }
 
-    TSaveResult Saved() const { return {TSaveError::None, File.filePath(), {}}; }
-
-    QFileInfo File;
+    const TOpenFolder& Folder;
+    const QByteArray FileName;
+    const QString Path;
     const TDiskSync& Sync;
+    int Fd = -1;
+    QByteArray Temporary;
 };
+
+QRegularExpression TemporaryPattern(const QString& fileName)
+{
+    return QRegularExpression(
+        QStringLiteral("^\\.%1\\.[1-9][0-9]{0,9}\\.[0-9a-f]{8}$").arg(QRegularExpression::escape(fileName)));
+}
 
 }  // namespace
 
-// Whatever a link points to is none of the game's business.
-bool IsRegularFile(const QFileInfo& info)
+QString TemporaryName(const QString& fileName)
 {
-    return !info.isSymLink() && info.isFile();
+    return QStringLiteral(".%1.%2.%3")
+        .arg(fileName)
+        .arg(::getpid())
+        .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
 }
 
-TSaveResult ReplaceWholeFile(const QString& path, const QByteArray& bytes, const TDiskSync& sync)
+bool IsTemporaryName(const QString& fileName, const QString& name)
 {
-    return TReplacement(path, sync).Run(bytes);
+    return TemporaryPattern(fileName).match(name).hasMatch();
+}
+
+void RemoveLeftovers(const TOpenFolder& folder, const QString& fileName)
+{
+    const int listed = ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return;
+    DIR* entries = ::fdopendir(listed);
+    if (entries == nullptr) {
+        ::close(listed);
+        return;
+    }
+    const QRegularExpression pattern = TemporaryPattern(fileName);
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!pattern.match(QFile::decodeName(entry->d_name)).hasMatch())
+            continue;
+        // The game makes its temporaries as plain files only; a link or a folder of that name is someone else's.
+        struct stat status {};
+        if (::fstatat(folder.Fd(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            ::unlinkat(folder.Fd(), entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
+TSaveResult CheckReplaceable(const TOpenFolder& folder, const QString& fileName)
+{
+    const QByteArray name = Native(fileName);
+    const QString path = folder.FilePath(fileName);
+    struct stat status {};
+    if (::fstatat(folder.Fd(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? TSaveResult{TSaveError::None, path, {}} : FailedSave(WriteErrorOf(errno), path, errno);
+    if (!S_ISREG(status.st_mode))
+        return FailedSave(TSaveError::NotARegularFile, path, 0);
+    // A rename would replace a write-protected file as well; the player's protection holds.
+    if (::faccessat(folder.Fd(), name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+        const int code = errno;
+        if (code != EACCES && code != EPERM)
+            return FailedSave(WriteErrorOf(code), path, code);
+        // Where the folder cannot be written either, that is what the player must change first.
+        const bool folderWritable = ::faccessat(folder.Fd(), ".", W_OK, AT_EACCESS) == 0;
+        return FailedSave(folderWritable ? TSaveError::FileNotWritable : TSaveError::FolderNotWritable, path, code);
+    }
+    return {TSaveError::None, path, {}};
+}
+
+TSaveResult ReplaceWholeFile(const TOpenFolder& folder, const QString& fileName, const QByteArray& bytes,
+                             const TDiskSync& sync)
+{
+    return TReplacement(folder, fileName, sync).Run(bytes);
 }
 
 }  // namespace tavrix::storage

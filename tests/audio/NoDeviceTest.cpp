@@ -22,6 +22,7 @@ namespace {
 TEST(NoSoundDevice, EffectsAreSilentAndSyncReturnsAtOnce)
 {
     TSdlEffectOutput output;
+    output.Expect(true);
     EXPECT_FALSE(output.IsOpen());
     const auto start = std::chrono::steady_clock::now();
     output.Play("newlevel", TSoundMode::Sync);

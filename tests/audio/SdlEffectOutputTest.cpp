@@ -1,4 +1,5 @@
-// Effects through SDL_mixer, heard in the disk driver's output file.
+// Effects through SDL_mixer, heard in the disk driver's output file: how they sound, the files
+// they will not read, and when the output holds the device.
 
 #include "audio/SdlEffectOutput.h"
 #include "DiskAudio.h"
@@ -6,10 +7,17 @@
 #include "audio/AudioDevice.h"
 #include "audio/DefaultBeep.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -27,8 +35,10 @@ double SecondsSince(TClock::time_point start)
     return std::chrono::duration<double>(TClock::now() - start).count();
 }
 
+// What the device played since it was last opened, once it is closed.
 std::vector<int16_t> Output()
 {
+    WaitUntilClosed();
     return ReadSamples(DiskOutputPath());
 }
 
@@ -60,6 +70,7 @@ TEST_P(TSdlEffectPlayTest, SyncHoldsForTheSoundAndItReachesTheOutput)
     double held = 0.0;
     {
         TSdlEffectOutput output(folder.string());
+        output.Expect(true);
         ASSERT_TRUE(output.IsOpen());
         const auto start = TClock::now();
         if (param.Stem)
@@ -115,11 +126,118 @@ TEST(SdlEffectOutput, NewEffectCutsOffTheOnePlaying)
     EXPECT_LT(TotalLength(spans), 0.9) << "the long effect went on under the short one";
 }
 
+// Whoever can write to the sound folder gets at worst the default beep, never a game held for
+// good or grown to gigabytes; a link to a sound file is fine.
+struct TEffectFileCase {
+    const char* Name;
+    std::function<void(const std::filesystem::path&)> Make;
+    double Seconds;
+};
+
+void PrintTo(const TEffectFileCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class TSdlEffectFileTest : public testing::TestWithParam<TEffectFileCase> {};
+
+TEST_P(TSdlEffectFileTest, PlaysWhatARegularSoundFileHoldsAndTheBeepForAnythingElse)
+{
+    const auto folder = TestFolder();
+    WriteSineWav(folder / "tone.wav", ToneSeconds, 440.0);
+    GetParam().Make(folder / "ai.wav");
+    double held = 0.0;
+    {
+        TSdlEffectOutput output(folder.string());
+        output.Expect(true);
+        const auto start = TClock::now();
+        output.Play("ai", TSoundMode::Sync);
+        held = SecondsSince(start);
+    }
+    EXPECT_LT(held, GetParam().Seconds + 0.3);
+    EXPECT_NEAR(TotalLength(Spans(Output())), GetParam().Seconds, 0.06);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TSdlEffectFileTest,
+    testing::Values(
+        TEffectFileCase{
+            "LinkToASoundFile",
+            [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.parent_path() / "tone.wav", p); },
+            ToneSeconds},
+        TEffectFileCase{"Fifo", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); }, DefaultBeepSeconds},
+        TEffectFileCase{"LinkToZeros",
+                        [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+                        DefaultBeepSeconds},
+        TEffectFileCase{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+                        DefaultBeepSeconds},
+        TEffectFileCase{"SoundWithAHugeTail",
+                        [](const std::filesystem::path& p) {
+                            std::filesystem::copy_file(p.parent_path() / "tone.wav", p);
+                            std::filesystem::resize_file(p, uintmax_t{400} << 20);
+                        },
+                        DefaultBeepSeconds},
+        TEffectFileCase{"NoSound", [](const std::filesystem::path& p) { WriteBytes(p, std::string(3000, 'x')); },
+                        DefaultBeepSeconds}),
+    [](const testing::TestParamInfo<TEffectFileCase>& info) { return std::string(info.param.Name); });
+
+// Outside a game nothing holds the device: with the music off, SDL's audio thread stops.
+TEST(SdlEffectOutput, HoldsTheDeviceOnlyWhileEffectsMayCome)
+{
+    const auto folder = TestFolder();
+    WriteSineWav(folder / "long.wav", 0.6, 440.0);
+    TSdlEffectOutput output(folder.string());
+    EXPECT_FALSE(output.IsOpen()) << "opened before any effect was expected";
+    output.Expect(true);
+    EXPECT_TRUE(output.IsOpen()) << "not opened ahead of the first effect";
+    QTest::qWait(300);
+    EXPECT_TRUE(output.IsOpen());
+
+    output.Play("long", TSoundMode::Async);
+    const auto start = TClock::now();
+    output.Expect(false);
+    ASSERT_TRUE(QTest::qWaitFor([&output] { return !output.IsOpen(); }, 3000)) << "the device was kept";
+    EXPECT_GE(SecondsSince(start), 0.6) << "the last effect was cut off";
+    EXPECT_NEAR(TotalLength(Spans(Output())), 0.6, 0.06);
+
+    // An effect played all the same opens the device itself, and lets it go once it has ended.
+    output.Play("long", TSoundMode::Sync);
+    EXPECT_TRUE(output.IsOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&output] { return !output.IsOpen(); }, 3000));
+    EXPECT_NEAR(TotalLength(Spans(Output())), 0.6, 0.06);
+}
+
+// Closing waits for the device's last buffers: a game started meanwhile is not held for it, and
+// its first effect still sounds whole.
+TEST(SdlEffectOutput, ExpectingEffectsWhileTheDeviceClosesWaitsForNothing)
+{
+    const auto folder = TestFolder();
+    WriteSineWav(folder / "tone.wav", ToneSeconds, 440.0);
+    TSdlEffectOutput output(folder.string());
+    output.Expect(true);
+    output.Expect(false);
+    // Straight after the event that lets the device go, while it is closing.
+    const auto deadline = TClock::now() + std::chrono::seconds(2);
+    while (output.IsOpen() && TClock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_FALSE(output.IsOpen());
+    ASSERT_TRUE(IsClosing()) << "SDL closed the device at once: nothing to show";
+    output.Expect(true);
+    EXPECT_FALSE(output.IsOpen());
+    EXPECT_TRUE(IsClosing()) << "the caller was held until the device had closed";
+    EXPECT_TRUE(QTest::qWaitFor([&output] { return output.IsOpen(); }, 2000));
+    output.Play("tone", TSoundMode::Sync);
+    output.Expect(false);
+    ASSERT_TRUE(QTest::qWaitFor([&output] { return !output.IsOpen(); }, 2000));
+    EXPECT_NEAR(TotalLength(Spans(Output())), ToneSeconds, 0.06);
+}
+
 TEST(SdlEffectOutput, KeepsAnEffectOnceLoaded)
 {
     const auto folder = TestFolder();
     WriteSineWav(folder / "coin.wav", ToneSeconds, 440.0);
     TSdlEffectOutput output(folder.string());
+    output.Expect(true);
     output.Play("coin", TSoundMode::Sync);
     std::filesystem::remove(folder / "coin.wav");
 

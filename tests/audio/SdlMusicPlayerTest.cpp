@@ -5,6 +5,7 @@
 #include "DiskAudio.h"
 #include "SoundFixtures.h"
 #include "audio/AudioDevice.h"
+#include "audio/CarefulFile.h"
 #include "audio/MixLevels.h"
 #include "audio/MusicControl.h"
 #include "audio/MusicError.h"
@@ -15,10 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,10 +93,16 @@ protected:
         return QTest::qWaitFor([&] { return Notifications >= count; }, TimeoutMs);
     }
 
-    // Everything the device played; closes the player first.
+    // As the effects do in a game with sound on: the device, and with it one output file, stays
+    // open while the music stops and starts again.
+    void HoldTheDeviceAsTheEffectsDo() { EffectsHold = std::make_unique<TAudioDevice>(System); }
+
+    // Everything the device played since it was last opened; closes the player first.
     std::vector<int16_t> HeardSamples()
     {
         Player.Close();
+        EffectsHold.reset();
+        WaitUntilClosed();
         return ReadSamples(DiskOutputPath());
     }
 
@@ -102,8 +113,10 @@ protected:
 
     const std::filesystem::path Folder;
     const QString Start;
+    const TAudioSystem System;
     TSdlMusicPlayer Player;
     int Notifications = 0;
+    std::unique_ptr<TAudioDevice> EffectsHold;
 };
 
 TEST_F(TSdlMusicPlayerTest, PlaysTheTuneToItsEndAndNotifiesOnce)
@@ -114,6 +127,7 @@ TEST_F(TSdlMusicPlayerTest, PlaysTheTuneToItsEndAndNotifiesOnce)
     QTest::qWait(300);
     EXPECT_EQ(Notifications, 1);
     EXPECT_FALSE(Player.IsPlaying());
+    EXPECT_FALSE(Player.HoldsDevice()) << "nothing sounds, yet the device is kept";
 
     const auto spans = Heard();
     ASSERT_EQ(spans.size(), 1u);
@@ -123,6 +137,7 @@ TEST_F(TSdlMusicPlayerTest, PlaysTheTuneToItsEndAndNotifiesOnce)
 
 TEST_F(TSdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
 {
+    HoldTheDeviceAsTheEffectsDo();
     OpenRendered();
     Player.Play();
     QTest::qWait(700);
@@ -143,8 +158,51 @@ TEST_F(TSdlMusicPlayerTest, StopKeepsThePositionAndPlayResumesThere)
     EXPECT_GT(before + after, 0.9 * TuneSeconds);
 }
 
+// With nothing else to play, SDL's audio thread stops while the music is stopped.
+TEST_F(TSdlMusicPlayerTest, LetsTheDeviceGoWhileStoppedAndResumesWhereItStopped)
+{
+    const int idle = ThreadCount();
+    OpenRendered();
+    Player.Play();
+    QTest::qWait(700);
+    EXPECT_TRUE(Player.HoldsDevice());
+    Player.Stop();
+    EXPECT_FALSE(Player.HoldsDevice());
+    WaitUntilClosed();
+    EXPECT_TRUE(QTest::qWaitFor([idle] { return ThreadCount() <= idle; }, 2000)) << "SDL's audio thread still runs";
+    const double before = TotalLength(
+        SoundingSpans(ReadSamples(DiskOutputPath()), TAudioDevice::Frequency, TAudioDevice::Channels, Sounding));
+
+    Player.Play();
+    EXPECT_TRUE(Player.HoldsDevice());
+    ASSERT_TRUE(WaitForNotifications(2));
+    const auto after = Heard();
+    ASSERT_EQ(after.size(), 1u);
+    ASSERT_GT(before, 0.25);
+    EXPECT_LT(after[0].Length, TuneSeconds - before / 2) << "started from the beginning again";
+    EXPECT_GT(before + after[0].Length, 0.9 * TuneSeconds);
+}
+
+TEST_F(TSdlMusicPlayerTest, ResumingWhileTheDeviceClosesWaitsForNothing)
+{
+    OpenRendered();
+    Player.Play();
+    QTest::qWait(500);
+    Player.Stop();
+    ASSERT_TRUE(IsClosing()) << "SDL closed the device at once: nothing to show";
+    Player.Play();
+    EXPECT_FALSE(Player.HoldsDevice());
+    EXPECT_TRUE(IsClosing()) << "the caller was held until the device had closed";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Player.HoldsDevice(); }, 2000));
+    ASSERT_TRUE(WaitForNotifications(2));
+    const auto after = Heard();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_LT(after[0].Length, TuneSeconds - 0.2) << "started from the beginning again";
+}
+
 TEST_F(TSdlMusicPlayerTest, PlayAfterTheEndStartsFromTheBeginning)
 {
+    HoldTheDeviceAsTheEffectsDo();
     OpenRendered();
     Player.Play();
     ASSERT_TRUE(WaitForNotifications(1));
@@ -213,6 +271,54 @@ TEST_F(TSdlMusicPlayerTest, OpenOfAFileThatIsNoMidiThrows)
     EXPECT_FALSE(Player.IsOpen());
 }
 
+// Whoever can write to the sound folder gets at worst one box about the music, never a start-up
+// held for good or a game grown to gigabytes.
+TEST_F(TSdlMusicPlayerTest, OpenRefusesATuneThatIsNoRegularFileOfATunesSize)
+{
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }},
+        {"link to zeros", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"tune with a huge tail",
+         [this](const fs::path& p) {
+             fs::copy_file(Folder / "tune.mid", p);
+             fs::resize_file(p, uintmax_t{400} << 20);
+         }},
+        {"a byte over the bound",
+         [this](const fs::path& p) {
+             fs::copy_file(Folder / "tune.mid", p);
+             fs::resize_file(p, MaxTuneBytes + 1);
+         }},
+    };
+    int made = 0;
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path tune = Folder / ("bad" + std::to_string(++made) + ".mid");
+        make(tune);
+        Player.SetFileName(QString::fromStdString(tune.string()));
+        try {
+            Player.Open();
+            ADD_FAILURE() << "Open did not throw";
+        } catch (const TMusicError& error) {
+            EXPECT_EQ(error.Advice(), DamagedTuneError(Player.FileName(), {}).Advice());
+            EXPECT_FALSE(error.LibraryText().empty());
+        }
+        EXPECT_FALSE(Player.IsOpen());
+    }
+
+    fs::copy_file(Folder / "tune.mid", Folder / "grown.mid");
+    fs::resize_file(Folder / "grown.mid", MaxTuneBytes);
+    fs::create_symlink(Folder / "tune.mid", Folder / "linked.mid");
+    for (const char* name : {"grown.mid", "linked.mid"}) {
+        SCOPED_TRACE(name);
+        Player.SetFileName(Path(name));
+        EXPECT_NO_THROW(Player.Open());
+        EXPECT_TRUE(Player.IsOpen());
+        Player.Close();
+    }
+}
+
 TEST_F(TSdlMusicPlayerTest, MissingSoundFontIsReportedAtOpenWithItsPackage)
 {
     TSdlMusicPlayer player(Path("no-such.sf2"));
@@ -242,7 +348,7 @@ TEST_F(TSdlMusicPlayerTest, OnlyOnePlayerHoldsTheMusicStream)
 // OpenMP workers behind.
 TEST_F(TSdlMusicPlayerTest, LeavesNoThreadOnceTheTuneIsRendered)
 {
-    TAudioDevice device;
+    TAudioDevice device(System);
     ASSERT_TRUE(device.IsOpen());
     const int before = ThreadCount();
     Player.Open();

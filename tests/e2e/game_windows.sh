@@ -35,11 +35,12 @@ need_x_tools() {
 game_pid="" game_rc=""
 
 # Starts the program in the background from the folder $2 (default: the work folder), output into
-# game.out and game.err; sound goes into a file through SDL's disk driver.
+# game.out and game.err; sound goes into a file through SDL's disk driver, and the rendered music
+# is kept in a cache folder of the work folder's.
 start_program() {
     local program=$1 from=${2:-$work}
     export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
-    export XDG_RUNTIME_DIR=$work/runtime
+    export XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache
     export LSAN_OPTIONS=suppressions=$Here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     game_rc=""

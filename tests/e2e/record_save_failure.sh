@@ -8,52 +8,14 @@
 # Usage: record_save_failure.sh <tavrix binary> <its Muzik folder> <tavrix-sim binary>
 set -euo pipefail
 . "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/play_session.sh"
+. "$Here/record_panel.sh"
 
-# "Ок!" is 65 x 25 at (112, 80) of the record panel; "выход" 82 x 25 at (134, 216) of the menu's
-# client area, inside its 5-pixel border.
-readonly OkInPanelX=$((112 + 65 / 2)) OkInPanelY=$((80 + 25 / 2))
-readonly ExitX=$((5 + 134 + 82 / 2)) ExitY=$((5 + 216 + 25 / 2))
-readonly PanelFace=808000
 readonly Victim="the records of another program"
 
 link_records_elsewhere() {
     mkdir "$work/elsewhere"
     printf '%s' "$Victim" >"$work/elsewhere/victim"
     ln -s "$work/elsewhere/victim" "$work/play/rec.dat"
-}
-
-# The record panel's olive face, left of the prompt's two leading spaces.
-panel_shown() {
-    screenshot "$work/panel.png"
-    [ "$(convert "$work/panel.png" -format "%[hex:p{$((panel_x + 8)),$((panel_y + 60))}]" info:)" = "$PanelFace" ]
-}
-
-# Gives up every life with Delete; a press during a restart is lost, so it goes on until the panel shows.
-lose_every_life() {
-    local presses
-    for presses in $(seq 16); do
-        xdotool key Delete
-        sleep 1
-        game_running || fail "the game ended with exit code $game_rc while its lives were given up"
-        if panel_shown; then
-            say "the record panel is shown after $presses presses of Delete"
-            return 0
-        fi
-    done
-    fail "no record panel after 16 presses of Delete"
-}
-
-# A window titled Tavrix that is neither the splash, nor the menu, nor the game window: an error box.
-box_shown() {
-    local id size
-    for id in $(xdotool search --onlyvisible --name '^Tavrix$' 2>/dev/null); do
-        size=$(window_geometry "$id" | cut -d' ' -f2)
-        if [ "$size" != "$SplashSize" ] && [ "$size" != "$MenuSize" ] && [ "$size" != "${ScreenW}x${ScreenH}" ]; then
-            shown_window=$id
-            return 0
-        fi
-    done
-    return 1
 }
 
 confirm_and_expect_the_box() {
@@ -86,10 +48,7 @@ close_box_and_leave() {
 run_inside() {
     work=$1
     sim=$3
-    local panel
-    panel=$(screen_area PRek)
-    [ -n "$panel" ] || fail "the simulator printed no record panel"
-    panel_x=$(echo "$panel" | cut -d+ -f2) panel_y=$(echo "$panel" | cut -d+ -f3)
+    find_record_panel
     trap stop_game EXIT
     trap 'exit 1' INT TERM HUP
     link_records_elsewhere

@@ -14,6 +14,8 @@ readonly ScreenSize=${ScreenW}x${ScreenH}
 readonly EndWithin=2
 # ai and smeh hold the game after a death; the signal is answered when they are over.
 readonly EndAfterEffectWithin=6
+# At the designed size: the windows are told apart by the sizes they have at scale 1.
+GameArgs=(--scale 1)
 Here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly Here
 . "$Here/game_windows.sh"

@@ -82,6 +82,9 @@ check_metadata() {
     grep -qF "<launchable type=\"desktop-id\">$AppId.desktop</launchable>" "$metainfo" || fail "the metadata does not launch $AppId.desktop"
     grep -qF "<binary>tavrix</binary>" "$metainfo" || fail "the metadata does not provide the binary tavrix"
     grep -qF "<content_rating" "$metainfo" || fail "the metadata has no content rating"
+    grep -qxF "  <metadata_license>CC0-1.0</metadata_license>" "$metainfo" \
+        && grep -qxF "  <project_license>GPL-3.0-or-later AND CC-BY-SA-4.0 AND OFL-1.1</project_license>" "$metainfo" \
+        || fail "the metadata does not give the licences of the metadata and of the game"
     say "metadata valid"
 }
 
@@ -120,7 +123,8 @@ check_text_options() {
     local saved_display=${DISPLAY-}
     unset DISPLAY WAYLAND_DISPLAY
     run_command_line --version
-    [ "$cl_rc" -eq 0 ] && [ "$(cat "$work/cl.out")" = "Tavrix $version" ] && [ ! -s "$work/cl.err" ] \
+    [ "$cl_rc" -eq 0 ] && [ "$(head -n 1 "$work/cl.out")" = "Tavrix $version" ] && [ ! -s "$work/cl.err" ] \
+        && grep -qx 'License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.' "$work/cl.out" \
         || fail "--version: exit code $cl_rc, printed '$(cat "$work/cl.out" "$work/cl.err")'"
     run_command_line --help
     [ "$cl_rc" -eq 0 ] && grep -q '^Usage: ' "$work/cl.out" && grep -q -- '--version' "$work/cl.out" && [ ! -s "$work/cl.err" ] \

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, built the way the README says (the "deb" preset, in a folder of its own):
 # it holds the game laid out as Debian installs games, depends on the libraries dpkg-shlibdeps
-# found and on the SoundFont and fonts the game opens by name, and lintian finds no error or
-# warning in it.
+# found and on the SoundFont and fonts the game opens by name (dist/packages/run.txt), its copyright
+# file is machine-readable, and lintian finds no error or warning in it.
 #
 # Usage: package_test.sh <source folder> <version>
 set -euo pipefail
@@ -36,7 +36,10 @@ say "built $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the games section"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in timgm6mb-soundfont fonts-ebgaramond fonts-liberation2 libqt6widgets6 libsdl2-mixer-2.0-0 libc6; do
+# What the game opens by name, from the list that ./run.sh installs for playing too.
+mapfile -t by_name < <(sed -e 's/#.*//' "$source/dist/packages/run.txt" | tr -s ' \t' '\n' | sed '/^$/d')
+[ "${#by_name[@]}" -gt 0 ] || fail "no packages in dist/packages/run.txt"
+for needed in "${by_name[@]}" libqt6widgets6 libsdl2-mixer-2.0-0 libc6; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
 say "depends on $depends"
@@ -48,6 +51,20 @@ for path in /usr/games/tavrix /usr/share/tavrix/Muzik/milodiy.mid /usr/share/tav
     /usr/share/doc/tavrix/copyright /usr/share/doc/tavrix/changelog.gz; do
     grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
+
+# The copyright file in Debian's machine-readable form, with each licence's paragraph and the
+# bundled typeface's own notice.
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/tavrix/copyright >"$work/copyright"
+[ "$(head -n 1 "$work/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+    || fail "the copyright file is not in the machine-readable format"
+for licence in GPL-3+ CC-BY-SA-4.0 OFL-1.1 CC0-1.0; do
+    [ "$(grep -cx "License: $licence" "$work/copyright")" -ge 2 ] \
+        || fail "the copyright file lacks files under $licence or its licence paragraph"
+done
+grep -qx "Copyright: 2013 The Comic Relief Project Authors (https://github.com/loudifier/Comic-Relief)" "$work/copyright" \
+    || fail "the copyright file lacks the notice of Comic Relief"
+grep -qF '"/usr/share/common-licenses/GPL-3"' "$work/copyright" || fail "the copyright file does not point to the GPL's text"
+say "copyright file machine-readable: GPL-3+, CC-BY-SA-4.0, OFL-1.1 with the font's notice, CC0-1.0"
 
 # lintian refuses nothing as root, but says so on every run.
 lintian --fail-on error,warning --display-level '>=warning' "$deb" >"$work/lintian.log" 2>&1 \

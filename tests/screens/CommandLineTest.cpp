@@ -20,7 +20,11 @@ const TLineCase LineCases[] = {
     {{}, true, 0, {}, {}},
     {{"--help"}, false, 0, {"Usage:", "--help", "--version", "arcade maze game"}, {}},
     {{"-h"}, false, 0, {"Usage:", "--version"}, {}},
-    {{"--version"}, false, 0, {"Tavrix " TAVRIX_VERSION "\n"}, {}},
+    {{"--version"},
+     false,
+     0,
+     {"Tavrix " TAVRIX_VERSION "\n", "\nLicense GPLv3+: GNU GPL version 3 or later", "CC BY-SA 4.0", "OFL"},
+     {}},
     {{"-v"}, false, 0, {"Tavrix " TAVRIX_VERSION "\n"}, {}},
     {{"--bogus"}, false, BadUsageExitCode, {}, {"Unknown option 'bogus'.", "Usage:", "--help"}},
     {{"-x", "--help"}, false, BadUsageExitCode, {}, {"Unknown option 'x'.", "Usage:"}},
@@ -34,6 +38,13 @@ const TLineCase LineCases[] = {
      {},
      {"--scale takes auto or a number from 1 to 8", "'0.5'", "Usage:"}},
     {{"--scale"}, false, BadUsageExitCode, {}, {"Missing value after '--scale'.", "Usage:"}},
+    // The toolkit's options are its own: the game reads what is left.
+    {{"-platform", "offscreen", "--scale", "2"}, true, 0, {}, {}},
+    {{"--display", ":1", "-style=fusion", "-reverse", "-qwindowtitle", "x"}, true, 0, {}, {}},
+    {{"-style", "fusion", "--bogus"}, false, BadUsageExitCode, {}, {"Unknown option 'bogus'.", "Usage:"}},
+    {{"-display", ":1", "--version"}, false, 0, {"Tavrix " TAVRIX_VERSION "\n"}, {}},
+    {{"--help"}, false, 0, {"--window", "--fullscreen", "F11"}, {}},
+    {{"--window=yes"}, false, BadUsageExitCode, {}, {"Unexpected value after '--window'.", "Usage:"}},
 };
 
 TEST(CommandLine, AnswersEachLineAsTheGameShould)
@@ -70,20 +81,53 @@ TEST(CommandLine, ScaleOfTheGameWindowIsAutoUnlessAFactorIsGiven)
     }
 }
 
-// Only the help and the version alone are answered before the display is opened; any other
-// option may be one of Qt's own, which the application object takes.
-TEST(CommandLine, AnswersWithoutADisplayOnlyHelpAndVersion)
+TEST(CommandLine, TheGameStartsInFullScreenUnlessTheLastChoiceIsAWindow)
 {
     const struct {
         QStringList Arguments;
-        bool OnlyText;
+        TWindowMode Mode;
     } cases[] = {
-        {{"--help"}, true},   {{"-v"}, true},       {{}, false}, {{"-platform", "offscreen", "--version"}, false},
-        {{"--bogus"}, false}, {{"x", "-h"}, false},
+        {{}, TWindowMode::FullScreen},
+        {{"--window"}, TWindowMode::Window},
+        {{"--fullscreen"}, TWindowMode::FullScreen},
+        {{"--window", "--scale", "2"}, TWindowMode::Window},
+        {{"--window", "--fullscreen"}, TWindowMode::FullScreen},
+        {{"--fullscreen", "--window"}, TWindowMode::Window},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{"tavrix"} + c.Arguments;
-        EXPECT_EQ(AsksOnlyForText(arguments), c.OnlyText) << arguments.join(' ').toStdString();
+        const TCommandLine line = ReadCommandLine(arguments);
+        ASSERT_TRUE(line.Play) << arguments.join(' ').toStdString();
+        EXPECT_EQ(line.Mode, c.Mode) << arguments.join(' ').toStdString();
+    }
+}
+
+// What the application object takes out of the command line itself: the game must neither refuse
+// these nor read their values as its own.
+TEST(CommandLine, LeavesTheToolkitItsOwnOptions)
+{
+    const struct {
+        QStringList Arguments;
+        QStringList Left;
+    } cases[] = {
+        {{"-platform", "offscreen"}, {}},
+        {{"--platform", "xcb", "--scale", "2"}, {"--scale", "2"}},
+        {{"-display", ":3", "-style", "fusion", "-stylesheet=a.qss", "-reverse", "-sync"}, {}},
+        {{"-geometry", "800x600", "-name", "n", "-title", "t", "-qwindowicon", "i.png"}, {}},
+        {{"-style=fusion", "-qmljsdebugger=port:1"}, {}},
+        // The value of --scale stays the game's, whatever it looks like.
+        {{"--scale", "1.5", "-x"}, {"--scale", "1.5", "-x"}},
+        // Not Qt's: kept, for the game to refuse.
+        {{"--bogus", "-platformx", "--style-sheet"}, {"--bogus", "-platformx", "--style-sheet"}},
+        // Without its value Qt leaves it too.
+        {{"--scale", "2", "-display"}, {"--scale", "2", "-display"}},
+        // The program's name is never an option.
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{"-display"} + c.Arguments;
+        EXPECT_EQ(WithoutToolkitOptions(arguments), QStringList{"-display"} + c.Left)
+            << c.Arguments.join(' ').toStdString();
     }
 }
 

@@ -221,6 +221,29 @@ TEST_F(TPadTest, AOpensADialogThatTheDpadWorksAndBCloses)
     EXPECT_EQ(ChosenSettings().PlayerPace, 8);
 }
 
+TEST_F(TPadTest, AWayHeldFromTheMenuAsksNothingOfTheGameUntilPressedAnew)
+{
+    MenuInFront();
+    Pad->SetButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    Read();
+    ASSERT_EQ(Focus(), Child<QPushButton>(Form2, "BConfig"));
+    Child<QPushButton>(Form2, "BName")->setFocus();
+    Tap(SDL_CONTROLLER_BUTTON_A);  // the d-pad still held
+    ASSERT_TRUE(Form3->isVisible());
+    Child<QTimer>(Form3, "Tim")->stop();
+    Form3->TimTimer();
+    Activate(Form3.get());
+    Arrange([](core::TGameState& s) { s.Player.WantDir = core::DirUp; });
+    Read();
+    Form3->TimerGameTimer();
+    EXPECT_EQ(Form3->Game().State().Player.WantDir, core::DirUp);
+    Pad->SetButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    Read();
+    Pad->SetButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    Read();
+    EXPECT_EQ(Form3->Game().State().Player.WantDir, core::DirDown);
+}
+
 TEST_F(TPadTest, AConfirmsTheNameTypedOnTheKeyboard)
 {
     PlayInFront();
@@ -236,7 +259,7 @@ TEST_F(TPadTest, AConfirmsTheNameTypedOnTheKeyboard)
     Tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(Form2->isVisible());
-    EXPECT_EQ(Form3->Records().LevelHolder, QStringLiteral("abc"));
+    EXPECT_EQ(Form3->Records().Read().LevelHolder, QStringLiteral("abc"));
 }
 
 TEST_F(TPadTest, PadsComeAndGoDuringAGameWithoutAnError)

@@ -51,6 +51,28 @@ TEST(QuitSignals, SignalsThatComeTogetherAreAnsweredOnce)
     EXPECT_EQ(calls, 2);
 }
 
+// The program catches the signals first thing and listens only once its application object
+// exists: a signal in between is neither lost nor the end of the program.
+TEST(QuitSignals, ASignalBeforeListeningIsKeptForTheEventLoop)
+{
+    int calls = 0;
+    {
+        TQuitSignals catching;
+        EXPECT_FALSE(catching.Heard());
+        ASSERT_FALSE(HandledByDefault(SIGTERM));
+        ASSERT_EQ(raise(SIGTERM), 0);
+        EXPECT_TRUE(catching.Heard());
+        QTest::qWait(50);
+        catching.Listen([&calls] { ++calls; });
+        EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls > 0; }, 2000));
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_TRUE(HandledByDefault(SIGTERM));
+    // A new catcher has heard nothing of the last one's signals.
+    const TQuitSignals next;
+    EXPECT_FALSE(next.Heard());
+}
+
 }  // namespace
 
 }  // namespace tavrix::screens

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "storage/RecordLines.h"
 #include "storage/RecordsFile.h"
+#include "storage/RecordsFolder.h"
 #include "tests/screens/WindowsFixture.h"
 
 namespace tavrix::screens {
@@ -138,8 +140,8 @@ TEST_F(TRecordsUiTest, OneShownLevelAboveTheRecordIsARecord)
     EndGameWith(5, 10);
     EXPECT_TRUE(Child<QWidget>(Form3, "PRek")->isVisible());
     Child<QPushButton>(Form3, "Button1")->click();
-    EXPECT_EQ(Form3->Records().BestLevel, 6);
-    EXPECT_EQ(Form3->Records().BestScore, 1000);
+    EXPECT_EQ(Form3->Records().Read().BestLevel, 6);
+    EXPECT_EQ(Form3->Records().Read().BestScore, 1000);
 }
 
 TEST_F(TRecordsUiTest, TheLastTypedNameIsOfferedAgain)
@@ -191,7 +193,7 @@ TEST_F(TRecordsUiTest, AFailedSaveIsToldAndTheNextRecordSavesItToo)
         << box.Text.toStdString();
     EXPECT_TRUE(box.Text.contains(QFileInfo(records).absoluteFilePath())) << box.Text.toStdString();
     EXPECT_TRUE(Form2->isVisible());
-    EXPECT_EQ(Form3->Records(), (storage::TRecordTable{"abc", 5, 150, "abc", 5, 150}));
+    EXPECT_EQ(Form3->Records().Read(), (storage::TRecordTable{"abc", 5, 150, "abc", 5, 150}));
     EXPECT_TRUE(QFileInfo(records).isSymLink());
     QFile kept(victim);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -229,6 +231,93 @@ TEST_F(TRecordsUiTest, TheNameIsTypedAtOnceAndReturnStoresIt)
         EXPECT_EQ(stored.ScoreHolder.toStdString(), c.Name);
         StartWithRecords({});
     }
+}
+
+// Another copy of the game, running beside this one with the same records.
+storage::TRecordSave SavedByAnotherCopy(const storage::TGameResult& result)
+{
+    storage::TRecordsFolder other(QStringLiteral("."));
+    return other.SaveRecord(result);
+}
+
+// A record that another copy of the game has saved since this one started counts at the end of
+// a game: a game that does not beat it goes back to the menu, and the dialog shows the other's.
+TEST_F(TRecordsUiTest, ARecordOfAnotherCopyCountsAtTheEndOfAGame)
+{
+    StartGame();
+    ASSERT_TRUE(SavedByAnotherCopy({"Другой", 4, 900}).Result.IsSaved());
+    EndGameWith(2, 150);
+    EXPECT_FALSE(Child<QWidget>(Form3, "PRek")->isVisible());
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_TRUE(Form2->isVisible());
+    const auto [level, score] = ShownRecordLines();
+    EXPECT_EQ(level, QStringLiteral("Имя: Другой     Уровень 5     Счет 900"));
+    EXPECT_EQ(score, QStringLiteral("Имя: Другой     Уровень 5     Счет 900"));
+}
+
+// Beaten while the name is typed: the panel closes as usual, nothing is said, the file keeps the
+// winner and the dialog shows it. A record only partly beaten keeps the part it still holds.
+TEST_F(TRecordsUiTest, ARecordBeatenWhileTheNameIsTypedGivesWayToTheWinner)
+{
+    const struct {
+        const char* What;
+        storage::TGameResult Other;
+        storage::TRecordTable Kept;
+    } cases[] = {
+        {"both records beaten", {"Другой", 9, 900}, {"Другой", 10, 900, "Другой", 10, 900}},
+        {"the score beaten, the level still ours", {"Другой", 0, 900}, {"abc", 3, 150, "Другой", 1, 900}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        StartWithRecords({});
+        StartGame();
+        EndGameWith(2, 150);
+        ASSERT_TRUE(Child<QWidget>(Form3, "PRek")->isVisible());
+        ASSERT_TRUE(SavedByAnotherCopy(c.Other).Result.IsSaved());
+        const TShownBox box = ConfirmName("abc");
+        EXPECT_EQ(box.Count, 0) << box.Text.toStdString();
+        EXPECT_FALSE(Child<QWidget>(Form3, "PRek")->isVisible());
+        EXPECT_TRUE(Form2->isVisible());
+        EXPECT_EQ(RecordsOnDisk(), storage::RecordsToBytes(c.Kept));
+        const auto [level, score] = ShownRecordLines();
+        EXPECT_EQ(level, storage::LevelRecordLine(c.Kept));
+        EXPECT_EQ(score, storage::ScoreRecordLine(c.Kept));
+    }
+}
+
+// The dialog reads rec.dat each time it opens, whoever wrote it.
+TEST_F(TRecordsUiTest, RecordsDialogReadsTheFileAtEachOpening)
+{
+    ASSERT_TRUE(SavedByAnotherCopy({"Вася", 6, 700}).Result.IsSaved());
+    EXPECT_EQ(ShownRecordLines().first, QStringLiteral("Имя: Вася     Уровень 7     Счет 700"));
+    ASSERT_TRUE(QFile::remove(QString::fromLatin1(storage::RecordsFileName)));
+    EXPECT_EQ(ShownRecordLines().first, QStringLiteral("Имя:      Уровень 0     Счет 0"));
+}
+
+// With no home there is nowhere to keep rec.dat: the first record's save says so in the box, the
+// next says nothing, and the records dialog shows both until the program ends.
+TEST_F(TRecordsUiTest, WithNoHomeTheRecordsLastForTheRunAndTheFirstSaveSaysSo)
+{
+    DestroyWindows();
+    Create({QStringLiteral("Muzik"), QString()});
+    StartGame();
+    EndGameWith(2, 150);
+    const TShownBox first = ConfirmName("abc");
+    EXPECT_EQ(first.Count, 1);
+    EXPECT_TRUE(first.OverRecordPanel);
+    EXPECT_TRUE(first.Text.startsWith(QStringLiteral("Рекорд не сохранён: у пользователя нет домашней папки")))
+        << first.Text.toStdString();
+    EXPECT_TRUE(first.Text.contains(QStringLiteral("до выхода из игры"))) << first.Text.toStdString();
+    EXPECT_TRUE(Form2->isVisible());
+
+    StartGame();
+    EndGameWith(0, 400);
+    ASSERT_TRUE(Child<QWidget>(Form3, "PRek")->isVisible());
+    EXPECT_EQ(ConfirmName("xyz").Count, 0);
+    const auto [level, score] = ShownRecordLines();
+    EXPECT_EQ(level, QStringLiteral("Имя: abc     Уровень 3     Счет 150"));
+    EXPECT_EQ(score, QStringLiteral("Имя: xyz     Уровень 1     Счет 400"));
+    EXPECT_TRUE(RecordsOnDisk().isEmpty());
 }
 
 TEST_F(TRecordsUiTest, EscEndsTheProgramFromTheNameBox)

@@ -101,4 +101,19 @@ TEST_F(TReturnKeyTest, ReturnAndEnterCloseTheSettingsFromOkAndFromTheChoices)
     EXPECT_TRUE(audio::SoundOn);
 }
 
+// Where no window manager hands the keyboard back, the menu takes it when a dialog closes.
+TEST_F(TReturnKeyTest, TheMenuHasTheKeyboardAgainWhenADialogCloses)
+{
+    MenuOnScreen();
+    const struct {
+        const char* Button;
+        QWidget* Dialog;
+    } cases[] = {{"BConfig", FNastroika.get()}, {"BRekord", FRek.get()}, {"BHelp", FHelp.get()}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DialogOpenedBy(c.Button, Qt::Key_Return, Qt::NoModifier), c.Dialog) << c.Button;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form2.get())) << c.Button;
+        EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(Form2, c.Button)) << c.Button;
+    }
+}
+
 }  // namespace tavrix::screens

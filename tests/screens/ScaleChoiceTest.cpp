@@ -51,16 +51,68 @@ TEST(ScaleChoice, GameWindowFitsTheScreenOrTakesThePlayersFactor)
     }
 }
 
-TEST(ScaleChoice, FrontEndGrowsByWholeFactorsWhileItTakesAtMostHalfTheScreen)
+TEST(ScaleChoice, FrontEndTakesTheGameWindowsScaleWhileEachWindowStaysWellInside)
 {
-    const QSize largest(438, 500);
+    const QSize menu(358, 317);
+    const QSize help(330, 468);
     const struct {
         QSize Screen;
-        int Factor;
-    } screens[] = {{{640, 480}, 1},   {{1920, 1080}, 1}, {{2560, 1440}, 1}, {{3840, 2160}, 2},
-                   {{5120, 2880}, 2}, {{7680, 4320}, 4}, {{4000, 1000}, 1}};
-    for (const auto& s : screens)
-        EXPECT_EQ(FrontEndScale(s.Screen, largest), s.Factor) << s.Screen.width() << "x" << s.Screen.height();
+        TScaleOption Option;
+        double Menu;
+        double Help;
+    } cases[] = {
+        {{1920, 1080}, {}, 1.8, 1.8},
+        {{2560, 1440}, {}, 2.4, 2.4},
+        {{3840, 2160}, {}, 3.6, 3.6},
+        {{1024, 600}, {}, 1, 1},
+        // Not below the design size on the game's account, only where a window must shrink to fit.
+        {{640, 480}, {}, 1, 384.0 / 468},
+        {{800, 480}, {}, 1, 384.0 / 468},
+        {{1920, 1080}, {false, 1}, 1, 1},
+        {{1920, 1080}, {false, 1.5}, 1.5, 1.5},
+        {{1920, 1080}, {false, 3}, 864.0 / 317, 864.0 / 468},
+        {{3840, 2160}, {false, 2}, 2, 2},
+        // A wide screen that is not tall: the height decides.
+        {{3440, 1440}, {}, 2.4, 2.4},
+        {{5120, 1440}, {}, 2.4, 2.4},
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::to_string(c.Screen.width()) + "x" + std::to_string(c.Screen.height());
+        const double target = FrontEndTarget(c.Option, c.Screen);
+        EXPECT_DOUBLE_EQ(FrontEndScale(target, menu, c.Screen), c.Menu) << where;
+        EXPECT_DOUBLE_EQ(FrontEndScale(target, help, c.Screen), c.Help) << where;
+        EXPECT_LE(help.height() * FrontEndScale(target, help, c.Screen), 0.8 * c.Screen.height() + 1e-9) << where;
+    }
+    // A narrow screen: the width decides for the widest window.
+    EXPECT_DOUBLE_EQ(FrontEndScale(3, QSize(438, 148), QSize(800, 2000)), 640.0 / 438);
+}
+
+TEST(ScaleChoice, AWindowOfTheGameStartsRoomyAndNeverShrinksBelowTheDesign)
+{
+    const struct {
+        QSize Screen;
+        QSize Available;
+        TScaleOption Option;
+        double First;
+        double Least;
+    } cases[] = {
+        // Within 80 % of the room, never above the full-screen scale.
+        {{1920, 1080}, {1920, 1050}, {}, 840.0 / 600, 1},
+        {{3840, 2160}, {3840, 2160}, {}, 1728.0 / 600, 1},
+        {{1280, 1024}, {1280, 1024}, {}, 1024.0 / 800, 1},
+        // On a small screen the design size is the first and the least, or what fits.
+        {{1024, 600}, {1024, 600}, {}, 1, 1},
+        {{1024, 600}, {1024, 570}, {}, 0.95, 0.95},
+        {{640, 480}, {640, 480}, {}, 0.8, 0.8},
+        // The player's factor, in both.
+        {{1920, 1080}, {1920, 1050}, {false, 2}, 2, 2},
+        {{1920, 1080}, {1920, 1050}, {false, 1}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::to_string(c.Available.width()) + "x" + std::to_string(c.Available.height());
+        EXPECT_DOUBLE_EQ(FirstWindowScale(c.Option, c.Screen, c.Available), c.First) << where;
+        EXPECT_DOUBLE_EQ(LeastWindowScale(c.Option, c.Available), c.Least) << where;
+    }
 }
 
 }  // namespace tavrix::screens

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+#include "screens/Application.h"
+#include "screens/Fonts.h"
 #include "screens/Widgets.h"
 #include "tests/screens/WindowsFixture.h"
 
@@ -22,11 +25,14 @@ namespace {
 struct TScreenCase {
     QSize Screen;
     double GameScale;
-    int FrontEnd;
+    // The splash, the menu and the dialogs but the help, and the help, the tallest.
+    double FrontEnd;
+    double HelpScale;
 };
 
 const TScreenCase Screens[] = {
-    {{640, 480}, 0.8, 1}, {{1024, 600}, 1.0, 1}, {{1920, 1080}, 1.8, 1}, {{2560, 1440}, 2.4, 1}, {{3840, 2160}, 3.6, 2},
+    {{640, 480}, 0.8, 1, 384.0 / 468}, {{1024, 600}, 1.0, 1, 1},      {{1920, 1080}, 1.8, 1.8, 1.8},
+    {{2560, 1440}, 2.4, 2.4, 2.4},     {{3840, 2160}, 3.6, 3.6, 3.6},
 };
 
 const TScreenCase* ThisScreen()
@@ -64,6 +70,47 @@ QImage OnScreen(const QWidget* widget)
         ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// Every pixel of `shown` in `area` that lies on one pixel of `picture`, or on several of one colour,
+// is that colour exactly; one on an edge between colours lies between them. Gives the number of
+// those that mix.
+int ExpectSharplyScaled(const QImage& shown, const QImage& picture, const QRect& area)
+{
+    std::vector<std::vector<int>> across(static_cast<size_t>(shown.width()));
+    std::vector<std::vector<int>> down(static_cast<size_t>(shown.height()));
+    for (int x = area.left(); x <= area.right(); ++x)
+        across[static_cast<size_t>(x)] = Covered(x, picture.width(), shown.width());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        down[static_cast<size_t>(y)] = Covered(y, picture.height(), shown.height());
+    int mixed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb on = shown.pixel(x, y);
+            QRgb low = qRgb(255, 255, 255), high = qRgb(0, 0, 0);
+            for (int row : down[static_cast<size_t>(y)])
+                for (int col : across[static_cast<size_t>(x)]) {
+                    const QRgb c = picture.pixel(col, row);
+                    low = qRgb(std::min(qRed(low), qRed(c)), std::min(qGreen(low), qGreen(c)),
+                               std::min(qBlue(low), qBlue(c)));
+                    high = qRgb(std::max(qRed(high), qRed(c)), std::max(qGreen(high), qGreen(c)),
+                                std::max(qBlue(high), qBlue(c)));
+                }
+            if (low == high) {
+                EXPECT_EQ(on, low) << x << "," << y;
+                if (on != low)
+                    return mixed;
+                continue;
+            }
+            ++mixed;
+            const bool between = qRed(on) >= qRed(low) && qRed(on) <= qRed(high) && qGreen(on) >= qGreen(low) &&
+                                 qGreen(on) <= qGreen(high) && qBlue(on) >= qBlue(low) && qBlue(on) <= qBlue(high);
+            EXPECT_TRUE(between) << x << "," << y;
+            if (!between)
+                return mixed;
+        }
+    }
+    return mixed;
 }
 
 class TScaledWindowsTest : public TWindowsTest {
@@ -121,8 +168,27 @@ TEST_F(TScaledWindowsTest, GameWindowLaysOutItsPanelsInProportionAroundTheCentre
     EXPECT_EQ(Child<QLabel>(Form3, "LLevel")->font().pixelSize(), Rounded(37 * s));
     EXPECT_EQ(Child<QWidget>(Form3, "PPause")->font().pixelSize(), Rounded(32 * s));
     EXPECT_EQ(Child<QPushButton>(Form3, "Button1")->font().pixelSize(), Rounded(13 * s));
-    EXPECT_EQ(Child<QLineEdit>(Form3, "EName")->geometry().size(),
-              QSize(Rounded(279 * s) - Rounded(160 * s), Rounded(71 * s) - Rounded(52 * s)));
+    const auto* nameBox = Child<QLineEdit>(Form3, "EName");
+    const QRect name = nameBox->geometry();
+    EXPECT_EQ(name.right() + 1, Rounded(279 * s));
+    EXPECT_EQ(name.top(), Rounded(52 * s));
+    EXPECT_EQ(name.bottom() + 1, Rounded(71 * s));
+    // In the game's face, as far from the prompt's colon as the design has it, in proportion.
+    EXPECT_EQ(nameBox->font().family(), FamilyFor(TTypeface::ComicSansMs));
+    const QString promptText = QStringLiteral("  Введите Ваше имя:");
+    const QLabel* prompt = nullptr;
+    for (const QLabel* label : Child<QWidget>(Form3, "PRek")->findChildren<QLabel*>())
+        if (label->text() == promptText)
+            prompt = label;
+    ASSERT_NE(prompt, nullptr);
+    // Where the colon's ink ends.
+    const auto inkEnd = [&](const QFont& font, int left) {
+        return left + QFontMetrics(font).tightBoundingRect(promptText).right() + 1;
+    };
+    const int gap = name.left() - inkEnd(prompt->font(), prompt->x());
+    // Two pixels of the design at least; more only where the box stands at its designed place.
+    EXPECT_GE(gap, std::max(1, Rounded(2 * s)));
+    EXPECT_TRUE(gap <= std::max(1, Rounded(2 * s)) || name.left() == Rounded(160 * s)) << gap;
 }
 
 TEST_F(TScaledWindowsTest, FieldOnTheScreenIsThePictureScaledSharply)
@@ -141,37 +207,7 @@ TEST_F(TScaledWindowsTest, FieldOnTheScreenIsThePictureScaledSharply)
         EXPECT_EQ(shown.pixel(maze.center()), picture.pixel(maze.center() / s));
         return;
     }
-    std::vector<std::vector<int>> across(static_cast<size_t>(shown.width()));
-    std::vector<std::vector<int>> down(static_cast<size_t>(shown.height()));
-    for (int x = maze.left(); x <= maze.right(); ++x)
-        across[static_cast<size_t>(x)] = Covered(x, 800, shown.width());
-    for (int y = maze.top(); y <= maze.bottom(); ++y)
-        down[static_cast<size_t>(y)] = Covered(y, 600, shown.height());
-    int mixed = 0;
-    for (int y = maze.top(); y <= maze.bottom(); ++y) {
-        for (int x = maze.left(); x <= maze.right(); ++x) {
-            const QRgb on = shown.pixel(x, y);
-            QRgb low = qRgb(255, 255, 255), high = qRgb(0, 0, 0);
-            for (int row : down[static_cast<size_t>(y)])
-                for (int col : across[static_cast<size_t>(x)]) {
-                    const QRgb c = picture.pixel(col, row);
-                    low = qRgb(std::min(qRed(low), qRed(c)), std::min(qGreen(low), qGreen(c)),
-                               std::min(qBlue(low), qBlue(c)));
-                    high = qRgb(std::max(qRed(high), qRed(c)), std::max(qGreen(high), qGreen(c)),
-                                std::max(qBlue(high), qBlue(c)));
-                }
-            // A pixel on one picture pixel, or on several of one colour, is that colour exactly;
-            // only one on an edge between colours may mix them.
-            if (low == high) {
-                ASSERT_EQ(on, low) << x << "," << y;
-                continue;
-            }
-            ++mixed;
-            ASSERT_TRUE(qRed(on) >= qRed(low) && qRed(on) <= qRed(high) && qGreen(on) >= qGreen(low) &&
-                        qGreen(on) <= qGreen(high) && qBlue(on) >= qBlue(low) && qBlue(on) <= qBlue(high))
-                << x << "," << y;
-        }
-    }
+    const int mixed = ExpectSharplyScaled(shown, picture, maze);
     if (s == std::floor(s))
         EXPECT_EQ(mixed, 0);
     else
@@ -210,37 +246,68 @@ TEST_F(TScaledWindowsTest, ScaleOneIsTheDesignedWindowOnEveryScreen)
     EXPECT_EQ(Child<QLabel>(Form3, "LSchet")->font().pixelSize(), 19);
 }
 
-TEST_F(TScaledWindowsTest, SplashMenuAndDialogsGrowByAWholeFactorAndStayWellInside)
+TEST_F(TScaledWindowsTest, SplashMenuAndDialogsTakeTheGameWindowsScaleWhileTheyStayWellInside)
 {
-    const int k = Case->FrontEnd;
+    const double s = Case->FrontEnd;
     const struct {
         const QWidget* Window;
         QSize Designed;
-    } windows[] = {{FTavrix.get(), {228, 165}},
-                   {Form2.get(), {358, 317}},
-                   {FNastroika.get(), {303, 286}},
-                   {FHelp.get(), {330, 468}},
-                   {FRek.get(), {438, 148}}};
+        double Scale;
+    } windows[] = {{FTavrix.get(), {228, 165}, s},
+                   {Form2.get(), {358, 317}, s},
+                   {FNastroika.get(), {303, 286}, s},
+                   {FHelp.get(), {330, 468}, Case->HelpScale},
+                   {FRek.get(), {438, 148}, s}};
+    const QRect screen(QPoint(0, 0), Case->Screen);
     for (const auto& w : windows) {
-        EXPECT_EQ(w.Window->size(), w.Designed * k) << w.Window->windowTitle().toStdString();
-        // The factor was chosen for the largest of them.
-        EXPECT_LE(w.Designed.width(), LargestFrontEndWindow.width());
-        EXPECT_LE(w.Designed.height(), LargestFrontEndWindow.height());
+        const std::string title = w.Window->windowTitle().toStdString();
+        EXPECT_LE(std::abs(w.Window->width() - w.Designed.width() * w.Scale), 2) << title;
+        EXPECT_LE(std::abs(w.Window->height() - w.Designed.height() * w.Scale), 2) << title;
+        EXPECT_LE(w.Window->height(), 0.8 * Case->Screen.height() + 1) << title;
         const QPoint centre = w.Window->geometry().center();
-        EXPECT_LE((centre - QRect(QPoint(0, 0), Case->Screen).center()).manhattanLength(), 2);
+        EXPECT_LE((centre - screen.center()).manhattanLength(), 2) << title;
     }
-    EXPECT_EQ(Child<QPushButton>(Form2, "BName")->font().pixelSize(), 13 * k);
-    EXPECT_EQ(Child<QPushButton>(Form2, "BName")->geometry(), QRect(134 * k, 88 * k, 82 * k, 25 * k));
-    // Pictures are whole blocks of their pixels.
+    EXPECT_EQ(Child<QPushButton>(Form2, "BName")->font().pixelSize(), Rounded(13 * s));
+    EXPECT_EQ(Child<QPushButton>(Form2, "BName")->geometry(), TScale(s).Rect({134, 88, 82, 25}));
+    // Pictures are scaled sharply.
     const QImage background =
         DrawMenuBackground(ResourcePicture(QStringLiteral(":/menu/Im_texture.png")),
                            ResourcePicture(QStringLiteral(":/menu/Im_cherepok.png")),
                            ResourcePicture(QStringLiteral(":/menu/Im_cherepok2.png")), {348, 307});
     const QImage shown = Child<QLabel>(Form2, "Im_menu")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), background.size() * k);
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            ASSERT_EQ(shown.pixel(x, y), background.pixel(x / k, y / k)) << x << "," << y;
+    ASSERT_EQ(shown.size(), TScale(s).Size(background.size()));
+    ExpectSharplyScaled(shown, background, shown.rect());
+}
+
+TEST_F(TScaledWindowsTest, ErrorBoxesAreInTheGamesFaceAtTheFrontEndsScale)
+{
+    const double s = std::max(1.0, Case->GameScale);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Tavrix"));
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->font().family(), FamilyFor(TTypeface::ComicSansMs));
+        EXPECT_EQ(box->font().pixelSize(), Rounded(13 * s));
+        const QList<QAbstractButton*> buttons = box->buttons();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons[0]->text(), QStringLiteral("Ок"));
+        EXPECT_TRUE(buttons[0]->icon().isNull());
+        EXPECT_EQ(buttons[0]->font().pixelSize(), Rounded(13 * s));
+        // The error icon grows with the rest.
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                EXPECT_EQ(label->pixmap().width(), Rounded(32 * s));
+            }
+        }
+        const QPoint centre = box->geometry().center();
+        EXPECT_LE((centre - QRect(QPoint(0, 0), Case->Screen).center()).manhattanLength(), 10);
+        box->done(0);
+    });
+    ShowErrorBox(QStringLiteral("Не удалось открыть звуковое устройство."));
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace tavrix::screens

@@ -77,6 +77,35 @@ TEST_F(TSettingsUiTest, SoundOffSilencesEveryEffect)
     EXPECT_TRUE(audio::SoundOn);
 }
 
+// The sound device may stay closed wherever no effect can come: at the menu, and through a game
+// with sound off.
+TEST_F(TSettingsUiTest, EffectsAreExpectedFromStartToTheMenuWithSoundOn)
+{
+    storage::TRecordTable records;
+    records.BestLevel = 5;
+    records.BestScore = 1000;
+    StartWithRecords(records);
+    auto* zvuk = Child<QCheckBox>(FNastroika, "CheckZvuk");
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        if (zvuk->isChecked() != sound)
+            zvuk->click();
+        EXPECT_FALSE(RecordedEffects->Expected()) << "at the menu";
+        Form2->BNameClick();
+        EXPECT_EQ(RecordedEffects->Expected(), sound) << "at the start";
+        Child<QTimer>(Form3, "Tim")->stop();
+        Form3->TimTimer();
+        Form3->TimerGameTimer();
+        EXPECT_EQ(RecordedEffects->Expected(), sound) << "in play";
+        Key(Qt::Key_Home);
+        EXPECT_FALSE(RecordedEffects->Expected()) << "back at the menu";
+        StartGame();
+        LoseLastLife();
+        ASSERT_TRUE(Form2->isVisible());
+        EXPECT_FALSE(RecordedEffects->Expected()) << "at the menu after the game";
+    }
+}
+
 TEST_F(TSettingsUiTest, MusicBoxStopsAndResumesTheTune)
 {
     Music->Advance(30);

@@ -94,11 +94,11 @@ protected:
         Create();
     }
 
-    void Create()
+    void Create(const storage::TGamePaths& paths = storage::WorkingFolderPaths())
     {
         auto player = std::make_unique<audio::TFakeMusicPlayer>();
         Music = player.get();
-        CreateWindows(std::move(player), storage::WorkingFolderPaths());
+        CreateWindows(std::move(player), paths);
     }
 
     audio::TFakeMusicPlayer* Music = nullptr;

@@ -14,7 +14,7 @@ namespace tavrix::storage {
 
 void PrintTo(const TGamePaths& paths, std::ostream* os)
 {
-    *os << "{Muzik " << paths.Muzik.toStdString() << ", Records " << paths.Records.toStdString() << '}';
+    *os << "{Muzik " << paths.Muzik.toStdString() << ", RecordsFolder " << paths.RecordsFolder.toStdString() << '}';
 }
 
 namespace {
@@ -34,27 +34,27 @@ const TLayout Layouts[] = {
      {"prefix/bin/Muzik", "prefix/share/tavrix/Muzik"},
      {},
      "user",
-     {"prefix/bin/Muzik", "prefix/bin/rec.dat"}},
+     {"prefix/bin/Muzik", "prefix/bin"}},
     {"installed: the data folder found from the program's folder, records in the user's folder",
      {"prefix/bin", "prefix/share/tavrix/Muzik"},
      {},
      "user",
-     {"prefix/share/tavrix/Muzik", "user/rec.dat"}},
+     {"prefix/share/tavrix/Muzik", "user"}},
     {"a file named Muzik beside the program is not the sound folder",
      {"prefix/bin", "prefix/share/tavrix/Muzik"},
      {"prefix/bin/Muzik"},
      "user",
-     {"prefix/share/tavrix/Muzik", "user/rec.dat"}},
+     {"prefix/share/tavrix/Muzik", "user"}},
     {"a rec.dat beside an installed program is not its records",
      {"prefix/bin", "prefix/share/tavrix/Muzik"},
      {"prefix/bin/rec.dat"},
      "user",
-     {"prefix/share/tavrix/Muzik", "user/rec.dat"}},
+     {"prefix/share/tavrix/Muzik", "user"}},
     {"an installation without its data still looks for it there",
      {"prefix/bin"},
      {},
      "user",
-     {"prefix/share/tavrix/Muzik", "user/rec.dat"}},
+     {"prefix/share/tavrix/Muzik", "user"}},
     {"no user data folder: no records file at all",
      {"prefix/bin", "prefix/share/tavrix/Muzik"},
      {},
@@ -81,7 +81,7 @@ TEST(GamePaths, FollowTheLayoutBesideTheProgram)
         const TGamePaths found =
             FindGamePaths(root.filePath("prefix/bin"), "../share/tavrix", Rooted(root, c.UserData));
         EXPECT_EQ(found, (TGamePaths{Rooted(root, c.Expected.Muzik.toUtf8().constData()),
-                                     Rooted(root, c.Expected.Records.toUtf8().constData())}));
+                                     Rooted(root, c.Expected.RecordsFolder.toUtf8().constData())}));
     }
 }
 
@@ -109,7 +109,7 @@ TEST(GamePaths, OfThisProgramAreTheSameFromAnyWorkingFolder)
     EXPECT_EQ(
         here.Muzik.toStdString(),
         QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" TAVRIX_INSTALLED_DATA "/Muzik").toStdString());
-    EXPECT_EQ(here.Records.toStdString(), userData.filePath("Tavrix/rec.dat").toStdString());
+    EXPECT_EQ(here.RecordsFolder.toStdString(), userData.filePath("Tavrix").toStdString());
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "storage/RecordsFile.h"
 
+#include "storage/FolderLock.h"
+
 #include "RecordsTestSupport.h"
+#include "SaveFixtures.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -46,6 +50,8 @@ TEST_F(TRecordsFileTest, SavesAndLoadsTheExactBytes)
         const QByteArray expected = QByteArray::fromHex(c.Hex);
         ASSERT_TRUE(SaveRecords(c.Table, Path).IsSaved());
         EXPECT_EQ(ReadBytes(Path), expected);
+        TRecordTable fromBytes;
+        EXPECT_EQ(int(RecordsFromBytes(fromBytes, expected)), int(TRecordsShape::Whole));
 
         TRecordTable loaded;
         LoadRecords(loaded, Path);
@@ -91,37 +97,51 @@ struct TDamagedFile {
     const char* What;
     const char* Hex;
     TRecordTable Expected;
+    // A file that only ends early is not damaged: a save replaces it without keeping it aside.
+    TRecordsShape Shape;
 };
 
 const TDamagedFile DamagedFiles[] = {
-    {"empty file", "", {}},
-    {"name length 0", "00000000 03000000 96000000", {}},
-    {"name length 21", "15000000 6162636465666768696a6b6c6d6e6f707172737475 03000000 96000000", {}},
-    {"negative name length", "ffffffff 61626300 03000000 96000000", {}},
-    {"file ends inside the first length", "0400", {}},
-    {"file ends inside the first name", "04000000 6162", {}},
-    {"file ends inside the level", "04000000 61626300 0300", {"abc", 0, 0, "", 0, 0}},
-    {"file ends inside the level's score", "04000000 61626300 03000000 96", {"abc", 3, 0, "", 0, 0}},
+    {"empty file", "", {}, TRecordsShape::EndsEarly},
+    {"name length 0", "00000000 03000000 96000000", {}, TRecordsShape::Damaged},
+    {"name length 21",
+     "15000000 6162636465666768696a6b6c6d6e6f707172737475 03000000 96000000",
+     {},
+     TRecordsShape::Damaged},
+    {"negative name length", "ffffffff 61626300 03000000 96000000", {}, TRecordsShape::Damaged},
+    {"file ends inside the first length", "0400", {}, TRecordsShape::EndsEarly},
+    {"file ends inside the first name", "04000000 6162", {}, TRecordsShape::EndsEarly},
+    {"file ends inside the level", "04000000 61626300 0300", {"abc", 0, 0, "", 0, 0}, TRecordsShape::EndsEarly},
+    {"file ends inside the level's score",
+     "04000000 61626300 03000000 96",
+     {"abc", 3, 0, "", 0, 0},
+     TRecordsShape::EndsEarly},
     {"file ends inside the second name",
      "04000000 61626300 03000000 96000000 04000000 6162",
-     {"abc", 3, 150, "", 0, 0}},
+     {"abc", 3, 150, "", 0, 0},
+     TRecordsShape::EndsEarly},
     {"file ends inside the best score",
      "04000000 61626300 03000000 96000000 04000000 78797a00 05000000 969600",
-     {"abc", 3, 150, "xyz", 5, 0}},
+     {"abc", 3, 150, "xyz", 5, 0},
+     TRecordsShape::EndsEarly},
     {"bad second length keeps the level record",
      "04000000 61626300 03000000 96000000 63000000 78797a00 05000000 96000000",
-     {"abc", 3, 150, "", 0, 0}},
+     {"abc", 3, 150, "", 0, 0},
+     TRecordsShape::Damaged},
     // The last of the 20 bytes is the terminating zero's place, as in every file the program writes.
     {"20 name bytes without a zero give the first 19",
      "14000000 6162636465666768696a6b6c6d6e6f7071727374 03000000 96000000"
      " 01000000 00 05000000 07000000",
-     {"abcdefghijklmnopqrs", 3, 150, "", 5, 7}},
+     {"abcdefghijklmnopqrs", 3, 150, "", 5, 7},
+     TRecordsShape::Whole},
     {"a name ends at its first zero byte",
      "06000000 616200636400 03000000 96000000 02000000 7a00 05000000 07000000",
-     {"ab", 3, 150, "z", 5, 7}},
-    {"bytes after the last field are ignored",
+     {"ab", 3, 150, "z", 5, 7},
+     TRecordsShape::Whole},
+    {"bytes after the last field are not read",
      "02000000 6100 01000000 02000000 02000000 6200 03000000 04000000 ffffffffff",
-     {"a", 1, 2, "b", 3, 4}},
+     {"a", 1, 2, "b", 3, 4},
+     TRecordsShape::Damaged},
 };
 
 TEST_F(TRecordsFileTest, DamagedFilesAreReadUpToTheDamage)
@@ -132,7 +152,22 @@ TEST_F(TRecordsFileTest, DamagedFilesAreReadUpToTheDamage)
         TRecordTable loaded;
         LoadRecords(loaded, Path);
         EXPECT_EQ(loaded, c.Expected);
+        TRecordTable fromBytes;
+        EXPECT_EQ(int(RecordsFromBytes(fromBytes, QByteArray::fromHex(c.Hex))), int(c.Shape));
     }
+}
+
+// Past the largest file the game writes the reader stops; more bytes can only be damage.
+TEST_F(TRecordsFileTest, ALargeFileIsReadNoFurtherThanARecordsFileReaches)
+{
+    QByteArray large = RecordsToBytes(ExactFiles[0].Table);
+    large.append(QByteArray(4 << 20, 'x'));
+    ASSERT_TRUE(WriteBytes(Path, large));
+    const TOpenFolder folder = TOpenFolder::Open(Dir.path(), false);
+    const TRecordsRead read = ReadRecordsFile(folder);
+    EXPECT_EQ(int(read.State), int(TRecordsState::Damaged));
+    EXPECT_EQ(read.Bytes.size(), MaxRecordsFileSize + 1);
+    EXPECT_EQ(read.Table, ExactFiles[0].Table);
 }
 
 TEST_F(TRecordsFileTest, AStopLeavesTheLaterFieldsAsTheyWere)
@@ -178,28 +213,58 @@ TEST_F(TRecordsFileTest, SaveMakesTheMissingFolders)
     EXPECT_EQ(ReadBytes(deep), QByteArray::fromHex(ExactFiles[0].Hex));
 }
 
-// A save killed at the wrong moment leaves QSaveFile's temporary beside the file; the next
-// save clears those away and nothing else.
+// A save killed at the wrong moment leaves its temporary beside the file; the next save clears
+// those away and nothing else, however much another name looks like one.
 TEST_F(TRecordsFileTest, SaveRemovesWhatInterruptedSavesLeft)
 {
     QTemporaryDir elsewhere;
     const QString victim = elsewhere.filePath("victim");
     ASSERT_TRUE(WriteBytes(victim, "precious"));
-    const QStringList leftovers{"rec.dat.AbCdEf", "rec.dat.q1W2e3"};
-    // Other names, and the player's own files that a temporary's name in one case would fit.
-    const QStringList kept{"other.dat.AbCdEf", "rec.dat.AbCdEfG", "rec.dat.Ab-dEf", "rec.dat.bak",
-                           "rec.datXAbCdEf",   "rec.dat.backup",  "rec.dat.BACKUP", "rec.dat.2024ab"};
+    const QStringList leftovers{".rec.dat.1.0123abcd", ".rec.dat.4194304.ffffffff", ".rec.dat.77.00000000"};
+    // The player's own files, other files' temporaries, and names that only look like a temporary.
+    const QStringList kept{"rec.dat.Backup",
+                           "rec.dat.Save01",
+                           "rec.dat.OldOne",
+                           "rec.dat.glvxgu",
+                           "rec.dat.AbCdEf",
+                           ".rec.dat.backup",
+                           ".rec.dat.12.0123abc",
+                           ".rec.dat.12.0123abcde",
+                           ".rec.dat.12.0123ABCD",
+                           ".rec.dat.012.0123abcd",
+                           ".rec.dat..0123abcd",
+                           ".rec.dat.12.0123abcd.x",
+                           ".rec.dat.12345678901.0123abcd",
+                           "x.rec.dat.12.0123abcd",
+                           ".last.tvr.12.0123abcd",
+                           ".rec_dat.12.0123abcd"};
     for (const QString& name : leftovers + kept)
         ASSERT_TRUE(WriteBytes(Dir.filePath(name), "leftover"));
-    ASSERT_TRUE(QDir(Dir.path()).mkdir("rec.dat.Folder"));
-    ASSERT_TRUE(QFile::link(victim, Dir.filePath("rec.dat.Linked")));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(".rec.dat.5.0123abcd"));
+    ASSERT_TRUE(QFile::link(victim, Dir.filePath(".rec.dat.6.0123abcd")));
 
     ASSERT_TRUE(SaveRecords(ExactFiles[0].Table, Path).IsSaved());
 
-    QStringList expected = kept + QStringList{"rec.dat", "rec.dat.Folder", "rec.dat.Linked"};
+    QStringList expected = kept + QStringList{"rec.dat", ".rec.dat.5.0123abcd", ".rec.dat.6.0123abcd", LockFileName};
     expected.sort();
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System, QDir::Name), expected);
+    QStringList found = Entries(Dir.path());
+    found.sort();
+    EXPECT_EQ(found, expected);
     EXPECT_EQ(ReadBytes(victim), QByteArray("precious"));
+    EXPECT_EQ(ReadBytes(Path), QByteArray::fromHex(ExactFiles[0].Hex));
+}
+
+// Each save names its temporary anew, and the next save knows every such name for its own.
+TEST(TemporaryName, IsAlwaysKnownAgainAndNeverRepeats)
+{
+    QSet<QString> names;
+    for (int i = 0; i < 1000; ++i) {
+        const QString name = TemporaryName("rec.dat");
+        EXPECT_TRUE(IsTemporaryName("rec.dat", name)) << name.toStdString();
+        EXPECT_FALSE(IsTemporaryName("last.tvr", name)) << name.toStdString();
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 1000);
 }
 
 // The data is on the disk before the new file takes the old one's place, and the folder is
@@ -211,8 +276,8 @@ TEST_F(TRecordsFileTest, DataReachesTheDiskBeforeTheFileIsReplaced)
     ASSERT_TRUE(SaveRecords(oldTable, Path).IsSaved());
     QStringList steps;
     const TDiskSync watched{[&](int fd) {
-                                QByteArray written(MaxRecordsFileSize + 1, '\0');
-                                written.truncate(pread(fd, written.data(), size_t(written.size()), 0));
+                                // The temporary is open for writing only; its bytes are read by a name of its own.
+                                const QByteArray written = ReadBytes(QStringLiteral("/proc/self/fd/%1").arg(fd));
                                 steps << QStringLiteral("file synced, %1 bytes written, old file %2")
                                              .arg(written == RecordsToBytes(newTable) ? "all" : "not all",
                                                   ReadBytes(Path) == RecordsToBytes(oldTable) ? "kept" : "gone");

@@ -1,3 +1,4 @@
+#include "storage/FolderLock.h"
 #include "storage/RecordRule.h"
 #include "storage/RecordsFile.h"
 
@@ -48,7 +49,7 @@ protected:
     void ExpectOldFileKept()
     {
         EXPECT_EQ(ReadBytes(Path), OldBytes);
-        EXPECT_EQ(Entries(Dir.path()), QStringList{"rec.dat"});
+        EXPECT_EQ(Entries(Dir.path()), (QStringList{LockFileName, "rec.dat"}));
     }
 
     void ExpectFailure(const TSaveResult& result, TSaveError error, const QString& at)
@@ -138,7 +139,7 @@ TEST_F(TSaveFailureTest, WhatIsNotARegularFileIsNeitherWrittenNorFollowed)
         EXPECT_EQ(after.isSymLink(), before.isSymLink());
         EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
         EXPECT_EQ(after.isDir(), before.isDir());
-        EXPECT_EQ(Entries(own.path()), QStringList{"rec.dat"});
+        EXPECT_EQ(Entries(own.path()), (QStringList{LockFileName, "rec.dat"}));
         EXPECT_EQ(ReadBytes(victim), QByteArray("precious"));
         EXPECT_EQ(Entries(elsewhere.path()), QStringList{"victim"});
     }
@@ -206,7 +207,7 @@ TEST_F(TSaveFailureTest, AFullOrReadOnlyDiskKeepsTheOldFile)
          },
          TSaveError::DiskFull,
          ENOSPC,
-         {"filler", "rec.dat"}},
+         {LockFileName, "filler", "rec.dat"}},
         {"read-only",
          [](const QString& folder) {
              return mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) ==
@@ -214,7 +215,7 @@ TEST_F(TSaveFailureTest, AFullOrReadOnlyDiskKeepsTheOldFile)
          },
          TSaveError::ReadOnlyDisk,
          EROFS,
-         {"rec.dat"}},
+         {LockFileName, "rec.dat"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

@@ -32,7 +32,7 @@ TWav RenderedTune(double seconds)
         throw std::runtime_error("cannot read milodiy.mid");
     audio::TTuneLoop loop;
     {
-        audio::TTuneRenderer renderer(file.readAll(), audio::TSdlMusicPlayer::DefaultSoundFont, loop);
+        audio::TTuneRenderer renderer(file.readAll(), audio::TSdlMusicPlayer::DefaultSoundFont, {}, loop);
         // A loaded machine renders it in seconds; a renderer that never ends is a fault.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (!loop.Complete() && std::chrono::steady_clock::now() < deadline)

@@ -1,0 +1,9 @@
+#pragma once
+// How the game window is shown: over the whole screen, as designed, or as an ordinary window
+// beside the player's others. F11 and Alt+Enter switch between them.
+
+namespace tavrix::screens {
+
+enum class TWindowMode { FullScreen, Window };
+
+}  // namespace tavrix::screens
