@@ -43,17 +43,18 @@ struct TPanelPlace {
     int32_t Top;
 };
 
-enum class TPanelId { PPause, Info, PLevel, PSchet, PLive, PInfa, PRis, PRek };
+enum class TPanelId { PPause, Info, PLevel, PSchet, PLive, PInfa, PRis, PRek, PReplay };
 
-inline constexpr std::array<TPanelPlace, 8> PanelPlaces = {{
-    {"PPause", 225, 65, 288, 218},  // pause banner, over the maze
-    {"info", 496, 23, 152, 567},    // developer credit, above the bottom border
-    {"PLevel", 265, 62, 268, 15},   // level, centred above the maze
-    {"PSchet", 129, 65, 655, 80},   // score, right of the maze
-    {"PLive", 129, 65, 655, 145},   // lives, under the score
-    {"PInfa", 734, 27, 33, 410},    // key legend, under the maze
-    {"PRis", 150, 113, 8, 8},       // logo, in the top-left corner inside the border
-    {"PRek", 289, 113, 256, 244},   // new-record entry, over the middle of the maze
+inline constexpr std::array<TPanelPlace, 9> PanelPlaces = {{
+    {"PPause", 225, 65, 288, 218},   // pause banner, over the maze
+    {"info", 496, 23, 152, 567},     // developer credit, above the bottom border
+    {"PLevel", 265, 62, 268, 15},    // level, centred above the maze
+    {"PSchet", 129, 65, 655, 80},    // score, right of the maze
+    {"PLive", 129, 65, 655, 145},    // lives, under the score
+    {"PInfa", 734, 27, 33, 410},     // key legend, under the maze
+    {"PRis", 150, 113, 8, 8},        // logo, in the top-left corner inside the border
+    {"PRek", 289, 113, 256, 244},    // new-record entry, over the middle of the maze
+    {"PReplay", 480, 56, 160, 462},  // a replay's banner, under the key legend, shown only while watching
 }};
 
 constexpr const TPanelPlace& PlaceOf(TPanelId panel)

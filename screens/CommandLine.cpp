@@ -43,6 +43,19 @@ std::vector<TGameOption> GameOptions()
              line.Mode = TWindowMode::FullScreen;
              return true;
          }},
+        {QCommandLineOption("replay",
+                            "Watch the replay FILE (last.tvr, rec-level.tvr, rec-score.tvr or one sent by a friend) "
+                            "once the splash has gone, then go on to the menu; its end prints on stdout whether "
+                            "it reached its recorded result.",
+                            "FILE"),
+         [](const QString& value, TCommandLine& line, QString& error) {
+             if (value.isEmpty()) {
+                 error = QStringLiteral("--replay needs a file.");
+                 return false;
+             }
+             line.Replay = value;
+             return true;
+         }},
     };
 }
 

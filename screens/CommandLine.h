@@ -1,6 +1,7 @@
 #pragma once
 // The command line: --help and --version print their text and end the program, --scale sets the
-// game window's scale, --window and --fullscreen how it is shown, and anything the game does not
+// game window's scale, --window and --fullscreen how it is shown, --replay a replay file to watch
+// once the splash has gone, and anything the game does not
 // know ends it with the usage on stderr. The toolkit's own options (-platform, -display, -style,
 // ...) and their values are left to the application object, which takes them out itself; the game
 // reads the rest before anything needs a display, so that a wrong option is refused on any machine.
@@ -27,6 +28,8 @@ struct TCommandLine {
     TScaleOption Scale;
     // Full screen (the default) or a window: the last of --fullscreen and --window given.
     TWindowMode Mode = TWindowMode::FullScreen;
+    // --replay FILE: watched in place of the menu; empty for none.
+    QString Replay = QString();
 };
 
 // `arguments` as the program was given them (or as QCoreApplication::arguments() gives them), the

@@ -19,7 +19,8 @@ TGameLayout ComputeGameLayout(int w, int h, const TScale& scale)
             at(TPanelId::PLive),
             at(TPanelId::PInfa),
             at(TPanelId::PRis),
-            at(TPanelId::PRek)};
+            at(TPanelId::PRek),
+            at(TPanelId::PReplay)};
 }
 
 }  // namespace tavrix::screens

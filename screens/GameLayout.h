@@ -13,7 +13,7 @@
 namespace tavrix::screens {
 
 struct TGameLayout {
-    QRect GameBox, PPause, Info, PLevel, PSchet, PLive, PInfa, PRis, PRek;
+    QRect GameBox, PPause, Info, PLevel, PSchet, PLive, PInfa, PRis, PRek, PReplay;
 };
 
 TGameLayout ComputeGameLayout(int screenWidth, int screenHeight, const TScale& scale = TScale());

@@ -4,12 +4,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 #include "audio/EffectOutput.h"
 #include "audio/MusicPlayer.h"
 #include "screens/Application.h"
 #include "screens/HeldKeys.h"
+#include "screens/RecordReplays.h"
 #include "screens/Widgets.h"
 #include "screens/Windows.h"
+#include "storage/ReplayFile.h"
 
 namespace tavrix::screens {
 
@@ -23,6 +27,10 @@ std::unique_ptr<TFRek> FRek;
 namespace {
 
 bool MainWindowClosed = false;
+// The replays beside rec.dat, as the records dialog offers them.
+std::unique_ptr<TReplayShelf> Shelf;
+// The replay the command line asked for, watched once the splash has gone.
+QString ReplayAtStart;
 
 // The scale of a front-end window of `designed` size on `screen`.
 TScale FrontEndScaleOn(const QScreen* screen, const TScaleOption& option, QSize designed)
@@ -60,12 +68,14 @@ void CreateWindows(std::unique_ptr<audio::TMusicPlayer> muzik, const storage::TG
     Place(FHelp, screen);
     FRek = std::make_unique<TFRek>(scaleOf(TFRek::DesignSize()));
     Place(FRek, screen);
+    Shelf = std::make_unique<TReplayShelf>(Form3->Records().Folder());
     // For as long as the main window lives.
     new THeldKeys(FTavrix.get());
 }
 
 void DestroyWindows()
 {
+    Shelf.reset();
     FRek.reset();
     FHelp.reset();
     FNastroika.reset();
@@ -113,12 +123,50 @@ void OverTheMenu(TShow show)
         ShowMenuWithTheKeyboard();
 }
 
+// Where the player has the menu, whoever moved it there: the game window goes there.
+QScreen* MenuScreen()
+{
+    QScreen* screen = QGuiApplication::screenAt(Form2->geometry().center());
+    return screen ? screen : Form2->screen();
+}
+
+// The game window shows the replay of `path` in place of the menu; a file that cannot be watched
+// is told over the menu, which stays. `source` names it on stdout at its end, when not empty.
+void Watch(const QString& path, const QString& source)
+{
+    const storage::TReplayRead read = storage::LoadReplay(path);
+    if (!read.File) {
+        ShowMenuWithTheKeyboard();
+        ShowErrorBox(storage::ReplayReadFailureText(read, path), Form2.get());
+        return;
+    }
+    QScreen* screen = MenuScreen();
+    ScreenChanged();
+    Form2->hide();
+    Form3->WatchReplay(screen, read.File->Replay, source);
+    audio::ExpectEffects(true);
+}
+
 }  // namespace
+
+void WatchAfterSplash(const QString& path)
+{
+    ReplayAtStart = path;
+}
+
+void WatchReplayFromMenu(const QString& path)
+{
+    Watch(path, QString());
+}
 
 void ShowMenuAfterSplash()
 {
     ScreenChanged();
     FTavrix->hide();
+    if (const QString replay = std::exchange(ReplayAtStart, QString()); !replay.isEmpty()) {
+        Watch(replay, replay);
+        return;
+    }
     ShowMenuWithTheKeyboard();
     // An error box of start-up may still be waiting for its OK: the menu must not cover it.
     if (QWidget* box = QApplication::activeModalWidget()) {
@@ -129,11 +177,10 @@ void ShowMenuAfterSplash()
 
 void StartGameFromMenu()
 {
-    // Where the player has the menu, whoever moved it there.
-    QScreen* screen = QGuiApplication::screenAt(Form2->geometry().center());
+    QScreen* screen = MenuScreen();
     ScreenChanged();
     Form2->hide();
-    Form3->BeginGame(screen ? screen : Form2->screen());
+    Form3->BeginGame(screen);
     // The new game's 200 ms wait covers the opening of a closed sound device.
     audio::ExpectEffects(true);
 }
@@ -145,8 +192,14 @@ void ShowSettings()
 
 void ShowRecords()
 {
+    TReplayChoice chosen = TReplayChoice::None;
     // Read afresh at every opening: another copy of the game may have taken a record.
-    OverTheMenu([] { FRek->ShowRecords(Form3->Records().Read()); });
+    OverTheMenu([&chosen] {
+        const storage::TRecordTable table = Form3->Records().Read();
+        chosen = FRek->ShowRecords(table, Shelf->Look(table));
+    });
+    if (chosen != TReplayChoice::None && !ProgramEnding())
+        WatchReplayFromMenu(Shelf->PathOf(chosen));
 }
 
 void ShowHelp()

@@ -37,13 +37,19 @@ public:
     TWindowsScope& operator=(const TWindowsScope&) = delete;
 };
 
-// The splash timer: the splash goes, the menu comes.
+// The splash timer: the splash goes, the menu comes, or the replay the command line asked for.
 void ShowMenuAfterSplash();
+// The replay of `path` is watched once the splash has gone, in place of the menu; its end leads
+// to the menu, and stdout hears whether it reached its recorded result.
+void WatchAfterSplash(const QString& path);
+// The records dialog's ways to watch: the menu goes, the game window shows the replay of `path`
+// on the menu's screen. A file that cannot be watched is told, and the menu stays.
+void WatchReplayFromMenu(const QString& path);
 // The menu's start button: the menu goes, the game window comes on the menu's screen and a new
 // game is on its way.
 void StartGameFromMenu();
 // The menu's buttons for the three dialogs, each shown over the menu until it is closed; then the
-// menu has the keyboard again.
+// menu has the keyboard again, or the records dialog's replay chosen is watched.
 void ShowSettings();
 void ShowRecords();
 void ShowHelp();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <variant>
 
@@ -74,14 +75,16 @@ QLabel* HeadedNumber(TPanel* panel, TPanelId id, const QString& heading, const T
 
 using input::TPadAction;
 
-// Every key and pad button of a game and what it asks for; a key that is not here does nothing.
+// A key, a pad button or both, and what they ask for.
+template <typename TAction>
 struct TControl {
     std::optional<int> Key;
     std::optional<TPadAction> Pad;
-    TGameAction Action;
+    TAction Action;
 };
 
-const TControl Controls[] = {
+// Every key and pad button of a game and what it asks for; a key that is not here does nothing.
+const TControl<TGameAction> Controls[] = {
     {Qt::Key_Escape, std::nullopt, TGameAction::Quit},  // no pad button ends the program
     {Qt::Key_Home, TPadAction::Leave, TGameAction::Leave},
     {Qt::Key_P, TPadAction::Pause, TGameAction::Pause},
@@ -96,10 +99,28 @@ const TControl Controls[] = {
     {std::nullopt, TPadAction::Press, TGameAction::ConfirmName},
 };
 
-template <typename TInput>
-std::optional<TGameAction> ActionOf(std::optional<TInput> TControl::*column, TInput input)
+// Every key and pad button while a replay is watched: the pause key pauses the watching, the ways
+// up and down change its speed, the way right steps a tick; none of them reaches the watched game.
+const TControl<TWatchAction> WatchControls[] = {
+    {Qt::Key_Escape, std::nullopt, TWatchAction::Quit},
+    {Qt::Key_Home, TPadAction::Leave, TWatchAction::Leave},
+    {Qt::Key_P, TPadAction::Pause, TWatchAction::Pause},
+    {0x0417, std::nullopt, TWatchAction::Pause},
+    {Qt::Key_Space, TPadAction::Press, TWatchAction::Pause},
+    {Qt::Key_Up, TPadAction::TurnUp, TWatchAction::Faster},
+    {Qt::Key_Plus, std::nullopt, TWatchAction::Faster},
+    {Qt::Key_Equal, std::nullopt, TWatchAction::Faster},
+    {Qt::Key_Down, TPadAction::TurnDown, TWatchAction::Slower},
+    {Qt::Key_Minus, std::nullopt, TWatchAction::Slower},
+    {Qt::Key_Right, TPadAction::TurnRight, TWatchAction::StepTick},
+    {Qt::Key_Period, std::nullopt, TWatchAction::StepTick},
+};
+
+template <typename TAction, size_t Count, typename TInput>
+std::optional<TAction> ActionOf(const TControl<TAction> (&table)[Count],
+                                std::optional<TInput> TControl<TAction>::*column, TInput input)
 {
-    for (const TControl& control : Controls) {
+    for (const TControl<TAction>& control : table) {
         if (control.*column == input)
             return control.Action;
     }
@@ -184,7 +205,8 @@ void TForm3::LayOut(QSize size)
                              EName->selectionStart(),
                              EName->selectionLength(),
                              focusWidget() == EName,
-                             focusWidget() == Button1};
+                             focusWidget() == Button1,
+                             LReplay->text()};
     // Let go of, not destroyed at once: a key in the name box may be on its way through them.
     for (const QPointer<QWidget>& panel : Panels) {
         if (!panel)
@@ -205,6 +227,7 @@ void TForm3::LayOut(QSize size)
         panel->show();
     PPause->hide();
     PRek->hide();
+    PReplay->hide();
     if (shown)
         ShowAgain(*shown);
     TileBackground();
@@ -225,6 +248,8 @@ void TForm3::ShowAgain(const TPanelsShown& shown)
         EName->setFocus();
     if (shown.ButtonFocused)
         Button1->setFocus();
+    LReplay->setText(shown.WatchBanner);
+    PReplay->setVisible(Watching());
 }
 
 void TForm3::CreatePanels()
@@ -267,8 +292,23 @@ void TForm3::CreatePanels()
     MakePicture(pRis, QPixmap::fromImage(Scale.Picture(logo, pRis->size())), pRis->rect());
 
     CreateRecordPanel();
-    Panels = {PPause, info, pLevel, pSchet, pLive, pInfa, pRis, PRek};
+    CreateReplayBanner();
+    Panels = {PPause, info, pLevel, pSchet, pLive, pInfa, pRis, PRek, PReplay};
     ApplyScaledStyle(this, Scale);
+}
+
+void TForm3::CreateReplayBanner()
+{
+    PReplay = PlacedPanel(this, TPanelId::PReplay, Layout.PReplay,
+                          {Qt::black, TBevel::Raised, TBevel::None, Scale.LineWidth(2)});
+    const int width = PanelSize(TPanelId::PReplay).width();
+    LReplay = NamedLabel(MakeLabel(PReplay, QString(), Scale.Rect({4, 3, width - 8, 28}),
+                                   {Scale.Font(TTypeface::ComicSansMs, 20, Bold), Yellow, Qt::AlignCenter, Qt::black}),
+                         "LReplay");
+    MakeLabel(PReplay, QStringLiteral("P — пауза,   вверх/вниз — скорость,   вправо — такт,   Home — меню"),
+              Scale.Rect({4, 31, width - 8, 20}),
+              {Scale.Font(TTypeface::ComicSansMs, 12, Bold), White, Qt::AlignCenter, Qt::black});
+    PReplay->hide();
 }
 
 void TForm3::CreateRecordPanel()
@@ -304,6 +344,7 @@ void TForm3::CreateRecordPanel()
 
 void TForm3::BeginGame(QScreen* screen)
 {
+    LastGameSaved = false;
     ShowOnScreen(screen);
     LayOut(size());
     TileBackground();
@@ -312,10 +353,27 @@ void TForm3::BeginGame(QScreen* screen)
     DeliverEvents();
 }
 
+void TForm3::WatchReplay(QScreen* screen, core::TReplay replay, const QString& source)
+{
+    WatchSource = source;
+    ShowOnScreen(screen);
+    LayOut(size());
+    TileBackground();
+    GameBox->Clear();
+    PPause->hide();
+    PRek->hide();
+    PReplay->show();
+    TWatchScreen& shows = *this;
+    Watch = std::make_unique<TReplayWatch>(std::move(replay), shows);
+    Watch->Start();
+}
+
 void TForm3::SwitchWindowMode()
 {
     Rules.PauseGame();
     DeliverEvents();
+    if (Watch)
+        Watch->Pause();
     QScreen* screen = ScreenShown();
     if (Mode == TWindowMode::Window)
         LastWindowPlace = geometry();
@@ -450,7 +508,16 @@ void TForm3::keyPressEvent(QKeyEvent* event)
 
 void TForm3::FormKeyDown(int key)
 {
-    if (const std::optional<TGameAction> action = ActionOf(&TControl::Key, key))
+    if (Watch) {
+        const std::optional<TWatchAction> action = ActionOf(WatchControls, &TControl<TWatchAction>::Key, key);
+        // At the end of a replay any key goes on to the menu, but Esc still quits.
+        if (Watch->IsAtEnd() && action != TWatchAction::Quit)
+            Watch->KeyAtEnd();
+        else if (action)
+            ActWatching(*action);
+        return;
+    }
+    if (const std::optional<TGameAction> action = ActionOf(Controls, &TControl<TGameAction>::Key, key))
         Act(*action);
 }
 
@@ -483,12 +550,27 @@ void TForm3::Act(TGameAction action)
     DeliverEvents();
 }
 
+void TForm3::ActWatching(TWatchAction action)
+{
+    switch (action) {
+    case TWatchAction::Quit: EndProgram(); return;
+    case TWatchAction::Leave: EndWatch(QString()); return;
+    case TWatchAction::Pause: Watch->TogglePause(); return;
+    case TWatchAction::Faster: Watch->Faster(); return;
+    case TWatchAction::Slower: Watch->Slower(); return;
+    case TWatchAction::StepTick: Watch->StepTick(); return;
+    }
+}
+
 void TForm3::changeEvent(QEvent* event)
 {
-    // Whatever took the keyboard away (Alt+Tab, a notification), the player can no longer steer.
+    // Whatever took the keyboard away (Alt+Tab, a notification), the player can no longer steer,
+    // nor follow a replay.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         Rules.PauseGame();
         DeliverEvents();
+        if (Watch)
+            Watch->Pause();
     }
     QWidget::changeEvent(event);
 }
@@ -496,6 +578,7 @@ void TForm3::changeEvent(QEvent* event)
 void TForm3::closeEvent(QCloseEvent* event)
 {
     TimerGame.Stop();
+    Watch.reset();
     PlayField.Release();
     EndProgram();
     event->accept();
@@ -528,8 +611,17 @@ void TForm3::Button1Click()
     // Both records of the game go to the file in one save, merged into what it holds now: a record
     // that another copy of the game has raised meanwhile stays. When the save fails the player
     // hears of it at once; the records stay with this run, and the next record saves them too.
-    const storage::TRecordSave saved = RecordsFolder.SaveRecord({EName->text(), s.LevelsPassed, s.Score});
+    // The game's replay goes with it, as the replay of each record it holds once merged.
+    const storage::TReplayFile replay = RecordedGame();
+    const bool recorded = Rules.Recording().IsFinished() && replay.Replay.Result.End == core::TGameEnd::Over;
+    const storage::TRecordSave saved =
+        RecordsFolder.SaveRecord({EName->text(), s.LevelsPassed, s.Score}, recorded ? &replay : nullptr);
     if (const QString text = saved.FailureText(); !text.isEmpty()) {
+        qWarning().noquote() << text;
+        ShowErrorBox(text, this);
+    } else if (!saved.ReplayResult.IsSaved() && saved.Result.IsSaved()) {
+        const QString text = storage::ReplaySaveFailureText(QStringLiteral("Повтор рекорда"), saved.ReplayResult) +
+                             QStringLiteral("\n\nРекорд сохранён, но посмотреть его игру будет нельзя.");
         qWarning().noquote() << text;
         ShowErrorBox(text, this);
     }
@@ -545,13 +637,17 @@ void TForm3::DeliverEvents()
 
 void TForm3::Deliver(const core::TShowLabel& label)
 {
-    QLabel* target = label.Label == core::TGameLabel::Level   ? LLevel
-                     : label.Label == core::TGameLabel::Score ? LSchet
-                                                              : LLive;
-    target->setText(QString::fromStdString(label.Text));
+    ShowLabel(label.Label, QString::fromStdString(label.Text), true);
+}
+
+void TForm3::ShowLabel(core::TGameLabel label, const QString& text, bool now)
+{
+    QLabel* target = label == core::TGameLabel::Level ? LLevel : label == core::TGameLabel::Score ? LSchet : LLive;
+    target->setText(text);
     // At once and on its own: left for later, it would go to the screen with the tick's picture as
     // one rectangle spanning both.
-    target->repaint();
+    if (now)
+        target->repaint();
 }
 
 void TForm3::Deliver(const core::TSwitchTimer& timer)
@@ -571,30 +667,64 @@ void TForm3::Deliver(const core::TShowPauseBanner& banner)
 
 void TForm3::Deliver(const core::TEffect& effect)
 {
+    Sound(effect, effect.Blocking);
+}
+
+void TForm3::Sound(const core::TEffect& effect, bool holds)
+{
     // A blocking effect holds every handler, painting too, while it sounds: what the labels and the
     // play field have just been given must reach the screen first.
-    if (effect.Blocking)
+    if (holds)
         QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    audio::PlayEffect(effect.Stem, effect.Blocking ? audio::TSoundMode::Sync : audio::TSoundMode::Async);
+    audio::PlayEffect(effect.Stem, holds ? audio::TSoundMode::Sync : audio::TSoundMode::Async);
 }
 
 void TForm3::Deliver(const core::TPresentFrame&)
 {
+    Present(Rules.State());
+}
+
+void TForm3::Present(const core::TGameState& state)
+{
     if (!PlayField.IsReady())
         return;
-    PlayField.Draw(Rules.State());
+    PlayField.Draw(state);
     const QRegion changed = PlayField.TakeChanges();
     GameBox->Present(PlayField.Picture(), changed);
 }
 
 void TForm3::Deliver(const core::TGameOver& over)
 {
+    SaveLastGame();
     EndGame(over.LevelsPassed, over.Score);
 }
 
 void TForm3::Deliver(const core::TReturnToMenu&)
 {
+    SaveLastGame();
     ReturnToMenu();
+}
+
+storage::TReplayFile TForm3::RecordedGame() const
+{
+    const QString recorder = QStringLiteral("Tavrix %1").arg(QCoreApplication::applicationVersion()).trimmed();
+    return {Rules.Recording().Replay(), {}, recorder.toLatin1().left(storage::MaxRecorderBytes)};
+}
+
+void TForm3::SaveLastGame()
+{
+    if (!Rules.Recording().IsFinished() || LastGameSaved)
+        return;
+    LastGameSaved = true;
+    const storage::TSaveResult saved =
+        RecordsFolder.SaveFile(QLatin1String(storage::LastReplayFileName), storage::ReplayToBytes(RecordedGame()));
+    if (saved.IsSaved() || LastGameFailureTold)
+        return;
+    LastGameFailureTold = true;
+    const QString text = storage::ReplaySaveFailureText(QStringLiteral("Повтор последней игры"), saved) +
+                         QStringLiteral("\n\nИгра идёт как прежде; до выхода из неё об этом больше не напоминает.");
+    qWarning().noquote() << text;
+    ShowErrorBox(text, this);
 }
 
 void TForm3::EndGame(int32_t levelsPassed, int32_t score)
@@ -632,7 +762,15 @@ void TForm3::PadAction(input::TPadAction action)
         NavigateByPad(action);
         return;
     }
-    if (const std::optional<TGameAction> game = ActionOf(&TControl::Pad, action))
+    if (Watch) {
+        const std::optional<TWatchAction> watching = ActionOf(WatchControls, &TControl<TWatchAction>::Pad, action);
+        if (Watch->IsAtEnd())
+            Watch->KeyAtEnd();
+        else if (watching)
+            ActWatching(*watching);
+        return;
+    }
+    if (const std::optional<TGameAction> game = ActionOf(Controls, &TControl<TGameAction>::Pad, action))
         Act(*game);
 }
 
@@ -640,6 +778,59 @@ void TForm3::PadFailed(const std::string& name, const std::string& error)
 {
     ShowErrorBox(QStringLiteral("Не удалось открыть игровой контроллер «%1»: %2")
                      .arg(QString::fromStdString(name), QString::fromStdString(error)));
+}
+
+void TForm3::ShowGameLabel(core::TGameLabel label, const QString& text, bool now)
+{
+    ShowLabel(label, text, now);
+}
+
+void TForm3::ShowGamePause(bool shown)
+{
+    PPause->setVisible(shown);
+}
+
+void TForm3::SoundEffect(const core::TEffect& effect, bool holds)
+{
+    Sound(effect, holds);
+}
+
+void TForm3::ShowPicture(const core::TGameState& state)
+{
+    Present(state);
+}
+
+void TForm3::ShowWatchBanner(const QString& text)
+{
+    LReplay->setText(text);
+}
+
+void TForm3::WatchOver(const QString& mismatch)
+{
+    EndWatch(mismatch);
+}
+
+void TForm3::EndWatch(const QString& mismatch)
+{
+    if (!Watch)
+        return;
+    if (!WatchSource.isEmpty()) {
+        const core::TReplayPlayer& player = Watch->Player();
+        const char* how = player.Matched() ? "match" : player.IsOver() ? "differs" : "unfinished";
+        std::printf("replay=%s result=%s %s\n", qPrintable(WatchSource), how,
+                    qPrintable(storage::ReplayResultText(player.Reached())));
+        std::fflush(stdout);
+        WatchSource.clear();
+    }
+    // Let go of first: nothing of the replay runs while the box waits or once the menu is back.
+    Watch.reset();
+    PReplay->hide();
+    PPause->hide();
+    if (!mismatch.isEmpty()) {
+        qWarning().noquote() << mismatch;
+        ShowErrorBox(mismatch, this);
+    }
+    ShowMenuFromGame();
 }
 
 }  // namespace tavrix::screens

@@ -4,23 +4,28 @@
 // acts on what they sent out: its labels, timers and banner, the picture of a tick, the sounds.
 // It also reads the game controllers, which play as its keys do while it is in front and work the
 // menu and the dialogs otherwise. It is shown over the whole screen or as an ordinary window, and
-// lays itself out at the scale that its size calls for whenever that changes.
+// lays itself out at the scale that its size calls for whenever that changes. A recorded game is
+// watched in it too (screens/ReplayWatch.h), with the same pictures, panels and sounds.
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 #include "core/Game.h"
+#include "core/Replay.h"
 #include "input/Gamepads.h"
 #include "render/PlayField.h"
 #include "screens/GameLayout.h"
+#include "screens/ReplayWatch.h"
 #include "screens/Scale.h"
 #include "screens/ScaleChoice.h"
 #include "screens/TickTimer.h"
 #include "screens/WindowMode.h"
 #include "storage/RecordsFolder.h"
+#include "storage/ReplayFile.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,6 +39,8 @@ class TPanel;
 
 // What a key or a pad button asks of the game window, whichever it came from.
 enum class TGameAction { Quit, Leave, Pause, TurnLeft, TurnRight, TurnUp, TurnDown, GiveUp, ConfirmName };
+// What they ask while a replay is watched: never anything of the watched game.
+enum class TWatchAction { Quit, Leave, Pause, Faster, Slower, StepTick };
 
 // What the game window's panels show, kept while they are made anew at another scale.
 struct TPanelsShown {
@@ -45,9 +52,11 @@ struct TPanelsShown {
     int SelectionLength = 0;
     bool NameFocused = false;
     bool ButtonFocused = false;
+    // The replay's banner, shown while one is watched.
+    QString WatchBanner;
 };
 
-class TForm3 : public QWidget, private input::TPadListener {
+class TForm3 : public QWidget, private input::TPadListener, private TWatchScreen {
 public:
     // The records live in rec.dat of `recordsFolder` (none: for this run only), read afresh at the
     // end of each game and saved there when a record is taken. The window takes the scale `scale`
@@ -58,8 +67,15 @@ public:
     // The menu's start command: on `screen`, over the whole of it or in a window, on the brick
     // background, and a new game 200 ms later.
     void BeginGame(QScreen* screen);
+    // A recorded game watched from its menu's start, on `screen` as a game would be; its end or
+    // Home lead back to the menu. Nothing of it reaches the records or the game of this run. A
+    // `source` named (the command line's file) hears on stdout how the replay ended.
+    void WatchReplay(QScreen* screen, core::TReplay replay, const QString& source = {});
+    bool Watching() const { return Watch != nullptr; }
+    // The replay being watched, or null.
+    const TReplayWatch* Watched() const { return Watch.get(); }
     // F11 and Alt+Enter: full screen or a window, on the screen the window is on; a running game
-    // pauses.
+    // or replay pauses.
     void SwitchWindowMode();
     TWindowMode WindowMode() const { return Mode; }
     // The scale the window is laid out at now.
@@ -107,9 +123,11 @@ private:
     void ShowAgain(const TPanelsShown& shown);
     void CreatePanels();
     void CreateRecordPanel();
+    void CreateReplayBanner();
     void TileBackground();
 
     void Act(TGameAction action);
+    void ActWatching(TWatchAction action);
     bool RecordPanelHasKeyboard() const;
 
     // What the rules sent out, taken after every command, one by one in the order sent.
@@ -121,6 +139,13 @@ private:
     void Deliver(const core::TPresentFrame&);
     void Deliver(const core::TGameOver& over);
     void Deliver(const core::TReturnToMenu&);
+    void ShowLabel(core::TGameLabel label, const QString& text, bool now);
+    void Sound(const core::TEffect& effect, bool holds);
+    void Present(const core::TGameState& state);
+    // The game just over or left, as recorded, into last.tvr beside rec.dat; the first failure of
+    // a run is told, and no other after it.
+    void SaveLastGame();
+    storage::TReplayFile RecordedGame() const;
     // The end of a game: the record rule, then the name entry or the way back to the menu.
     void EndGame(int32_t levelsPassed, int32_t score);
     void ShowRecordEntry();
@@ -130,6 +155,15 @@ private:
     input::TPadMode PadMode() const override;
     void PadAction(input::TPadAction action) override;
     void PadFailed(const std::string& name, const std::string& error) override;
+
+    // What a watched replay shows.
+    void ShowGameLabel(core::TGameLabel label, const QString& text, bool now) override;
+    void ShowGamePause(bool shown) override;
+    void SoundEffect(const core::TEffect& effect, bool holds) override;
+    void ShowPicture(const core::TGameState& state) override;
+    void ShowWatchBanner(const QString& text) override;
+    void WatchOver(const QString& mismatch) override;
+    void EndWatch(const QString& mismatch);
 
     core::TGame Rules;
     render::TPlayField PlayField;
@@ -160,6 +194,14 @@ private:
     QLabel* LLive = nullptr;
     QLineEdit* EName = nullptr;
     QPushButton* Button1 = nullptr;
+    TPanel* PReplay = nullptr;
+    QLabel* LReplay = nullptr;
+
+    std::unique_ptr<TReplayWatch> Watch;
+    QString WatchSource;
+    // The recording of the game that ended has gone to last.tvr; a failure to put it there was told.
+    bool LastGameSaved = false;
+    bool LastGameFailureTold = false;
 };
 
 }  // namespace tavrix::screens

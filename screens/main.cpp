@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +65,9 @@ int Play(const TCommandLine& line, const TQuitSignals& ending)
     // A signal before the windows: the program ends without showing any.
     if (ending.Heard())
         return 0;
+    // A file named on the command line is the working folder's.
+    if (!line.Replay.isEmpty())
+        WatchAfterSplash(QFileInfo(line.Replay).absoluteFilePath());
     const TWindowsScope windows(
         std::make_unique<audio::TSdlMusicPlayer>(audio::TSdlMusicPlayer::DefaultSoundFont, storage::UserCacheFolder()),
         paths, line.Scale, line.Mode);

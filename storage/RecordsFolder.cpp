@@ -42,31 +42,34 @@ bool TRecordsFolder::IsNewRecord(int32_t levelsPassed, int32_t score) const
     return storage::IsNewRecord(Read(), levelsPassed, score);
 }
 
-TRecordSave TRecordsFolder::SaveRecord(const TGameResult& result)
+TRecordSave TRecordsFolder::SaveRecord(const TGameResult& result, const TReplayFile* replay)
 {
     if (FolderPath.isEmpty()) {
         Unsaved.push_back(result);
-        TRecordSave kept{Read(), {TSaveError::NoUserFolder, {}, {}}, !NoFolderTold};
+        const TSaveResult nowhere{TSaveError::NoUserFolder, {}, {}};
+        TRecordSave kept{Read(), nowhere, !NoFolderTold, replay ? nowhere : TSaveResult{}};
         NoFolderTold = true;
         return kept;
     }
     TRecordTable merged;
+    TSaveResult replaySaved;
     bool read = false;
     const TSaveResult saved =
         WithFolderLocked(FolderPath, QLatin1String(RecordsFileName), Patience, [&](const TOpenFolder& folder) {
             read = true;
-            return MergeAndWrite(folder, result, merged);
+            return MergeAndWrite(folder, result, replay, merged, replaySaved);
         });
     if (saved.IsSaved()) {
         Unsaved.clear();
-        return {merged, saved, false};
+        return {merged, saved, false, replaySaved};
     }
     Unsaved.push_back(result);
-    return {read ? merged : Read(), saved, true};
+    return {read ? merged : Read(), saved, true, replaySaved};
 }
 
 TSaveResult TRecordsFolder::MergeAndWrite(const TOpenFolder& folder, const TGameResult& result,
-                                          TRecordTable& merged) const
+                                          const TReplayFile* replay, TRecordTable& merged,
+                                          TSaveResult& replaySaved) const
 {
     const QString fileName = QLatin1String(RecordsFileName);
     const TRecordsRead read = ReadRecordsFile(folder);
@@ -75,6 +78,10 @@ TSaveResult TRecordsFolder::MergeAndWrite(const TOpenFolder& folder, const TGame
     TakeRecord(merged, result.Name, result.LevelsPassed, result.Score);
     if (const TSaveResult refused = CheckReplaceable(folder, fileName); !refused.IsSaved())
         return refused;
+    // The replay first: a rec.dat that names the game never stands without the game's replay
+    // beside it, and a replay whose record did not reach rec.dat belongs to no record there.
+    if (replay)
+        replaySaved = WriteRecordReplays(folder, result, *replay, merged);
     const QByteArray bytes = RecordsToBytes(merged);
     // A file that already says all this stays as it is.
     if (read.State == TRecordsState::Read && read.Bytes == bytes)
@@ -92,6 +99,25 @@ TSaveResult TRecordsFolder::MergeAndWrite(const TOpenFolder& folder, const TGame
                                              folder.FilePath(QLatin1String(DamagedRecordsFileName))));
     }
     return ReplaceWholeFile(folder, fileName, bytes, Sync);
+}
+
+TSaveResult TRecordsFolder::WriteRecordReplays(const TOpenFolder& folder, const TGameResult& result,
+                                               const TReplayFile& replay, const TRecordTable& merged) const
+{
+    TReplayFile held = replay;
+    held.Holder = StoredName(result.Name);
+    const QByteArray bytes = ReplayToBytes(held);
+    TSaveResult saved{TSaveError::None, folder.FilePath(QLatin1String(LevelReplayFileName)), {}};
+    const auto write = [&](const char* name) {
+        const TSaveResult written = ReplaceWholeFile(folder, QLatin1String(name), bytes, Sync);
+        if (saved.IsSaved())
+            saved = written;
+    };
+    if (IsLevelRecordReplay(held, merged))
+        write(LevelReplayFileName);
+    if (IsScoreRecordReplay(held, merged))
+        write(ScoreReplayFileName);
+    return saved;
 }
 
 TSaveResult TRecordsFolder::SaveFile(const QString& fileName, const QByteArray& bytes) const

@@ -6,9 +6,12 @@
 // record rule, and writing it whole: two games at once keep the best of both, and a tie still
 // goes to the newer game. A damaged rec.dat is moved aside to rec.dat.damaged before it is
 // replaced. Records that could not be saved stay with this run and are saved with the next one.
+// The game's replays live beside rec.dat: the last game's, written whole under the same lock,
+// and each record's, written in the same save as rec.dat and just before it.
 
 #include "storage/FolderLock.h"
 #include "storage/RecordTable.h"
+#include "storage/ReplayFile.h"
 #include "storage/SaveResult.h"
 #include "storage/WholeFile.h"
 
@@ -34,6 +37,8 @@ struct TRecordSave {
     TSaveResult Result;
     // False when the player has heard of this failure already (there is no folder at all).
     bool Tell = false;
+    // How the game's replay was saved as its records' replay; saved when there was none to save.
+    TSaveResult ReplayResult;
 
     // What the message box says; empty when the player need not hear anything.
     QString FailureText() const;
@@ -59,14 +64,21 @@ public:
 
     // Gives the result every record it reaches or equals in rec.dat as it is under the lock, and
     // writes rec.dat when that changes it. A record another copy has raised meanwhile stays.
-    TRecordSave SaveRecord(const TGameResult& result);
+    // `replay`, the game's recording when given, is first written whole as the replay of each
+    // record the game holds once merged (rec-level.tvr, rec-score.tvr), with the holder's name as
+    // rec.dat stores it; the replay of a record the game does not hold is left as it was.
+    TRecordSave SaveRecord(const TGameResult& result, const TReplayFile* replay = nullptr);
 
     // Replaces the game's file `fileName` beside rec.dat whole, under the same lock.
     TSaveResult SaveFile(const QString& fileName, const QByteArray& bytes) const;
 
 private:
     void ApplyUnsaved(TRecordTable& table) const;
-    TSaveResult MergeAndWrite(const TOpenFolder& folder, const TGameResult& result, TRecordTable& merged) const;
+    TSaveResult MergeAndWrite(const TOpenFolder& folder, const TGameResult& result, const TReplayFile* replay,
+                              TRecordTable& merged, TSaveResult& replaySaved) const;
+    // The replay of each record of `merged` that the game of `result` holds.
+    TSaveResult WriteRecordReplays(const TOpenFolder& folder, const TGameResult& result, const TReplayFile& replay,
+                                   const TRecordTable& merged) const;
 
     QString FolderPath;
     TDiskSync Sync;

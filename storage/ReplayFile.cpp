@@ -279,4 +279,65 @@ QString ReplayReadFailureText(const TReplayRead& read, const QString& path)
     return QStringLiteral("Повтор не открыт: %1.\n\nФайл: %2").arg(Why(read), QDir::toNativeSeparators(path));
 }
 
+namespace {
+
+bool Holds(const TReplayFile& file, const QString& holder, int32_t level, int32_t score)
+{
+    return file.Holder == StoredName(holder) && file.Replay.Result.LevelsPassed + 1 == level &&
+           file.Replay.Result.Score == score;
+}
+
+QString SaveReason(TSaveError error)
+{
+    switch (error) {
+    case TSaveError::None: break;
+    case TSaveError::NotARegularFile: return QStringLiteral("вместо обычного файла там ссылка, папка или устройство");
+    case TSaveError::NoFolder: return QStringLiteral("не удалось создать папку для него");
+    case TSaveError::FolderNotWritable: return QStringLiteral("в его папку нельзя записывать");
+    case TSaveError::FileNotWritable: return QStringLiteral("его файл защищён от записи");
+    case TSaveError::ReadOnlyDisk: return QStringLiteral("диск доступен только для чтения");
+    case TSaveError::DiskFull: return QStringLiteral("на диске нет места");
+    case TSaveError::WriteFailed: return QStringLiteral("не удалось записать файл на диск");
+    case TSaveError::ReplaceFailed: return QStringLiteral("не удалось заменить старый файл новым");
+    case TSaveError::LockFailed: return QStringLiteral("не удалось занять файл блокировки папки рекордов");
+    case TSaveError::Busy: return QStringLiteral("папка рекордов занята другой копией игры и не освобождается");
+    case TSaveError::DamagedNotMoved: return QStringLiteral("повреждённый файл не удалось переименовать");
+    case TSaveError::NoUserFolder: return QStringLiteral("у пользователя нет домашней папки, где игра его хранит");
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString ReplayResultText(const core::TReplayResult& r)
+{
+    return QStringLiteral("levels=%1 score=%2 lives=%3 ticks=%4 end=%5 hash=%6")
+        .arg(r.LevelsPassed)
+        .arg(r.Score)
+        .arg(r.Lives)
+        .arg(r.Ticks)
+        .arg(r.End == core::TGameEnd::Left ? QStringLiteral("left") : QStringLiteral("over"))
+        .arg(r.StateHash, 16, 16, QLatin1Char('0'));
+}
+
+bool IsLevelRecordReplay(const TReplayFile& file, const TRecordTable& table)
+{
+    return Holds(file, table.LevelHolder, table.BestLevel, table.BestLevelScore);
+}
+
+bool IsScoreRecordReplay(const TReplayFile& file, const TRecordTable& table)
+{
+    return Holds(file, table.ScoreHolder, table.BestScoreLevel, table.BestScore);
+}
+
+QString ReplaySaveFailureText(const QString& what, const TSaveResult& result)
+{
+    QString text = QStringLiteral("%1 не сохранён: %2.\n").arg(what, SaveReason(result.Error));
+    if (!result.Path.isEmpty())
+        text += QStringLiteral("\nФайл: %1").arg(QDir::toNativeSeparators(result.Path));
+    if (!result.SystemText.isEmpty())
+        text += QStringLiteral("\nСистема сообщает: %1").arg(result.SystemText);
+    return text;
+}
+
 }  // namespace tavrix::storage

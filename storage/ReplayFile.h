@@ -27,6 +27,8 @@
 #include <optional>
 
 #include "core/Replay.h"
+#include "storage/RecordTable.h"
+#include "storage/SaveResult.h"
 
 namespace tavrix::storage {
 
@@ -73,5 +75,19 @@ TReplayRead LoadReplay(const QString& path);
 
 // What the message box says of a file that was refused, in the player's words.
 QString ReplayReadFailureText(const TReplayRead& read, const QString& path);
+
+// Whether `file` is the replay of the best-level record of `table`, or of its best-score record:
+// the holder's name bytes, the level and the score all agree. A replay whose record has since been
+// beaten, here or by another copy of the game, or that was brought from elsewhere, is no record's.
+bool IsLevelRecordReplay(const TReplayFile& file, const TRecordTable& table);
+bool IsScoreRecordReplay(const TReplayFile& file, const TRecordTable& table);
+
+// "levels=2 score=351 lives=-1 ticks=4120 end=over hash=0123456789abcdef", as the simulator and
+// the game's --replay print a result.
+QString ReplayResultText(const core::TReplayResult& result);
+
+// What the message box says of a replay that could not be saved: `what` is the replay's own name
+// for the player ("Повтор последней игры", "Повтор рекорда").
+QString ReplaySaveFailureText(const QString& what, const TSaveResult& result);
 
 }  // namespace tavrix::storage

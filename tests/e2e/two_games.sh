@@ -158,7 +158,15 @@ run_inside() {
 
     local left
     left=$(cd "$work/play" && ls -A | tr '\n' ' ')
-    [ "$left" = ".tavrix.lock Muzik rec.dat tavrix " ] || fail "the game's folder holds: $left"
+    # Beside rec.dat: the last game's replay and the replay of the records, and no temporary.
+    [ "$left" = ".tavrix.lock Muzik last.tvr rec-level.tvr rec-score.tvr rec.dat tavrix " ] ||
+        fail "the game's folder holds: $left"
+    local replay
+    for replay in last.tvr rec-level.tvr rec-score.tvr; do
+        "$sim" replay "$work/play/$replay" >"$work/$replay.txt" 2>&1 ||
+            fail "$replay does not replay to its result: $(cat "$work/$replay.txt")"
+    done
+    say "the last game and the records replay to their results"
     say "rec.dat holds $(records_fields "$records"); nothing else was left"
 }
 

@@ -12,10 +12,16 @@ const struct {
     QRect TGameLayout::*Panel;
     QRect Place;  // size and offset from the play field at scale 1
 } Panels[] = {
-    {&TGameLayout::PPause, {288, 218, 225, 65}}, {&TGameLayout::Info, {152, 567, 496, 23}},
-    {&TGameLayout::PLevel, {268, 15, 265, 62}},  {&TGameLayout::PSchet, {655, 80, 129, 65}},
-    {&TGameLayout::PLive, {655, 145, 129, 65}},  {&TGameLayout::PInfa, {33, 410, 734, 27}},
-    {&TGameLayout::PRis, {8, 8, 150, 113}},      {&TGameLayout::PRek, {256, 244, 289, 113}},
+    {&TGameLayout::PPause, {288, 218, 225, 65}},
+    {&TGameLayout::Info, {152, 567, 496, 23}},
+    {&TGameLayout::PLevel, {268, 15, 265, 62}},
+    {&TGameLayout::PSchet, {655, 80, 129, 65}},
+    {&TGameLayout::PLive, {655, 145, 129, 65}},
+    {&TGameLayout::PInfa, {33, 410, 734, 27}},
+    {&TGameLayout::PRis, {8, 8, 150, 113}},
+    {&TGameLayout::PRek, {256, 244, 289, 113}},
+    // The replay's banner: in the field's empty band between the key legend and the credit.
+    {&TGameLayout::PReplay, {160, 462, 480, 56}},
 };
 
 int Rounded(double value)

@@ -257,7 +257,8 @@ TEST_F(TScaledWindowsTest, SplashMenuAndDialogsTakeTheGameWindowsScaleWhileTheyS
                    {Form2.get(), {358, 317}, s},
                    {FNastroika.get(), {303, 286}, s},
                    {FHelp.get(), {330, 468}, Case->HelpScale},
-                   {FRek.get(), {438, 148}, s}};
+                   // The records dialog with the row of the last game under its two records.
+                   {FRek.get(), {438, 180}, s}};
     const QRect screen(QPoint(0, 0), Case->Screen);
     for (const auto& w : windows) {
         const std::string title = w.Window->windowTitle().toStdString();

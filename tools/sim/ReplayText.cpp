@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-#include <cinttypes>
-#include <cstdio>
+#include "storage/ReplayFile.h"
 
 namespace tavrix::sim {
 
@@ -46,13 +45,9 @@ std::optional<std::vector<TScriptedKey>> ParseKeyScript(const QString& text)
     return keys;
 }
 
-std::string ResultText(const core::TReplayResult& r)
+std::string ResultText(const core::TReplayResult& result)
 {
-    char text[160];
-    std::snprintf(text, sizeof text, "levels=%d score=%d lives=%d ticks=%" PRIu64 " end=%s hash=%016" PRIx64,
-                  r.LevelsPassed, r.Score, r.Lives, r.Ticks, r.End == core::TGameEnd::Left ? "left" : "over",
-                  r.StateHash);
-    return text;
+    return storage::ReplayResultText(result).toStdString();
 }
 
 const char* FaultName(core::TReplayFault fault)
