@@ -76,8 +76,7 @@ std::chrono::milliseconds TReplayWatch::WaitBefore(core::TCommand command) const
     case core::TCommand::NewGame: return NewGameWait;
     case core::TCommand::OnPlayerDeath: return DeathWait;
     // Once for each pause, as long as the game stands in it.
-    default:
-        return PauseHoldDue && !Replay.Game().TickRuns() ? WatchPauseHold : std::chrono::milliseconds(0);
+    default: return PauseHoldDue && !Replay.Game().TickRuns() ? WatchPauseHold : std::chrono::milliseconds(0);
     }
 }
 

@@ -569,7 +569,9 @@ void TForm3::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         Rules.PauseGame();
         DeliverEvents();
-        if (Watch)
+        // As the game itself, the watched game pauses once it is under way: the screen before it
+        // going away is no loss of the keyboard.
+        if (Watch && Watch->Player().Game().InProgress())
             Watch->Pause();
     }
     QWidget::changeEvent(event);
@@ -807,10 +809,12 @@ void TForm3::ShowWatchBanner(const QString& text)
 
 void TForm3::WatchOver(const QString& mismatch)
 {
-    EndWatch(mismatch);
+    // Not from inside the watch's own timer: the watch is let go of at the end.
+    QMetaObject::invokeMethod(
+        this, [this, mismatch] { EndWatch(mismatch); }, Qt::QueuedConnection);
 }
 
-void TForm3::EndWatch(const QString& mismatch)
+void TForm3::EndWatch(QString mismatch)
 {
     if (!Watch)
         return;

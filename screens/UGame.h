@@ -163,7 +163,7 @@ private:
     void ShowPicture(const core::TGameState& state) override;
     void ShowWatchBanner(const QString& text) override;
     void WatchOver(const QString& mismatch) override;
-    void EndWatch(const QString& mismatch);
+    void EndWatch(QString mismatch);
 
     core::TGame Rules;
     render::TPlayField PlayField;

@@ -88,7 +88,8 @@ QPushButton* TFRek::WatchLink(const char* name, int top, TReplayChoice choice, c
     link->setStyleSheet(QStringLiteral("QPushButton { color: rgb(192,192,192); background: black; border: none; }"
                                        "QPushButton:focus { color: rgb(255,255,0); }"));
     link->setToolTip(QStringLiteral("Посмотреть повтор этой игры"));
-    link->setAutoDefault(false);
+    // Return presses the one that has the keyboard, as Space does.
+    link->setAutoDefault(true);
     QObject::connect(link, &QPushButton::clicked, this, [this, choice] {
         Chosen = choice;
         accept();

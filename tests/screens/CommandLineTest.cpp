@@ -45,6 +45,10 @@ const TLineCase LineCases[] = {
     {{"-display", ":1", "--version"}, false, 0, {"Tavrix " TAVRIX_VERSION "\n"}, {}},
     {{"--help"}, false, 0, {"--window", "--fullscreen", "F11"}, {}},
     {{"--window=yes"}, false, BadUsageExitCode, {}, {"Unexpected value after '--window'.", "Usage:"}},
+    {{"--help"}, false, 0, {"--replay <FILE>", "last.tvr"}, {}},
+    {{"--replay", "game.tvr"}, true, 0, {}, {}},
+    {{"--replay"}, false, BadUsageExitCode, {}, {"Missing value after '--replay'.", "Usage:"}},
+    {{"--replay="}, false, BadUsageExitCode, {}, {"--replay needs a file.", "Usage:"}},
 };
 
 TEST(CommandLine, AnswersEachLineAsTheGameShould)
@@ -62,6 +66,13 @@ TEST(CommandLine, AnswersEachLineAsTheGameShould)
         for (const QString& text : c.Errors)
             EXPECT_TRUE(line.Errors.contains(text)) << text.toStdString() << " in " << line.Errors.toStdString();
     }
+}
+
+TEST(CommandLine, AReplayIsWatchedOnlyWhenOneIsNamed)
+{
+    EXPECT_TRUE(ReadCommandLine({"tavrix"}).Replay.isEmpty());
+    EXPECT_EQ(ReadCommandLine({"tavrix", "--replay", "../games/rec-level.tvr"}).Replay, "../games/rec-level.tvr");
+    EXPECT_EQ(ReadCommandLine({"tavrix", "--replay=a.tvr", "--window"}).Replay, "a.tvr");
 }
 
 TEST(CommandLine, ScaleOfTheGameWindowIsAutoUnlessAFactorIsGiven)

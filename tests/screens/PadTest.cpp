@@ -124,6 +124,35 @@ TEST_F(TPadTest, BackLeavesForTheMenuAsHome)
     EXPECT_FALSE(Form3->TickRunning());
 }
 
+TEST_F(TPadTest, WhileAReplayIsWatchedThePadWorksTheWatchingAlone)
+{
+    StartGame();
+    for (int i = 0; i < 300; ++i)
+        Form3->TimerGameTimer();
+    Key(Qt::Key_Home);
+    WatchReplayFromMenu(QString::fromLatin1(storage::LastReplayFileName));
+    ASSERT_TRUE(Form3->Watching());
+    Activate(Form3.get());
+    const TReplayWatch& watch = *Form3->Watched();
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(watch.Speed(), 2);
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(watch.Speed(), 1);
+    Tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(watch.IsPaused());
+    const uint64_t ticks = watch.Player().Ticks();
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(watch.Player().Ticks(), ticks + 1);
+    // The way left steers nothing, and A goes on as Start does.
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(watch.IsPaused());
+    EXPECT_EQ(watch.Player().Fault(), core::TReplayFault::None);
+    Tap(SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_FALSE(Form3->Watching());
+    EXPECT_TRUE(Form2->isVisible());
+}
+
 TEST_F(TPadTest, NoButtonOfThePadEndsTheProgram)
 {
     const int buttons[] = {SDL_CONTROLLER_BUTTON_A,

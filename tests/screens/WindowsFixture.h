@@ -25,6 +25,7 @@
 #include "screens/UTavrix.h"
 #include "screens/Windows.h"
 #include "storage/RecordsFile.h"
+#include "storage/ReplayFile.h"
 #include "tests/support/RecordedEffects.h"
 
 namespace tavrix::screens {
@@ -43,8 +44,10 @@ class TWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Records written by an earlier test must not decide this one's.
-        QFile::remove(QString::fromLatin1(storage::RecordsFileName));
+        // Records and replays written by an earlier test must not decide this one's.
+        for (const char* name : {storage::RecordsFileName, storage::LastReplayFileName, storage::LevelReplayFileName,
+                                 storage::ScoreReplayFileName})
+            QFile::remove(QString::fromLatin1(name));
         Create();
         RecordedEffects->Clear();
         audio::SoundOn = true;
