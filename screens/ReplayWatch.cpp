@@ -234,6 +234,7 @@ void TReplayWatch::Finish()
         return;
     ShowPictureDue();
     Pace.stop();
+    Screen.WatchJudged();
     if (Replay.Matched()) {
         Phase = TPhase::AtEnd;
         UpdateBanner();

@@ -30,6 +30,8 @@ public:
     virtual void SoundEffect(const core::TEffect& effect, bool holds) = 0;
     virtual void ShowPicture(const core::TGameState& state) = 0;
     virtual void ShowWatchBanner(const QString& text) = 0;
+    // The replay has reached its end or stopped at a fault: the verdict is known.
+    virtual void WatchJudged() = 0;
     // The watch is over: back to the menu, telling `mismatch` first when it is not empty.
     virtual void WatchOver(const QString& mismatch) = 0;
 };

@@ -807,6 +807,23 @@ void TForm3::ShowWatchBanner(const QString& text)
     LReplay->setText(text);
 }
 
+void TForm3::WatchJudged()
+{
+    TellVerdict();
+}
+
+void TForm3::TellVerdict()
+{
+    if (WatchSource.isEmpty() || !Watch)
+        return;
+    const core::TReplayPlayer& player = Watch->Player();
+    const char* how = player.Matched() ? "match" : player.IsOver() ? "differs" : "unfinished";
+    std::printf("replay=%s result=%s %s\n", qPrintable(WatchSource), how,
+                qPrintable(storage::ReplayResultText(player.Reached())));
+    std::fflush(stdout);
+    WatchSource.clear();
+}
+
 void TForm3::WatchOver(const QString& mismatch)
 {
     // Not from inside the watch's own timer: the watch is let go of at the end.
@@ -818,14 +835,7 @@ void TForm3::EndWatch(QString mismatch)
 {
     if (!Watch)
         return;
-    if (!WatchSource.isEmpty()) {
-        const core::TReplayPlayer& player = Watch->Player();
-        const char* how = player.Matched() ? "match" : player.IsOver() ? "differs" : "unfinished";
-        std::printf("replay=%s result=%s %s\n", qPrintable(WatchSource), how,
-                    qPrintable(storage::ReplayResultText(player.Reached())));
-        std::fflush(stdout);
-        WatchSource.clear();
-    }
+    TellVerdict();
     // Let go of first: nothing of the replay runs while the box waits or once the menu is back.
     Watch.reset();
     PReplay->hide();

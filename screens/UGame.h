@@ -162,7 +162,10 @@ private:
     void SoundEffect(const core::TEffect& effect, bool holds) override;
     void ShowPicture(const core::TGameState& state) override;
     void ShowWatchBanner(const QString& text) override;
+    void WatchJudged() override;
     void WatchOver(const QString& mismatch) override;
+    // The command line's replay: how it ended, on stdout, once.
+    void TellVerdict();
     void EndWatch(QString mismatch);
 
     core::TGame Rules;
