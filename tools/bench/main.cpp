@@ -148,8 +148,13 @@ public:
         if (whole != Nanoseconds.end() && base != Nanoseconds.end() && base->second > 0)
             std::printf("whole_drawn_tick_ns=%.0f memcpy_baseline_ns=%.0f ratio=%.2f\n", whole->second, base->second,
                         whole->second / base->second);
-        const auto recorded = Nanoseconds.find("RecordedTick");
-        const auto unrecorded = Nanoseconds.find("UnrecordedTick");
+        // Of repeated runs, the medians.
+        const auto time = [this](const std::string& name) {
+            const auto median = Nanoseconds.find(name + "_median");
+            return median != Nanoseconds.end() ? median : Nanoseconds.find(name);
+        };
+        const auto recorded = time("RecordedTick");
+        const auto unrecorded = time("UnrecordedTick");
         if (recorded != Nanoseconds.end() && unrecorded != Nanoseconds.end())
             PrintRecordingCost(recorded->second, unrecorded->second);
     }
