@@ -1,5 +1,6 @@
 #include "storage/RecordsFile.h"
 
+#include "storage/CarefulFile.h"
 #include "storage/FolderLock.h"
 #include "storage/RecordName.h"
 
@@ -12,7 +13,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tavrix::storage {
 
@@ -67,26 +67,6 @@ TField ReadName(QDataStream& in, QString& name)
     return TField::Read;
 }
 
-QByteArray ReadAtMost(int fd, qsizetype limit, int& error)
-{
-    QByteArray bytes(limit, '\0');
-    qsizetype got = 0;
-    while (got < limit) {
-        const ssize_t read = ::read(fd, bytes.data() + got, size_t(limit - got));
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0) {
-            error = errno;
-            return {};
-        }
-        if (read == 0)
-            break;
-        got += read;
-    }
-    bytes.truncate(got);
-    return bytes;
-}
-
 // What stands at the name when it cannot be opened: a regular file that cannot be read is damaged.
 TRecordsState StateOfUnopened(const TOpenFolder& folder, const QByteArray& name, int code)
 {
@@ -135,25 +115,21 @@ TRecordsShape RecordsFromBytes(TRecordTable& table, const QByteArray& bytes)
 TRecordsRead ReadRecordsFile(const TOpenFolder& folder, const QString& fileName)
 {
     TRecordsRead read;
-    const QByteArray name = QFile::encodeName(fileName);
-    // Never blocking: a pipe put in its place opens at once, and is then refused.
-    const int fd = ::openat(folder.Fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        read.Error = errno;
-        read.State = read.Error == ELOOP ? TRecordsState::NotARegularFile : StateOfUnopened(folder, name, read.Error);
+    // A save never writes through a link, so the reading does not follow one either. A file of
+    // any size is read no further than a records file reaches: more can only be damage.
+    TCarefulFile file(folder, fileName, TLinks::Refuse, AnySize);
+    if (file.IsOpen())
+        read.Bytes = file.ReadAtMost(MaxRecordsFileSize + 1);
+    read.Error = file.Error();
+    switch (file.Failure()) {
+    case TReadFailure::None: break;
+    case TReadFailure::Open:
+        read.State = read.Error == ELOOP ? TRecordsState::NotARegularFile
+                                         : StateOfUnopened(folder, QFile::encodeName(fileName), read.Error);
         return read;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        read.State = TRecordsState::NotARegularFile;
-        return read;
-    }
-    read.Bytes = ReadAtMost(fd, MaxRecordsFileSize + 1, read.Error);
-    ::close(fd);
-    if (read.Error != 0) {
-        read.State = TRecordsState::Unreadable;
-        return read;
+    case TReadFailure::NotRegular: read.State = TRecordsState::NotARegularFile; return read;
+    case TReadFailure::TooLarge:
+    case TReadFailure::Read: read.State = TRecordsState::Unreadable; return read;
     }
     const TRecordsShape shape = RecordsFromBytes(read.Table, read.Bytes);
     read.State = shape == TRecordsShape::Damaged ? TRecordsState::Damaged : TRecordsState::Read;

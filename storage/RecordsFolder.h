@@ -7,10 +7,10 @@
 // goes to the newer game. A damaged rec.dat is moved aside to rec.dat.damaged before it is
 // replaced. Records that could not be saved stay with this run and are saved with the next one.
 
+#include "storage/FileSave.h"
 #include "storage/FolderLock.h"
 #include "storage/RecordTable.h"
 #include "storage/SaveResult.h"
-#include "storage/WholeFile.h"
 
 #include <QByteArray>
 #include <QString>
