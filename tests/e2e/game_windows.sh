@@ -1,7 +1,8 @@
 # Sourced by the end-to-end scripts: the real game on an X server, its process and its windows.
 # Every window of the game is titled "Tavrix" but the help and the records dialogs, so windows
 # are told apart by their sizes. The sourcing script sets `work` (its folder), `ScreenSize`
-# (its X server's) and may set `GameArgs`; say and fail name the script by `TestName`.
+# (its X server's) and may set `GameArgs` and `GameLauncher` (a command that starts the game with
+# its arguments); say and fail name the script by `TestName`.
 #
 # Each script has two parts: run_outside makes the work folder and starts an X server of its own,
 # in which the script runs again as run_inside (run_parts picks the one asked for).
@@ -107,7 +108,8 @@ start_program() {
     local program=$1 from=${2:-$work}
     set_game_environment
     game_rc=""
-    (cd "$from" && exec "$program" ${GameArgs[@]+"${GameArgs[@]}"}) >"$work/game.out" 2>"$work/game.err" &
+    (cd "$from" && exec ${GameLauncher[@]+"${GameLauncher[@]}"} "$program" ${GameArgs[@]+"${GameArgs[@]}"}) \
+        >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
 }
 

@@ -151,15 +151,18 @@ check_toolkit_options() {
 
 check_early_signals() {
     local signal delay
+    # The signal is already waiting, held back by the program that starts the game (a launcher may
+    # start it so): the game answers it the moment it catches the signals, whatever the machine's load.
     for signal in TERM INT HUP; do
         watch_windows
+        GameLauncher=(perl -MPOSIX -e 'POSIX::sigprocmask(POSIX::SIG_BLOCK(), POSIX::SigSet->new(POSIX::SIG'"$signal"'()));
+            kill "'"$signal"'", $$; exec @ARGV or die "exec: $!\n"')
         start_program ./tavrix "$work/play"
-        wait_for_handlers
-        kill "-$signal" "$game_pid"
-        expect_clean_end "SIG$signal as soon as it was caught" "$EndWithin"
+        GameLauncher=()
+        expect_clean_end "SIG$signal waiting when the game caught it" "$EndWithin"
         stop_watching
-        ! grep -q MapNotify "$work/xev.log" || fail "SIG$signal as soon as it was caught: a window was shown"
-        say "SIG$signal as soon as the game caught it: exit code 0 after ${ended_after} ms, no window shown"
+        ! grep -q MapNotify "$work/xev.log" || fail "SIG$signal waiting when the game caught it: a window was shown"
+        say "SIG$signal waiting when the game caught it: exit code 0 after ${ended_after} ms, no window shown"
     done
     # And at every later instant of start-up, windows or not.
     for delay in 0.005 0.01 0.02 0.04 0.08 0.16 0.32 0.64; do
