@@ -1,9 +1,9 @@
 #include "audio/SdlEffectOutput.h"
 
 #include "audio/AudioDevice.h"
-#include "audio/CarefulFile.h"
 #include "audio/DefaultBeep.h"
 #include "audio/MixLevels.h"
+#include "storage/CarefulFile.h"
 
 #include <QTimer>
 
@@ -93,7 +93,7 @@ std::chrono::milliseconds ChunkLength(const Mix_Chunk& chunk)
 // of a sound's size, or is no sound.
 TChunkPtr LoadEffect(const std::string& path)
 {
-    const TFileBytes file = ReadCarefully(path, MaxEffectBytes);
+    const storage::TFileBytes file = storage::ReadCarefully(path, storage::TLinks::Follow, MaxEffectBytes);
     if (!file.IsRead())
         return nullptr;
     return TChunkPtr(

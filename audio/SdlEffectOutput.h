@@ -8,10 +8,14 @@
 
 #include "audio/EffectOutput.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace tavrix::audio {
+
+// The most of an effect's file that is read: the longest shipped effect is under 200 KB.
+inline constexpr uint64_t MaxEffectBytes = uint64_t{4} << 20;
 
 class TSdlEffectOutput final : public TEffectOutput {
 public:

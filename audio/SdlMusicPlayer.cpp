@@ -1,11 +1,11 @@
 #include "audio/SdlMusicPlayer.h"
 
 #include "audio/AudioDevice.h"
-#include "audio/CarefulFile.h"
 #include "audio/LoopCursor.h"
 #include "audio/MusicError.h"
 #include "audio/TuneLoop.h"
 #include "audio/TuneRenderer.h"
+#include "storage/CarefulFile.h"
 
 #include <QFile>
 #include <QTimer>
@@ -84,8 +84,10 @@ void TSdlMusicPlayer::DoOpen(const QString& fileName)
     auto device = std::make_unique<TAudioDevice>(*system);
     if (!device->IsOpen())
         throw NoSoundDeviceError(device->Error());
-    const TFileBytes tune = ReadCarefully(QFile::encodeName(fileName).toStdString(), MaxTuneBytes);
-    if (tune.Failure == TReadFailure::Open)
+    // A link to a regular file is fine: packages link shared data.
+    const storage::TFileBytes tune =
+        storage::ReadCarefully(QFile::encodeName(fileName).toStdString(), storage::TLinks::Follow, MaxTuneBytes);
+    if (tune.Failure == storage::TReadFailure::Open)
         throw MissingTuneError(fileName, tune.ErrorText);
     if (!tune.IsRead())
         throw DamagedTuneError(fileName, tune.ErrorText);

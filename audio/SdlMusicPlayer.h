@@ -12,9 +12,14 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace tavrix::audio {
+
+// The most of a tune file that is read: the shipped tune is 13 KB, and anything in the sound
+// folder may stand in its place.
+inline constexpr uint64_t MaxTuneBytes = uint64_t{1} << 20;
 
 class TSdlMusicPlayer final : public TMusicPlayer {
     Q_OBJECT

@@ -1,26 +1,23 @@
 #include "audio/TuneCache.h"
 
-#include "audio/CarefulFile.h"
 #include "audio/MixLevels.h"
 #include "audio/TuneLoop.h"
+#include "storage/CarefulFile.h"
+#include "storage/OpenFolder.h"
+#include "storage/WholeFile.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QtEndian>
 
 #include <fluidsynth.h>
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <random>
-#include <regex>
 #include <string_view>
 #include <system_error>
 
@@ -39,7 +36,7 @@ constexpr size_t HeaderBytes = Magic.size() + DigestBytes + 8 * CountFields;
 constexpr uint64_t MaxHeadBytes = 4 * static_cast<uint64_t>(TTuneLoop::DefaultHeadFrames);
 constexpr uint64_t MaxEntryBytes = HeaderBytes + 2 * MaxHeadBytes + TTuneLoop::MaxBodyBytes + DigestBytes;
 // An interrupted save's leftover, once it is this old, is nobody's save in flight.
-constexpr auto LeftoverAge = std::chrono::minutes(1);
+constexpr std::chrono::seconds LeftoverAge = std::chrono::minutes(1);
 
 std::string SystemText(int code)
 {
@@ -91,7 +88,8 @@ struct TLayout {
 // Reads an entry, hashing every byte as it goes.
 class TEntryReader {
 public:
-    explicit TEntryReader(const std::string& path) : File(path, MaxEntryBytes), Hash(HashKind) {}
+    explicit TEntryReader(const std::string& path) : File(path, storage::TLinks::Follow, MaxEntryBytes), Hash(HashKind)
+    {}
 
     bool IsOpen() const { return File.IsOpen(); }
     uint64_t Size() const { return File.Size(); }
@@ -120,7 +118,7 @@ public:
     }
 
 private:
-    TCarefulFile File;
+    storage::TCarefulFile File;
     QCryptographicHash Hash;
 };
 
@@ -151,120 +149,49 @@ bool ReadBody(TEntryReader& reader, TTuneLoop::TParts& parts)
     return true;
 }
 
-// The folder's missing parts are made as the XDG rules ask, for the user alone.
-std::string MakeFolder(const std::string& folder)
+// The entry's temporaries end in six letters or digits.
+storage::TWholeFile EntryFile()
 {
-    for (size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
-        const std::string part = folder.substr(0, end);
-        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return "cannot make " + part + ": " + SystemText(errno);
-        if (end == std::string::npos)
-            return {};
-    }
+    return storage::TWholeFile(QLatin1String(TuneCacheFileName),
+                               QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), 6);
 }
 
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : Fd(fd) {}
-    ~TDescriptor()
-    {
-        if (Fd >= 0)
-            ::close(Fd);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-
-    int Get() const { return Fd; }
-    // Closes it now, for the error a late write may report at the close.
-    int Close() { return ::close(std::exchange(Fd, -1)); }
-
-private:
-    int Fd;
-};
-
-bool IsLeftoverName(const char* name)
+std::string FailureText(const storage::TReplaceResult& failed)
 {
-    static const std::regex Pattern(std::string("^\\.") + TuneCacheFileName + "\\.[0-9]+\\.[A-Za-z0-9]{6}$");
-    return std::regex_match(name, Pattern);
-}
-
-void RemoveLeftovers(int folder)
-{
-    const int listed = ::dup(folder);
-    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (entries == nullptr) {
-        if (listed >= 0)
-            ::close(listed);
-        return;
+    const std::string why = SystemText(failed.Error);
+    switch (failed.Failed) {
+    case storage::TReplaceStep::None: break;
+    case storage::TReplaceStep::Create: return "cannot create " + failed.Temporary.toStdString() + ": " + why;
+    case storage::TReplaceStep::Write: return "cannot write: " + why;
+    case storage::TReplaceStep::SyncFile: return "cannot bring it onto the disk: " + why;
+    case storage::TReplaceStep::Rename: return "cannot put it in place: " + why;
+    case storage::TReplaceStep::SyncFolder: return "cannot bring the folder onto the disk: " + why;
     }
-    const auto now = std::chrono::system_clock::now();
-    while (const dirent* entry = ::readdir(entries)) {
-        struct stat info {};
-        if (!IsLeftoverName(entry->d_name) || ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode))
-            continue;
-        const auto changed = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec);
-        if (now - changed > LeftoverAge)
-            ::unlinkat(folder, entry->d_name, 0);
-    }
-    ::closedir(entries);
-}
-
-std::string TemporaryName()
-{
-    static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::uniform_int_distribution<size_t> pick(0, Letters.size() - 1);
-    std::string name = "." + std::string(TuneCacheFileName) + "." + std::to_string(::getpid()) + ".";
-    for (int i = 0; i < 6; ++i)
-        name += Letters[pick(random)];
-    return name;
+    return {};
 }
 
 // Writes an entry, hashing every byte as it goes.
 class TEntryWriter {
 public:
-    explicit TEntryWriter(int fd) : Fd(fd), Hash(HashKind) {}
+    explicit TEntryWriter(storage::TFileOutput& out) : Out(out), Hash(HashKind) {}
 
     bool Write(const void* bytes, size_t count)
     {
-        Hash.addData(QByteArrayView(static_cast<const char*>(bytes), static_cast<qsizetype>(count)));
-        return WriteAll(bytes, count);
+        const QByteArrayView piece(static_cast<const char*>(bytes), static_cast<qsizetype>(count));
+        Hash.addData(piece);
+        return Out.Write(piece);
     }
 
-    bool WriteDigest()
-    {
-        const QByteArray digest = Hash.result();
-        return WriteAll(digest.constData(), static_cast<size_t>(digest.size()));
-    }
-
-    int Error() const { return Code; }
+    bool WriteDigest() { return Out.Write(Hash.result()); }
 
 private:
-    bool WriteAll(const void* bytes, size_t count)
-    {
-        const auto* at = static_cast<const char*>(bytes);
-        while (count > 0) {
-            const ssize_t n = ::write(Fd, at, count);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                Code = n < 0 ? errno : EIO;
-                return false;
-            }
-            at += n;
-            count -= static_cast<size_t>(n);
-        }
-        return true;
-    }
-
-    int Fd;
+    storage::TFileOutput& Out;
     QCryptographicHash Hash;
-    int Code = 0;
 };
 
-bool WriteEntry(TEntryWriter& writer, const QByteArray& key, const TTuneLoop& loop)
+bool WriteEntry(storage::TFileOutput& out, const QByteArray& key, const TTuneLoop& loop)
 {
+    TEntryWriter writer(out);
     const std::span<const int16_t> firstHead = loop.FirstHeadSamples();
     const std::span<const int16_t> laterHead = loop.LaterHeadSamples();
     const TLayout layout{static_cast<uint64_t>(loop.Length()), firstHead.size() / 2, laterHead.size() / 2,
@@ -333,33 +260,17 @@ std::string KeepTune(const std::string& folder, const QByteArray& key, const TTu
     if (key.size() != static_cast<qsizetype>(DigestBytes) || !loop.Complete() ||
         loop.Failure() != TTuneLoop::TFailure::None)
         return "nothing to keep";
-    if (std::string made = MakeFolder(folder); !made.empty())
-        return made;
-    TDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() < 0)
-        return "cannot open " + folder + ": " + SystemText(errno);
-    RemoveLeftovers(dir.Get());
-
-    const std::string temporary = TemporaryName();
-    TDescriptor out(::openat(dir.Get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (out.Get() < 0)
-        return "cannot create " + temporary + ": " + SystemText(errno);
-    TEntryWriter writer(out.Get());
-    std::string failed;
-    if (!WriteEntry(writer, key, loop))
-        failed = "cannot write: " + SystemText(writer.Error());
-    else if (::fdatasync(out.Get()) != 0 || out.Close() != 0)
-        failed = "cannot bring it onto the disk: " + SystemText(errno);
-    else if (::renameat(dir.Get(), temporary.c_str(), dir.Get(), TuneCacheFileName) != 0)
-        failed = "cannot put it in place: " + SystemText(errno);
-    if (!failed.empty()) {
-        ::unlinkat(dir.Get(), temporary.c_str(), 0);
-        return failed;
-    }
-    // The new name must reach the disk too; some file systems cannot sync a folder at all.
-    if (::fsync(dir.Get()) != 0 && errno != EINVAL)
-        return "cannot bring the folder onto the disk: " + SystemText(errno);
-    return {};
+    // The folder's missing parts are made as the XDG rules ask, for the user alone.
+    const storage::TOpenFolder dir = storage::TOpenFolder::Open(QFile::decodeName(folder.c_str()), true, 0700);
+    if (!dir.IsOpen())
+        return "cannot make or open " + folder + ": " + SystemText(dir.Error());
+    // No lock keeps two starts apart here: a temporary is another start's in flight until it is old.
+    const storage::TWholeFile entry = EntryFile();
+    storage::RemoveLeftovers(dir, entry, LeftoverAge);
+    // Written piece by piece from the loop, never held whole in memory.
+    const storage::TReplaceResult kept =
+        storage::ReplaceFile(dir, entry, [&](storage::TFileOutput& out) { return WriteEntry(out, key, loop); });
+    return kept.IsDone() ? std::string() : FailureText(kept);
 }
 
 }  // namespace tavrix::audio

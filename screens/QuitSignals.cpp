@@ -48,6 +48,12 @@ void HandleEndingSignals(void (*handler)(int))
     action.sa_flags = SA_RESTART;
     for (int signal : EndingSignals)
         sigaction(signal, &action, nullptr);
+    // A launcher may have started the game with them held back: caught, they must reach it, and
+    // one already waiting is answered at once.
+    if (handler != SIG_DFL) {
+        for (int signal : EndingSignals)
+            sigdelset(&before, signal);
+    }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 

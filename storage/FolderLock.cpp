@@ -1,6 +1,6 @@
 #include "storage/FolderLock.h"
 
-#include "storage/WholeFile.h"
+#include "storage/FileSave.h"
 
 #include <QString>
 #include <cerrno>
@@ -85,7 +85,7 @@ TSaveResult WithFolderLocked(const QString& folder, const QString& fileName, std
     const TFolderLock lock(open, patience);
     if (!lock.IsHeld())
         return lock.Failure();
-    RemoveLeftovers(open, fileName);
+    RemoveLeftovers(open, SavedFile(fileName));
     return work(open);
 }
 

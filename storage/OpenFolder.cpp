@@ -4,23 +4,36 @@
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace tavrix::storage {
 
-TOpenFolder TOpenFolder::Open(const QString& path, bool make)
+namespace {
+
+// Makes each missing folder of the absolute `path` with `mode`; 0, or the errno of the one that
+// could not be made. (The standard library's own way knows no mode.)
+int MakeFolders(const QByteArray& path, mode_t mode)
+{
+    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
+        const QByteArray part = end < 0 ? path : path.left(end);
+        if (::mkdir(part.constData(), mode) != 0 && errno != EEXIST)
+            return errno;
+        if (end < 0)
+            return 0;
+    }
+}
+
+}  // namespace
+
+TOpenFolder TOpenFolder::Open(const QString& path, bool make, mode_t mode)
 {
     const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
     const QByteArray native = QFile::encodeName(absolute);
-    if (make) {
-        std::error_code made;
-        std::filesystem::create_directories(std::filesystem::path(native.toStdString()), made);
-        if (made)
-            return {absolute, -1, made.value()};
-    }
+    if (make)
+        if (const int error = MakeFolders(native, mode); error != 0)
+            return {absolute, -1, error};
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return {absolute, fd, fd < 0 ? errno : 0};
 }

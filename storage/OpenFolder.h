@@ -4,14 +4,16 @@
 // folder's own path is trusted, as are its parents.
 
 #include <QString>
+#include <sys/types.h>
 
 namespace tavrix::storage {
 
 class TOpenFolder {
 public:
     // Opens `path`, an absolute one or one of the working folder, making it and the folders above
-    // it first when `make` is set and it is missing. Error() tells why it did not open.
-    static TOpenFolder Open(const QString& path, bool make);
+    // it first when `make` is set and it is missing, with `mode` as their permissions before the
+    // umask. Error() tells why it did not open.
+    static TOpenFolder Open(const QString& path, bool make, mode_t mode = 0777);
 
     TOpenFolder(TOpenFolder&& other) noexcept;
     TOpenFolder& operator=(TOpenFolder&& other) noexcept;

@@ -1,15 +1,18 @@
 #include "storage/RecordsFile.h"
 
+#include "storage/CarefulFile.h"
 #include "storage/FolderLock.h"
 #include "storage/RecordName.h"
-#include "storage/SmallFile.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 
 namespace tavrix::storage {
 
@@ -62,6 +65,17 @@ TField ReadName(QDataStream& in, QString& name)
     return TField::Read;
 }
 
+// What stands at the name when it cannot be opened: a regular file that cannot be read is damaged.
+TRecordsState StateOfUnopened(const TOpenFolder& folder, const QByteArray& name, int code)
+{
+    if (code == ENOENT)
+        return TRecordsState::Missing;
+    struct stat status {};
+    if (::fstatat(folder.Fd(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
+        return TRecordsState::NotARegularFile;
+    return TRecordsState::Unreadable;
+}
+
 }  // namespace
 
 QByteArray RecordsToBytes(const TRecordTable& table)
@@ -99,14 +113,21 @@ TRecordsShape RecordsFromBytes(TRecordTable& table, const QByteArray& bytes)
 TRecordsRead ReadRecordsFile(const TOpenFolder& folder, const QString& fileName)
 {
     TRecordsRead read;
-    const TSmallFile file = ReadSmallFile(folder, fileName, MaxRecordsFileSize + 1);
-    read.Error = file.Error;
-    read.Bytes = file.Bytes;
-    switch (file.State) {
-    case TSmallFileState::Missing: read.State = TRecordsState::Missing; return read;
-    case TSmallFileState::NotARegularFile: read.State = TRecordsState::NotARegularFile; return read;
-    case TSmallFileState::Unreadable: read.State = TRecordsState::Unreadable; return read;
-    case TSmallFileState::Read: break;
+    // A save never writes through a link, so the reading does not follow one either. A file of
+    // any size is read no further than a records file reaches: more can only be damage.
+    TCarefulFile file(folder, fileName, TLinks::Refuse, AnySize);
+    if (file.IsOpen())
+        read.Bytes = file.ReadAtMost(MaxRecordsFileSize + 1);
+    read.Error = file.Error();
+    switch (file.Failure()) {
+    case TReadFailure::None: break;
+    case TReadFailure::Open:
+        read.State = read.Error == ELOOP ? TRecordsState::NotARegularFile
+                                         : StateOfUnopened(folder, QFile::encodeName(fileName), read.Error);
+        return read;
+    case TReadFailure::NotRegular: read.State = TRecordsState::NotARegularFile; return read;
+    case TReadFailure::TooLarge:
+    case TReadFailure::Read: read.State = TRecordsState::Unreadable; return read;
     }
     const TRecordsShape shape = RecordsFromBytes(read.Table, read.Bytes);
     read.State = shape == TRecordsShape::Damaged ? TRecordsState::Damaged : TRecordsState::Read;

@@ -2,10 +2,10 @@
 // rec.dat: both records with no header, little-endian 32-bit numbers, each name as its
 // length counting a terminating zero, then its Windows-1251 bytes and the zero.
 
+#include "storage/FileSave.h"
 #include "storage/OpenFolder.h"
 #include "storage/RecordTable.h"
 #include "storage/SaveResult.h"
-#include "storage/WholeFile.h"
 
 #include <QByteArray>
 #include <QString>

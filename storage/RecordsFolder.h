@@ -9,11 +9,11 @@
 // The game's replays live beside rec.dat: the last game's, written whole under the same lock,
 // and each record's, written in the same save as rec.dat and just before it.
 
+#include "storage/FileSave.h"
 #include "storage/FolderLock.h"
 #include "storage/RecordTable.h"
 #include "storage/ReplayFile.h"
 #include "storage/SaveResult.h"
-#include "storage/WholeFile.h"
 
 #include <QByteArray>
 #include <QString>

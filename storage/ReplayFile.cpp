@@ -4,13 +4,14 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <cerrno>
 #include <system_error>
 #include <zlib.h>
 
 #include "core/ReplaySteps.h"
+#include "storage/CarefulFile.h"
 #include "storage/OpenFolder.h"
 #include "storage/RecordsFile.h"
-#include "storage/SmallFile.h"
 
 namespace tavrix::storage {
 
@@ -263,15 +264,26 @@ TReplayRead LoadReplay(const QString& path)
     const QFileInfo info(path);
     const TOpenFolder folder = TOpenFolder::Open(info.absolutePath(), false);
     if (!folder.IsOpen())
-        return Refused(TReplayFileError::CannotRead, SystemText(folder.Error()));
-    const TSmallFile file = ReadSmallFile(folder, info.fileName(), MaxReplayFileSize + 1);
-    switch (file.State) {
-    case TSmallFileState::Missing: return Refused(TReplayFileError::CannotRead, QStringLiteral("его нет"));
-    case TSmallFileState::NotARegularFile: return Refused(TReplayFileError::NotARegularFile);
-    case TSmallFileState::Unreadable: return Refused(TReplayFileError::CannotRead, SystemText(file.Error));
-    case TSmallFileState::Read: break;
+        return Refused(TReplayFileError::CannotRead,
+                       folder.Error() == ENOENT ? QStringLiteral("его нет") : SystemText(folder.Error()));
+    // As the records beside it: never through a link, never past a bound.
+    TCarefulFile file(folder, info.fileName(), TLinks::Refuse, MaxReplayFileSize);
+    QByteArray bytes;
+    if (file.IsOpen())
+        bytes = file.ReadAtMost(MaxReplayFileSize + 1);
+    switch (file.Failure()) {
+    case TReadFailure::None: break;
+    case TReadFailure::Open:
+        if (file.Error() == ENOENT)
+            return Refused(TReplayFileError::CannotRead, QStringLiteral("его нет"));
+        if (file.Error() == ELOOP)
+            return Refused(TReplayFileError::NotARegularFile);
+        return Refused(TReplayFileError::CannotRead, SystemText(file.Error()));
+    case TReadFailure::NotRegular: return Refused(TReplayFileError::NotARegularFile);
+    case TReadFailure::TooLarge: return Refused(TReplayFileError::TooLarge);
+    case TReadFailure::Read: return Refused(TReplayFileError::CannotRead, SystemText(file.Error()));
     }
-    return ReplayFromBytes(file.Bytes);
+    return ReplayFromBytes(bytes);
 }
 
 QString ReplayReadFailureText(const TReplayRead& read, const QString& path)

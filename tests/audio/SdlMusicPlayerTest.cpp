@@ -5,7 +5,6 @@
 #include "DiskAudio.h"
 #include "SoundFixtures.h"
 #include "audio/AudioDevice.h"
-#include "audio/CarefulFile.h"
 #include "audio/MixLevels.h"
 #include "audio/MusicControl.h"
 #include "audio/MusicError.h"

@@ -1,13 +1,18 @@
 # Sourced by the end-to-end scripts: the real game on an X server, its process and its windows.
 # Every window of the game is titled "Tavrix" but the help and the records dialogs, so windows
-# are told apart by their sizes. The sourcing script sets `work` (its folder) and may set
-# `GameArgs`; say and fail name the script by `TestName`.
+# are told apart by their sizes. The sourcing script sets `work` (its folder), `ScreenSize`
+# (its X server's) and may set `GameArgs` and `GameLauncher` (a command that starts the game with
+# its arguments); say and fail name the script by `TestName`.
+#
+# Each script has two parts: run_outside makes the work folder and starts an X server of its own,
+# in which the script runs again as run_inside (run_parts picks the one asked for).
 
 readonly SplashSize=228x165 MenuSize=358x317 SettingsSize=303x286
 # The menu's buttons, 82 x 25 at x 134 of the client area, inside a 5-pixel border.
 readonly MenuButtonX=$((5 + 134 + 82 / 2))
 menu_button_y() { echo $((5 + $1 + 25 / 2)); }
 readonly StartY=$(menu_button_y 88) SettingsY=$(menu_button_y 120) RecordsY=$(menu_button_y 152) HelpY=$(menu_button_y 184)
+readonly ExitY=$(menu_button_y 216)
 
 say() { echo "$TestName: $*"; }
 
@@ -32,19 +37,79 @@ need_x_tools() {
     need_tool import imagemagick
 }
 
+# ---------------------------------------------------------------------------------------------
+# Outside the X server.
+
+# Fails unless $1 is a program and $2 a folder of sounds.
+need_program() {
+    [ -x "$1" ] || { echo "$TestName: FAIL: no program at $1" >&2; exit 1; }
+    [ -d "$2" ] || { echo "$TestName: FAIL: no sound folder at $2" >&2; exit 1; }
+}
+
+# Makes the work folder, tavrix-$1.XXXXXX in the temporary folder, with a portable copy of the
+# program $2 and its sounds $3 in play/; an interruption keeps it to be looked at.
+make_work() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/tavrix-$1.XXXXXX")
+    mkdir "$work/play"
+    cp "$(realpath "$2")" "$work/play/tavrix"
+    cp -r "$(realpath "$3")" "$work/play/Muzik"
+    # xvfb-run warns about a cookie file that does not exist yet.
+    touch "$work/Xauthority"
+    trap 'echo "$TestName: interrupted; what there is so far is kept in $work" >&2; exit 1' INT TERM HUP
+}
+
+# Runs this script again as its inside part, given the work folder and the arguments, on an X
+# server of its own of $ScreenSize, started with the server options $XvfbOptions.
+run_in_x() {
+    xvfb-run -a -f "$work/Xauthority" -e "$work/xvfb.log" -s "-screen 0 ${ScreenSize}x24 ${XvfbOptions:-}" \
+        bash "$0" --inside "$work" "$@"
+}
+
+# Ends the outside part with the exit code $1 of what ran: the work folder goes when it passed,
+# and stays to be looked at, with what the X server said, when not.
+finish_outside() {
+    if [ "$1" -eq 0 ]; then
+        rm -rf "$work"
+        say "passed"
+    else
+        [ -s "$work/xvfb.log" ] && sed "s/^/$TestName: xvfb: /" "$work/xvfb.log" >&2
+        echo "$TestName: the game's output and pictures are kept in $work" >&2
+    fi
+    return "$1"
+}
+
+# The part of the script asked for: the inside one when it runs again in its X server.
+run_parts() {
+    if [ "${1:-}" = --inside ]; then
+        shift
+        run_inside "$@"
+    else
+        run_outside "$@"
+    fi
+}
+
+# ---------------------------------------------------------------------------------------------
+# Inside the X server.
+
 game_pid="" game_rc=""
 
-# Starts the program in the background from the folder $2 (default: the work folder), output into
-# game.out and game.err; sound goes into a file through SDL's disk driver, and the rendered music
-# is kept in a cache folder of the work folder's.
-start_program() {
-    local program=$1 from=${2:-$work}
+# What the game runs with: sound into a file through SDL's disk driver, a runtime folder of its
+# own, and the rendered music kept in a cache folder of the work folder's.
+set_game_environment() {
     export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
     export XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache
     export LSAN_OPTIONS=suppressions=$Here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Starts the program in the background from the folder $2 (default: the work folder), output into
+# game.out and game.err.
+start_program() {
+    local program=$1 from=${2:-$work}
+    set_game_environment
     game_rc=""
-    (cd "$from" && exec "$program" ${GameArgs[@]+"${GameArgs[@]}"}) >"$work/game.out" 2>"$work/game.err" &
+    (cd "$from" && exec ${GameLauncher[@]+"${GameLauncher[@]}"} "$program" ${GameArgs[@]+"${GameArgs[@]}"}) \
+        >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
 }
 
@@ -128,6 +193,25 @@ expect_only_windows() {
 # Clicks a button of the menu by its height.
 click_menu() {
     xdotool mousemove --window "$menu_window" "$MenuButtonX" "$1" click 1
+}
+
+# Ends the game with the menu's "выход", expecting exit code 0; $1 says what was tried, if anything.
+leave_by_exit() {
+    click_menu "$ExitY"
+    expect_clean_end "\"выход\"${1:+ ($1)}"
+    say "\"выход\"${1:+ ($1)} ended the game with exit code 0"
+}
+
+# The shown windows titled Tavrix that are neither the splash, nor the menu, nor the game window:
+# error boxes, one id a line.
+boxes() {
+    windows_titled Tavrix | awk -v a="$SplashSize" -v b="$MenuSize" -v c="$ScreenSize" \
+        '$3 != a && $3 != b && $3 != c { print $1 }'
+}
+
+# Sets shown_window to an error box that is shown.
+box_shown() {
+    shown_window=$(boxes | head -n 1) && [ -n "$shown_window" ]
 }
 
 reach_menu() {

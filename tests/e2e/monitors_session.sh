@@ -12,6 +12,8 @@ set -euo pipefail
 readonly TestName=monitors ScreenW=4480 ScreenH=1440
 readonly ScreenSize=${ScreenW}x${ScreenH}
 readonly Left=1920x1080+0+0 Right=2560x1440+1920+0
+# The monitors stay as set between one client and the next.
+readonly XvfbOptions=-noreset
 Here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly Here
 . "$Here/game_windows.sh"
@@ -19,29 +21,15 @@ readonly Here
 run_outside() {
     [ $# -eq 3 ] || { echo "usage: $0 <tavrix binary> <Muzik folder> <tavrix-screen-probe binary>" >&2; exit 2; }
     local game=$1 muzik=$2 probe=$3
-    [ -x "$game" ] || { echo "$TestName: FAIL: no program at $game" >&2; exit 1; }
+    need_program "$game" "$muzik"
     [ -x "$probe" ] || { echo "$TestName: FAIL: no probe at $probe" >&2; exit 1; }
-    [ -d "$muzik" ] || { echo "$TestName: FAIL: no sound folder at $muzik" >&2; exit 1; }
     need_x_tools
     need_tool xrandr x11-xserver-utils
-    work=$(mktemp -d "${TMPDIR:-/tmp}/tavrix-monitors.XXXXXX")
-    mkdir "$work/play"
     # A portable copy, whose rec.dat starts empty: the first game over takes a record.
-    cp "$game" "$work/play/tavrix"
-    cp -r "$muzik" "$work/play/Muzik"
-    touch "$work/Xauthority"
-    trap 'echo "$TestName: interrupted; what there is so far is kept in $work" >&2; exit 1' INT TERM HUP
+    make_work monitors "$game" "$muzik"
     local rc=0
-    # -noreset: the monitors stay as set between one client and the next.
-    xvfb-run -a -f "$work/Xauthority" -e "$work/xvfb.log" -s "-screen 0 ${ScreenSize}x24 -noreset" \
-        bash "$0" --inside "$work" "$(realpath "$probe")" || rc=$?
-    if [ "$rc" -eq 0 ]; then
-        rm -rf "$work"
-        say "passed"
-    else
-        echo "$TestName: the game's output and screenshots are kept in $work" >&2
-    fi
-    return "$rc"
+    run_in_x "$(realpath "$probe")" || rc=$?
+    finish_outside "$rc"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -186,9 +174,4 @@ run_inside() {
     windowed_on_the_left
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-else
-    run_outside "$@"
-fi
+run_parts "$@"

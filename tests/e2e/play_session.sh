@@ -9,6 +9,7 @@
 set -euo pipefail
 
 readonly ScreenW=1280 ScreenH=1024
+readonly ScreenSize=${ScreenW}x${ScreenH}
 # A corner of the brick background, outside the play field.
 readonly BrickArea=200x200+0+0
 readonly SteeringKeys=(Left Up Right Down Left Up)
@@ -31,37 +32,15 @@ run_outside() {
     [ $# -eq 3 ] || { echo "usage: $0 <tavrix binary> <Muzik folder> <tavrix-sim binary>" >&2; exit 2; }
     local game=$1 muzik=$2
     sim=$(realpath "$3")
-    [ -x "$game" ] || { echo "e2e: FAIL: no program at $game" >&2; exit 1; }
-    [ -x "$sim" ] || { echo "e2e: FAIL: no simulator at $sim" >&2; exit 1; }
-    [ -d "$muzik" ] || { echo "e2e: FAIL: no sound folder at $muzik" >&2; exit 1; }
-    need_tool xvfb-run xvfb
-    need_tool xauth xauth
-    need_tool xdotool xdotool
-    need_tool import imagemagick
+    need_program "$game" "$muzik"
+    [ -x "$sim" ] || { echo "$TestName: FAIL: no simulator at $sim" >&2; exit 1; }
+    need_x_tools
     need_tool identify imagemagick
-
-    local work
-    work=$(mktemp -d "${TMPDIR:-/tmp}/tavrix-e2e.XXXXXX")
-    mkdir "$work/play"
     # A portable copy: the program with its sounds beside it, where it also keeps rec.dat.
-    cp "$game" "$work/play/tavrix"
-    cp -r "$muzik" "$work/play/Muzik"
-    game=$work/play/tavrix
-    # xvfb-run warns about a cookie file that does not exist yet.
-    touch "$work/Xauthority"
-
-    trap 'echo "e2e: interrupted; what there is so far is kept in $work" >&2; exit 1' INT TERM HUP
+    make_work e2e "$game" "$muzik"
     local rc=0
-    xvfb-run -a -f "$work/Xauthority" -e "$work/xvfb.log" -s "-screen 0 ${ScreenW}x${ScreenH}x24" \
-        bash "$0" --inside "$work" "$game" "$sim" || rc=$?
-    if [ "$rc" -eq 0 ]; then
-        rm -rf "$work"
-        say "passed"
-    else
-        [ -s "$work/xvfb.log" ] && sed 's/^/e2e: xvfb: /' "$work/xvfb.log" >&2
-        echo "e2e: screenshots and the game's output are kept in $work" >&2
-    fi
-    return "$rc"
+    run_in_x "$work/play/tavrix" "$sim" || rc=$?
+    finish_outside "$rc"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -200,10 +179,5 @@ run_inside() {
 
 # Other sessions source this file for its helpers and bring a run_inside of their own.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-    if [ "${1:-}" = --inside ]; then
-        shift
-        run_inside "$@"
-    else
-        run_outside "$@"
-    fi
+    run_parts "$@"
 fi

@@ -14,7 +14,6 @@ TestName=quiet-device
 # "Музыка" and the button "Ок!".
 readonly ZvukX=$((2 + 8 + 10)) MuzX=$((2 + 72 + 10)) BoxesY=$((2 + 208 + 8))
 readonly OkX=$((2 + 110 + 37)) OkY=$((2 + 240 + 12))
-readonly ExitY=$(menu_button_y 216)
 # Audio frames are 4 bytes (16-bit stereo) at 44100 a second.
 readonly BytesPerSecond=$((44100 * 4))
 
@@ -94,14 +93,7 @@ run_inside() {
     sleep 0.5
     expect_audio_threads 1 "at the menu with the music on again"
     wait_until 5 "music in the sound output" sound_after 0
-    xdotool mousemove --window "$menu_window" "$MenuButtonX" "$ExitY" click 1
-    expect_clean_end '"выход"'
-    say "\"выход\" ended the game with exit code 0"
+    leave_by_exit
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-else
-    run_outside "$@"
-fi
+run_parts "$@"

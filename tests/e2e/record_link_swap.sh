@@ -85,14 +85,7 @@ run_inside() {
     lose_every_life
     type_name_and_confirm
     check_the_swap
-    xdotool mousemove --window "$menu_window" "$ExitX" "$ExitY" click 1
-    expect_clean_end '"выход"'
-    say "\"выход\" ended the game with exit code 0"
+    leave_by_exit
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-else
-    run_outside "$@"
-fi
+run_parts "$@"

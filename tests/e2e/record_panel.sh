@@ -1,10 +1,8 @@
 # Sourced by the end-to-end scripts that play the real game to a record: the record panel, the
 # message boxes, and what rec.dat holds. Needs play_session.sh sourced first.
 
-# "Ок!" is 65 x 25 at (112, 80) of the record panel; "выход" 82 x 25 at (134, 216) of the menu's
-# client area, inside its 5-pixel border.
+# "Ок!" is 65 x 25 at (112, 80) of the record panel.
 readonly OkInPanelX=$((112 + 65 / 2)) OkInPanelY=$((80 + 25 / 2))
-readonly ExitX=$((5 + 134 + 82 / 2)) ExitY=$((5 + 216 + 25 / 2))
 readonly PanelFace=808000
 
 # Sets panel_x and panel_y, the record panel's place on the screen, from the game's own layout.
@@ -39,19 +37,6 @@ lose_every_life() {
         fi
     done
     fail "no record panel after 16 presses of Delete"
-}
-
-# A window titled Tavrix that is neither the splash, nor the menu, nor the game window: an error box.
-box_shown() {
-    local id size
-    for id in $(xdotool search --onlyvisible --name '^Tavrix$' 2>/dev/null); do
-        size=$(window_geometry "$id" | cut -d' ' -f2)
-        if [ "$size" != "$SplashSize" ] && [ "$size" != "$MenuSize" ] && [ "$size" != "${ScreenW}x${ScreenH}" ]; then
-            shown_window=$id
-            return 0
-        fi
-    done
-    return 1
 }
 
 # Prints the six fields of a records file, the names as they are (ASCII here), one line:

@@ -40,9 +40,7 @@ close_box_and_leave() {
     menu_window=$shown_window
     box_shown && fail "the message box is still shown beside the menu"
     say "the box closed and the menu is back"
-    xdotool mousemove --window "$menu_window" "$ExitX" "$ExitY" click 1
-    expect_clean_end '"выход"'
-    say "\"выход\" ended the game with exit code 0"
+    leave_by_exit
 }
 
 run_inside() {
@@ -60,9 +58,4 @@ run_inside() {
     close_box_and_leave
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-else
-    run_outside "$@"
-fi
+run_parts "$@"

@@ -32,8 +32,7 @@ play_and_record() {
     xdotool key Return
     wait_until 10 "the menu after the record" window_shown Tavrix "$MenuSize"
     menu_window=$shown_window
-    xdotool mousemove --window "$menu_window" "$ExitX" "$ExitY" click 1
-    expect_clean_end '"выход"'
+    leave_by_exit "after the record"
     local file
     for file in last.tvr rec-level.tvr rec-score.tvr; do
         [ -f "$work/play/$file" ] || fail "the game left no $file"
@@ -66,7 +65,7 @@ replay_on_screen() {
     before=$(cd "$work/play" && md5sum rec.dat ./*.tvr)
     GameArgs=(--scale 1 --replay "$work/play/last.tvr")
     start_program "$1" /
-    wait_until 20 "the game window with the replay" window_shown Tavrix "${ScreenW}x${ScreenH}"
+    wait_until 20 "the game window with the replay" window_shown Tavrix "$ScreenSize"
     sound=$(sound_bytes)
     say "the replay plays in the game window"
     wait_until 120 "the replay's verdict on stdout" grep -q '^replay=' "$work/game.out"
@@ -79,10 +78,9 @@ replay_on_screen() {
     sound_after "$sound" || fail "the watched game made no sound"
     wait_until 10 "the menu after the replay's end" window_shown Tavrix "$MenuSize"
     menu_window=$shown_window
-    window_gone Tavrix "${ScreenW}x${ScreenH}" || fail "the game window is still shown beside the menu"
+    window_gone Tavrix "$ScreenSize" || fail "the game window is still shown beside the menu"
     say "the end was held, then the menu came back"
-    xdotool mousemove --window "$menu_window" "$ExitX" "$ExitY" click 1
-    expect_clean_end '"выход"'
+    leave_by_exit "after the replay"
     [ "$(cd "$work/play" && md5sum rec.dat ./*.tvr)" = "$before" ] || fail "watching changed the game's files"
     say "watching changed no file"
 }
@@ -100,9 +98,4 @@ run_inside() {
     replay_on_screen "$2"
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-else
-    run_outside "$@"
-fi
+run_parts "$@"

@@ -16,6 +16,8 @@ readonly EndWithin=2
 readonly EndAfterEffectWithin=6
 # At the designed size: the windows are told apart by the sizes they have at scale 1.
 GameArgs=(--scale 1)
+# The server stays as it is between one run of the game and the next.
+readonly XvfbOptions=-noreset
 Here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly Here
 . "$Here/game_windows.sh"
@@ -26,12 +28,7 @@ readonly RecordsHex=040000006162630003000000960000000400000061626300030000009600
 # ---------------------------------------------------------------------------------------------
 # Outside: a portable copy of the game, then the sessions on an X server of their own.
 
-make_copy() {
-    local game=$1 muzik=$2
-    rm -rf "$work/play"
-    mkdir -p "$work/play"
-    cp "$game" "$work/play/tavrix"
-    cp -r "$muzik" "$work/play/Muzik"
+put_records() {
     printf "$(sed 's/../\\x&/g' <<<"$RecordsHex")" >"$work/play/rec.dat"
     cp "$work/play/rec.dat" "$work/rec.dat.before"
 }
@@ -61,28 +58,16 @@ run_x_loss() {
 
 run_outside() {
     [ $# -eq 2 ] || { echo "usage: $0 <tavrix binary> <Muzik folder>" >&2; exit 2; }
-    local game=$1 muzik=$2
-    [ -x "$game" ] || { echo "$TestName: FAIL: no program at $game" >&2; exit 1; }
-    [ -d "$muzik" ] || { echo "$TestName: FAIL: no sound folder at $muzik" >&2; exit 1; }
+    need_program "$@"
     need_x_tools
-    work=$(mktemp -d "${TMPDIR:-/tmp}/tavrix-signals.XXXXXX")
-    make_copy "$(realpath "$game")" "$(realpath "$muzik")"
-    touch "$work/Xauthority"
-    trap 'echo "$TestName: interrupted; what there is so far is kept in $work" >&2; exit 1' INT TERM HUP
+    make_work signals "$@"
+    put_records
     local rc=0
-    # -noreset: the server stays as it is between one run of the game and the next.
-    xvfb-run -a -f "$work/Xauthority" -e "$work/xvfb.log" -s "-screen 0 ${ScreenSize}x24 -noreset" \
-        bash "$0" --inside "$work" || rc=$?
+    run_in_x || rc=$?
     if [ "$rc" -eq 0 ]; then
         (trap stop_game EXIT; run_x_loss) || rc=$?
     fi
-    if [ "$rc" -eq 0 ]; then
-        rm -rf "$work"
-        say "passed"
-    else
-        echo "$TestName: the game's output is kept in $work" >&2
-    fi
-    return "$rc"
+    finish_outside "$rc"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -130,11 +115,7 @@ during_effect() {
 }
 
 with_error_box() {
-    wait_until 20 "an error box titled Tavrix" window_shown_other_than_game
-}
-
-window_shown_other_than_game() {
-    windows_titled Tavrix | awk -v a="$SplashSize" -v b="$MenuSize" '$3 != a && $3 != b { found = 1 } END { exit !found }'
+    wait_until 20 "an error box titled Tavrix" box_shown
 }
 
 run_case() {
@@ -161,9 +142,4 @@ run_inside() {
     mv "$work/milodiy.mid" "$work/play/Muzik/milodiy.mid"
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-else
-    run_outside "$@"
-fi
+run_parts "$@"

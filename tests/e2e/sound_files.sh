@@ -13,8 +13,6 @@ TestName=sound-files
 # Far above what the game takes with the shipped sounds (about 70 MiB), far below what reading a
 # link to /dev/zero or 400 MB of zeros would take.
 readonly MaxPeakKiB=$((200 * 1024))
-# "выход" is 82 x 25 at (134, 216) of the menu's client area, inside its 5-pixel border.
-readonly ExitY=$(menu_button_y 216)
 
 peak_kib() {
     awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status"
@@ -25,22 +23,6 @@ expect_small() {
     peak=$(peak_kib)
     [ "$peak" -le "$MaxPeakKiB" ] || fail "$what: the game grew to $((peak / 1024)) MiB"
     say "$what: at most $((peak / 1024)) MiB"
-}
-
-# The shown windows titled Tavrix that are neither the splash, nor the menu, nor the game window.
-boxes() {
-    windows_titled Tavrix | awk -v a="$SplashSize" -v b="$MenuSize" -v c="${ScreenW}x${ScreenH}" \
-        '$3 != a && $3 != b && $3 != c { print $1 }'
-}
-
-box_shown() {
-    shown_window=$(boxes | head -n 1) && [ -n "$shown_window" ]
-}
-
-leave_by_exit() {
-    local what=$1
-    xdotool mousemove --window "$menu_window" "$MenuButtonX" "$ExitY" click 1
-    expect_clean_end "\"выход\" ($what)"
 }
 
 # Puts a copy of the game with its sounds in a fresh folder, then changes one sound file.
@@ -123,9 +105,4 @@ run_inside() {
     run_effect_case
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-else
-    run_outside "$@"
-fi
+run_parts "$@"

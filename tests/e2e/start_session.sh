@@ -25,6 +25,7 @@ readonly Here
 . "$Here/game_windows.sh"
 # At the designed size: the menu is told by its size at scale 1, its link found at its place there.
 GameArgs=(--scale 1)
+readonly XvfbOptions=-noreset
 
 # Runs the copy of the game in the foreground with the given arguments; sets cl_rc, and the files
 # cl.out and cl.err.
@@ -69,37 +70,19 @@ check_without_display() {
     )
 }
 
-make_copy() {
-    mkdir -p "$work/play"
-    cp "$1" "$work/play/tavrix"
-    cp -r "$2" "$work/play/Muzik"
-}
-
 run_outside() {
     [ $# -eq 2 ] || { echo "usage: $0 <tavrix binary> <Muzik folder>" >&2; exit 2; }
-    local game=$1 muzik=$2
-    [ -x "$game" ] || { echo "$TestName: FAIL: no program at $game" >&2; exit 1; }
-    [ -d "$muzik" ] || { echo "$TestName: FAIL: no sound folder at $muzik" >&2; exit 1; }
+    need_program "$@"
     need_x_tools
     need_tool xev x11-utils
     need_tool stdbuf coreutils
-    work=$(mktemp -d "${TMPDIR:-/tmp}/tavrix-start.XXXXXX")
-    make_copy "$(realpath "$game")" "$(realpath "$muzik")"
-    touch "$work/Xauthority"
-    trap 'echo "$TestName: interrupted; what there is so far is kept in $work" >&2; exit 1' INT TERM HUP
+    make_work start "$@"
     local rc=0
     (check_without_display) || rc=$?
     if [ "$rc" -eq 0 ]; then
-        xvfb-run -a -f "$work/Xauthority" -e "$work/xvfb.log" -s "-screen 0 ${ScreenSize}x24 -noreset" \
-            bash "$0" --inside "$work" || rc=$?
+        run_in_x || rc=$?
     fi
-    if [ "$rc" -eq 0 ]; then
-        rm -rf "$work"
-        say "passed"
-    else
-        echo "$TestName: the game's output is kept in $work" >&2
-    fi
-    return "$rc"
+    finish_outside "$rc"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -108,10 +91,7 @@ run_outside() {
 # Starts the game as start_program does, but with the caller's standard streams: a redirection on
 # the call reaches the game.
 start_with_own_streams() {
-    export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
-    export XDG_RUNTIME_DIR=$work/runtime
-    export LSAN_OPTIONS=suppressions=$Here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    set_game_environment
     game_rc=""
     (cd "$work/play" && exec ./tavrix "$@") &
     game_pid=$!
@@ -171,15 +151,18 @@ check_toolkit_options() {
 
 check_early_signals() {
     local signal delay
+    # The signal is already waiting, held back by the program that starts the game (a launcher may
+    # start it so): the game answers it the moment it catches the signals, whatever the machine's load.
     for signal in TERM INT HUP; do
         watch_windows
+        GameLauncher=(perl -MPOSIX -e 'POSIX::sigprocmask(POSIX::SIG_BLOCK(), POSIX::SigSet->new(POSIX::SIG'"$signal"'()));
+            kill "'"$signal"'", $$; exec @ARGV or die "exec: $!\n"')
         start_program ./tavrix "$work/play"
-        wait_for_handlers
-        kill "-$signal" "$game_pid"
-        expect_clean_end "SIG$signal as soon as it was caught" "$EndWithin"
+        GameLauncher=()
+        expect_clean_end "SIG$signal waiting when the game caught it" "$EndWithin"
         stop_watching
-        ! grep -q MapNotify "$work/xev.log" || fail "SIG$signal as soon as it was caught: a window was shown"
-        say "SIG$signal as soon as the game caught it: exit code 0 after ${ended_after} ms, no window shown"
+        ! grep -q MapNotify "$work/xev.log" || fail "SIG$signal waiting when the game caught it: a window was shown"
+        say "SIG$signal waiting when the game caught it: exit code 0 after ${ended_after} ms, no window shown"
     done
     # And at every later instant of start-up, windows or not.
     for delay in 0.005 0.01 0.02 0.04 0.08 0.16 0.32 0.64; do
@@ -258,9 +241,4 @@ run_inside() {
     check_closed_streams
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-else
-    run_outside "$@"
-fi
+run_parts "$@"

@@ -16,9 +16,7 @@ pid_a="" pid_b=""
 
 # Starts copy $1 (a or b) of the program from /, as start_program does for one.
 start_copy() {
-    export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk XDG_RUNTIME_DIR=$work/runtime
-    export LSAN_OPTIONS=suppressions=$Here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    set_game_environment
     (cd / && SDL_DISKAUDIOFILE=$work/$1.raw exec "$game" --scale 1) >"$work/$1.out" 2>"$work/$1.err" &
     eval "pid_$1=$!"
     say "copy $1 started, process $!"
@@ -94,8 +92,7 @@ confirm_name() {
 }
 
 quit_copy() {
-    xdotool windowraise "$1"
-    xdotool mousemove --window "$1" "$ExitX" "$ExitY" click 1
+    click_menu_of "$1" "$ExitY"
     expect_clean_end "\"выход\" of copy $2"
     say "copy $2 ended with exit code 0"
 }
@@ -170,9 +167,4 @@ run_inside() {
     say "rec.dat holds $(records_fields "$records"); nothing else was left"
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-else
-    run_outside "$@"
-fi
+run_parts "$@"

@@ -15,10 +15,9 @@ namespace tavrix::screens {
 
 namespace {
 
-const QStringList GameFiles = {QString::fromLatin1(storage::RecordsFileName),
-                               QString::fromLatin1(storage::LastReplayFileName),
-                               QString::fromLatin1(storage::LevelReplayFileName),
-                               QString::fromLatin1(storage::ScoreReplayFileName)};
+const QStringList GameFiles = {
+    QString::fromLatin1(storage::RecordsFileName), QString::fromLatin1(storage::LastReplayFileName),
+    QString::fromLatin1(storage::LevelReplayFileName), QString::fromLatin1(storage::ScoreReplayFileName)};
 
 // What the game's files hold now, file by file; a missing one holds nothing.
 QStringList FilesNow()
@@ -28,7 +27,8 @@ QStringList FilesNow()
         QFile file(name);
         sums << name + '=' +
                     (file.open(QIODevice::ReadOnly)
-                         ? QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex())
+                         ? QString::fromLatin1(
+                               QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex())
                          : QStringLiteral("none"));
     }
     return sums;
@@ -295,13 +295,15 @@ TEST_F(TReplayWatchTest, AReplayThatGoesAnotherWayIsToldAndStops)
     WatchReplayFromMenu(path);
     Fastest();
     ASSERT_TRUE(QTest::qWaitFor([] { return !Form3->Watching(); }, 20000));
-    EXPECT_TRUE(told.startsWith(QStringLiteral("Повтор не совпадает с записанной игрой: на такте 256 игра пошла не так")))
+    EXPECT_TRUE(
+        told.startsWith(QStringLiteral("Повтор не совпадает с записанной игрой: на такте 256 игра пошла не так")))
         << told.toStdString();
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_FALSE(Form3->isVisible());
 
     // A file that is no replay is told, and the menu stays.
-    ASSERT_TRUE(storage::SaveRecords({"abc", 1, 1, "abc", 1, 1}, QString::fromLatin1(storage::RecordsFileName)).IsSaved());
+    ASSERT_TRUE(
+        storage::SaveRecords({"abc", 1, 1, "abc", 1, 1}, QString::fromLatin1(storage::RecordsFileName)).IsSaved());
     told.clear();
     WatchReplayFromMenu(QString::fromLatin1(storage::RecordsFileName));
     EXPECT_TRUE(told.startsWith(QStringLiteral("Повтор не открыт: это не повтор игры Tavrix"))) << told.toStdString();

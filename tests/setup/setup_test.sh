@@ -68,29 +68,32 @@ for set in PLAY TEST; do
 done
 echo "setup: a complete machine installs nothing"
 
+# Installs the packages of the list $1 (PLAY or TEST) on a machine that has the packages after it,
+# and prints what apt was asked to install, one a line in the order asked.
+asked_installing() {
+    local -n wanted=TAVRIX_$1_PACKAGES
+    shift
+    installed=("$@")
+    : >"$calls"
+    tavrix_install_packages "${wanted[@]}" >/dev/null
+    asked_for
+}
+
 # A new machine: playing asks for its own list and no more, the tests for everything.
-installed=()
-tavrix_install_packages "${TAVRIX_PLAY_PACKAGES[@]}" >/dev/null
-[ "$(asked_for | sort)" = "$(sorted "${TAVRIX_PLAY_PACKAGES[@]}")" ] \
+[ "$(asked_installing PLAY | sort)" = "$(sorted "${TAVRIX_PLAY_PACKAGES[@]}")" ] \
     || fail "playing on a new machine asked apt for: $(asked_for | tr '\n' ' ')"
 grep -q "apt-get update" "$calls" || fail "apt's lists were not updated before installing"
-tavrix_install_packages "${TAVRIX_TEST_PACKAGES[@]}" >/dev/null
-[ "$(asked_for | sort)" = "$(sorted "${TAVRIX_TEST_PACKAGES[@]}")" ] \
+[ "$(asked_installing TEST | sort)" = "$(sorted "${TAVRIX_TEST_PACKAGES[@]}")" ] \
     || fail "the tests on a new machine asked apt for: $(asked_for | tr '\n' ' ')"
 echo "setup: a new machine installs what playing needs, or that and what the tests need"
 
 # The tests on a machine that has what playing needs: only the tests' own are added.
-installed=("${TAVRIX_PLAY_PACKAGES[@]}")
-: >"$calls"
-tavrix_install_packages "${TAVRIX_TEST_PACKAGES[@]}" >/dev/null
-[ "$(asked_for | sort)" = "$(tavrix_packages_of test | sort)" ] \
+[ "$(asked_installing TEST "${TAVRIX_PLAY_PACKAGES[@]}" | sort)" = "$(tavrix_packages_of test | sort)" ] \
     || fail "the tests after playing asked apt for: $(asked_for | tr '\n' ' ')"
 echo "setup: the tests add their own packages on top of playing's"
 
 # Two missing: only those two are installed.
-installed=("${TAVRIX_TEST_PACKAGES[@]:2}")
-: >"$calls"
-tavrix_install_packages "${TAVRIX_TEST_PACKAGES[@]}" >/dev/null
-[ "$(asked_for | tr '\n' ' ')" = "${TAVRIX_TEST_PACKAGES[0]} ${TAVRIX_TEST_PACKAGES[1]} " ] \
+[ "$(asked_installing TEST "${TAVRIX_TEST_PACKAGES[@]:2}" | tr '\n' ' ')" = \
+    "${TAVRIX_TEST_PACKAGES[0]} ${TAVRIX_TEST_PACKAGES[1]} " ] \
     || fail "expected the two missing packages alone, apt was asked: $(cat "$calls")"
 echo "setup: the missing packages alone are installed"

@@ -64,9 +64,10 @@ std::vector<QStringList> InChildren(int count, const std::function<QStringList(i
 
 QStringList Leftovers(const QString& folder)
 {
+    const TWholeFile records = SavedFile(RecordsFileName);
     QStringList found;
     for (const QString& name : Entries(folder))
-        if (IsTemporaryName(RecordsFileName, name))
+        if (records.IsTemporaryName(name))
             found << name;
     return found;
 }

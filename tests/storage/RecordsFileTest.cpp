@@ -6,7 +6,6 @@
 #include "SaveFixtures.h"
 
 #include <QDir>
-#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -252,19 +251,6 @@ TEST_F(TRecordsFileTest, SaveRemovesWhatInterruptedSavesLeft)
     EXPECT_EQ(found, expected);
     EXPECT_EQ(ReadBytes(victim), QByteArray("precious"));
     EXPECT_EQ(ReadBytes(Path), QByteArray::fromHex(ExactFiles[0].Hex));
-}
-
-// Each save names its temporary anew, and the next save knows every such name for its own.
-TEST(TemporaryName, IsAlwaysKnownAgainAndNeverRepeats)
-{
-    QSet<QString> names;
-    for (int i = 0; i < 1000; ++i) {
-        const QString name = TemporaryName("rec.dat");
-        EXPECT_TRUE(IsTemporaryName("rec.dat", name)) << name.toStdString();
-        EXPECT_FALSE(IsTemporaryName("last.tvr", name)) << name.toStdString();
-        names.insert(name);
-    }
-    EXPECT_EQ(names.size(), 1000);
 }
 
 // The data is on the disk before the new file takes the old one's place, and the folder is

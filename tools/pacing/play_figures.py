@@ -23,7 +23,9 @@ Needs the Debian packages xvfb openbox xdotool python3-xlib dbus-daemon, kgoldru
 nothing, and on a shared machine the other loads show in every figure (the rounds are interleaved
 so that both games see them alike).
 """
-import argparse, os, random, shutil, signal, statistics, subprocess, sys, tempfile, threading, time
+import argparse, os, random, shutil, signal, subprocess, sys, tempfile, threading, time
+
+from process_figures import fmt, medians, proc_cpu, start_xvfb, status_kib, threads, woke
 
 try:
     from Xlib import display as xdisplay
@@ -31,45 +33,7 @@ try:
 except ImportError:
     sys.exit('play_figures.py: needs python3-xlib (apt-get install python3-xlib)')
 
-HZ = os.sysconf('SC_CLK_TCK')
 SCREEN = (1920, 1080)
-
-
-def proc_cpu(pid):
-    with open(f'/proc/{pid}/stat') as f:
-        fields = f.read().rsplit(')', 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / HZ  # utime + stime, seconds
-
-
-def ctxt(pid, tid):
-    vol = 0
-    with open(f'/proc/{pid}/task/{tid}/status') as f:
-        for line in f:
-            if line.startswith('voluntary_ctxt_switches'):
-                vol = int(line.split()[1])
-    return vol
-
-
-def all_ctxt(pid):
-    total = 0
-    for tid in os.listdir(f'/proc/{pid}/task'):
-        try:
-            total += ctxt(pid, tid)
-        except OSError:
-            pass
-    return total
-
-
-def rss_mib(pid):
-    with open(f'/proc/{pid}/status') as f:
-        for line in f:
-            if line.startswith('VmRSS'):
-                return int(line.split()[1]) / 1024
-    return 0
-
-
-def threads(pid):
-    return len(os.listdir(f'/proc/{pid}/task'))
 
 
 class DamageCounter:
@@ -104,15 +68,7 @@ class DamageCounter:
 
 class XServer:
     def __init__(self):
-        r, w = os.pipe()
-        self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', f'{SCREEN[0]}x{SCREEN[1]}x24',
-                                      '-nolisten', 'tcp'], pass_fds=(w,), stderr=subprocess.DEVNULL)
-        os.close(w)
-        num = b''
-        while not num.endswith(b'\n'):
-            num += os.read(r, 16)
-        os.close(r)
-        self.name = ':' + num.decode().strip()
+        self.xvfb, self.name = start_xvfb(SCREEN)
         self.env = dict(os.environ, DISPLAY=self.name)
         self.wm = subprocess.Popen(['openbox'], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1)
@@ -221,7 +177,7 @@ class KGoldrunner:
 
 
 def measure(x, counter, pid, seconds, steer, shot=None):
-    c0, x0, w0, a0 = proc_cpu(pid), proc_cpu(x.xvfb.pid), ctxt(pid, pid), all_ctxt(pid)
+    c0, x0, before = proc_cpu(pid), proc_cpu(x.xvfb.pid), threads(pid)
     d0 = counter.read()
     t0 = time.monotonic()
     keys = ['Left', 'Right', 'Up', 'Down']
@@ -234,15 +190,13 @@ def measure(x, counter, pid, seconds, steer, shot=None):
             shot = None
     t = time.monotonic() - t0
     d1 = counter.read()
+    after = threads(pid)
+    woken = woke(before, after)
     fig = dict(cpu_game_pct=100 * (proc_cpu(pid) - c0) / t, cpu_x_pct=100 * (proc_cpu(x.xvfb.pid) - x0) / t,
-               wake_main_s=(ctxt(pid, pid) - w0) / t, wake_all_s=(all_ctxt(pid) - a0) / t, threads=threads(pid),
-               rss_mib=rss_mib(pid), px_s=(d1[0] - d0[0]) / t)
+               wake_main_s=woken.get(str(pid), 0) / t, wake_all_s=sum(woken.values()) / t, threads=len(after),
+               rss_mib=status_kib(pid, 'VmRSS') / 1024, px_s=(d1[0] - d0[0]) / t)
     fig['px_tick'] = fig['px_s'] / 64
     return fig
-
-
-def fmt(fig):
-    return ' '.join(f'{k}={v:.2f}' if isinstance(v, float) else f'{k}={v}' for k, v in fig.items())
 
 
 def main():
@@ -275,7 +229,7 @@ def main():
                 if args.menu and g.name == 'tavrix':
                     m = measure(x, counter, g.p.pid, args.seconds, False)
                     menu.append(m)
-                    print(f'round={r + 1} game=tavrix-menu {fmt(m)}', flush=True)
+                    print(f'round={r + 1} game=tavrix-menu {fmt(m, 2)}', flush=True)
                 g.play()
                 shot = f'{args.shots}/{g.name}-{r + 1}.png' if args.shots else None
                 prof = None
@@ -287,7 +241,7 @@ def main():
                 if prof:
                     prof.wait()
                 results[g.name].append(f)
-                print(f'round={r + 1} game={g.name} {fmt(f)}', flush=True)
+                print(f'round={r + 1} game={g.name} {fmt(f, 2)}', flush=True)
                 g.stop()
                 time.sleep(0.5)
     finally:
@@ -295,8 +249,7 @@ def main():
         x.close()
     for name, rows in list(results.items()) + ([('tavrix-menu', menu)] if menu else []):
         if rows:
-            med = {k: statistics.median(r[k] for r in rows) for k in rows[0]}
-            print(f'median game={name} {fmt(med)}')
+            print(f'median game={name} {fmt(medians(rows), 2)}')
 
 
 if __name__ == '__main__':

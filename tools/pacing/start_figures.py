@@ -30,9 +30,10 @@ The sound goes through SDL's disk driver into /dev/null unless --driver names an
 PulseAudio server must then be running for the user). Needs the Debian packages xvfb and
 xdotool. A figure tool, not a test: it judges nothing; on a shared machine the other loads show.
 """
-import argparse, os, shutil, signal, statistics, subprocess, sys, tempfile, time
+import argparse, os, shutil, signal, subprocess, sys, tempfile, time
 
-HZ = os.sysconf('SC_CLK_TCK')
+from process_figures import fmt, medians, proc_cpu, start_xvfb, status_kib, threads, woke
+
 SCREEN = (1920, 1080)
 MENU_SIZE = (358, 317)
 SETTINGS_SIZE = (303, 286)
@@ -42,46 +43,10 @@ MENU = ((SCREEN[0] - MENU_SIZE[0]) // 2 + 5, (SCREEN[1] - MENU_SIZE[1]) // 2 + 5
 SETS = ((SCREEN[0] - SETTINGS_SIZE[0]) // 2 + 2, (SCREEN[1] - SETTINGS_SIZE[1]) // 2 + 2)
 
 
-def proc_cpu(pid):
-    with open(f'/proc/{pid}/stat') as f:
-        fields = f.read().rsplit(')', 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / HZ
-
-
-def status_kib(pid, key):
-    with open(f'/proc/{pid}/status') as f:
-        for line in f:
-            if line.startswith(key + ':'):
-                return int(line.split()[1])
-    return 0
-
-
-def threads(pid):
-    """Every thread by id: (name, voluntary context switches)."""
-    out = {}
-    for tid in os.listdir(f'/proc/{pid}/task'):
-        try:
-            with open(f'/proc/{pid}/task/{tid}/comm') as f:
-                name = f.read().strip()
-            with open(f'/proc/{pid}/task/{tid}/status') as f:
-                vol = next(int(l.split()[1]) for l in f if l.startswith('voluntary_ctxt_switches'))
-            out[tid] = (name, vol)
-        except (OSError, StopIteration):
-            pass
-    return out
-
-
 class XServer:
     def __init__(self):
-        r, w = os.pipe()
-        self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', f'{SCREEN[0]}x{SCREEN[1]}x24',
-                                      '-nolisten', 'tcp'], pass_fds=(w,), stderr=subprocess.DEVNULL)
-        os.close(w)
-        num = b''
-        while not num.endswith(b'\n'):
-            num += os.read(r, 16)
-        os.close(r)
-        self.env = dict(os.environ, DISPLAY=':' + num.decode().strip())
+        self.xvfb, name = start_xvfb(SCREEN)
+        self.env = dict(os.environ, DISPLAY=name)
 
     def xdotool(self, *args):
         return subprocess.run(['xdotool', *args], env=self.env, capture_output=True, text=True, timeout=15).stdout
@@ -138,10 +103,10 @@ def idle(pid, seconds):
     t0, c0, before = time.monotonic(), proc_cpu(pid), threads(pid)
     time.sleep(seconds)
     t, after = time.monotonic() - t0, threads(pid)
-    woke = {tid: vol - before.get(tid, (name, 0))[1] for tid, (name, vol) in after.items()}
+    woken = woke(before, after)
     audio = [tid for tid, (name, _) in after.items() if name.startswith('SDLAudio')]
-    return dict(audio_threads=len(audio), audio_wake_s=sum(woke[tid] for tid in audio) / t,
-                main_wake_s=woke.get(str(pid), 0) / t, all_wake_s=sum(woke.values()) / t,
+    return dict(audio_threads=len(audio), audio_wake_s=sum(woken[tid] for tid in audio) / t,
+                main_wake_s=woken.get(str(pid), 0) / t, all_wake_s=sum(woken.values()) / t,
                 cpu_pct=100 * (proc_cpu(pid) - c0) / t)
 
 
@@ -159,10 +124,6 @@ def stop(p):
     except subprocess.TimeoutExpired:
         p.kill()
         p.wait()
-
-
-def fmt(fig):
-    return ' '.join(f'{k}={v:.3f}' if isinstance(v, float) else f'{k}={v}' for k, v in fig.items())
 
 
 def main():
@@ -186,14 +147,14 @@ def main():
                 p, fig = start(x, args, cache, work)
                 fig['cache'] = 'kept' if os.path.exists(os.path.join(cache, 'Tavrix', 'music.cache')) else 'none'
                 rows[kind].append(fig)
-                print(f'round={r + 1} start={kind} {fmt(fig)}', flush=True)
+                print(f'round={r + 1} start={kind} {fmt(fig, 3)}', flush=True)
                 if kind == 'warm':
                     for case in ('menu-music-on', 'menu-music-off'):
                         if case == 'menu-music-off':
                             music_off(x)
                         m = idle(p.pid, args.seconds)
                         rows[case].append(m)
-                        print(f'round={r + 1} {case} {fmt(m)}', flush=True)
+                        print(f'round={r + 1} {case} {fmt(m, 3)}', flush=True)
                 stop(p)
                 time.sleep(0.5)
     finally:
@@ -201,9 +162,7 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
     for kind, figs in rows.items():
         if figs:
-            numbers = [k for k, v in figs[0].items() if isinstance(v, (int, float))]
-            med = {k: statistics.median(f[k] for f in figs) for k in numbers}
-            print(f'median {kind} {fmt(med)}')
+            print(f'median {kind} {fmt(medians(figs), 3)}')
 
 
 if __name__ == '__main__':
