@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The recording of the game being played, from the menu's start to its end: TGame gives it every
 // command it acts on, in order, and its result at the end. The last recording finished stays until

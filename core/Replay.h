@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A recorded game: where it began, every command it was given in order, and what it reached. The
 // rules read no clock and draw only from their generator, so these replay the very game.

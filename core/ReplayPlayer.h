@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Plays a recorded game again, one command at a time, on a game of its own, and tells whether it
 // goes as recorded: every checkpoint on the way, then the result and the commands the game took.

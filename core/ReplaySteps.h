@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The commands of a recorded game, one after another in a few bytes each. A run of ticks with no
 // other command between them is one count; now and then a checkpoint gives the state's hash, so

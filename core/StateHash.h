@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fingerprint of a game's state: what play reads and writes (counters, flags, the player, every
 // guard in play, the cells of the map). Two games that hash alike stand in the same place; a replay

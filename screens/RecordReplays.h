@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The replays beside rec.dat as the records dialog offers them: each record's, when its replay
 // belongs to it, with whether that replay was checked to reach exactly that record, and the last

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A recorded game watched in the game window: the replay's own game given its commands one by one
 // at the pace they came in play (the ticks on the game's schedule, the new-game and death timers'

@@ -60,6 +60,9 @@ TFRek::TFRek(const TScale& scale)
     Heading(this, QStringLiteral("Лучший уровень:"), 0, scale);
     S1 = RecordLine(this, 45, scale);
     S1->setObjectName(QStringLiteral("S1"));
+    // First in the tab order, as designed: the dialog opens with no way to watch pressed by a key
+    // meant for something else; Tab reaches them.
+    S1->setFocusPolicy(Qt::TabFocus);
     Heading(this, QStringLiteral("Лучший счет:"), 70, scale);
     S2 = RecordLine(this, 115, scale);
     S2->setObjectName(QStringLiteral("S2"));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's replay files (last.tvr, rec-level.tvr, rec-score.tvr): a recorded game, what it
 // reached, and for a record's replay the holder's name as rec.dat stores it. Little-endian:

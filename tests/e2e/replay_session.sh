@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A real game recorded in the real window, then watched again. The game is steered with the arrow
 # keys, paused and resumed, its lives given up to the end and its record taken; last.tvr,
 # rec-level.tvr and rec-score.tvr then replay without a window (tavrix-sim) to that game's result.

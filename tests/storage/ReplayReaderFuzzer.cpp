@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the replay reader. The bytes are read as they come and again with their
 // checksum made right, so that the fields behind it are reached too. Whatever the bytes, reading
 // stays inside them, a replay read writes back to the very same bytes, and a short one replayed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What recording a game costs: the same whole game played from its commands with the recording
 // on (begun from the menu's start, as every game is) and off (begun by the new-game timer alone,
 // which records nothing), per tick; and the bytes the recording takes per minute of play.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whole games with the autopilot at the keys, each from the menu's start to its end, driven as the
 // game window drives them: the new-game timer, the ticks, the death timer, and now and then a key

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes the committed replays again: whole games played by the autopilot and recorded by the
 # game's own recorder, through `tavrix-sim record`, and results.txt, the result each one reached.
 # CTest replays every file and checks it against results.txt, so that a change to a rule or to the
