@@ -106,7 +106,8 @@ TEST(ReplayFile, LaysTheFieldsOutAsDescribed)
 TEST(ReplayFile, RefusesAnythingElseAndSaysWhy)
 {
     const QByteArray good = ReplayToBytes(PlayedFile());
-    const auto stepsAt = [&good] { return qsizetype(79); };
+    // Where the steps begin in a file with a name of 5 bytes and a recorder of 10.
+    const qsizetype stepsAt = 79;
     const struct {
         const char* What;
         QByteArray Bytes;
@@ -141,8 +142,8 @@ TEST(ReplayFile, RefusesAnythingElseAndSaysWhy)
         {"a tick more than the steps hold", WithByte(good, 42, 45), TReplayFileError::Unplayable},
         {"a holder's name with a zero byte", WithByte(good, 60, 0), TReplayFileError::Unplayable},
         {"a recorder with a control character", WithByte(good, 66, '\n'), TReplayFileError::Unplayable},
-        {"steps not begun by the menu's start", WithByte(good, stepsAt(), 0x02), TReplayFileError::Unplayable},
-        {"a step that is none", WithByte(good, stepsAt() + 3, 0x7f), TReplayFileError::Unplayable},
+        {"steps not begun by the menu's start", WithByte(good, stepsAt, 0x02), TReplayFileError::Unplayable},
+        {"a step that is none", WithByte(good, stepsAt + 3, 0x7f), TReplayFileError::Unplayable},
         {"larger than any game", good + QByteArray(MaxReplayFileSize, 'x'), TReplayFileError::TooLarge},
     };
     QStringList texts;

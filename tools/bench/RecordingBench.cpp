@@ -25,13 +25,13 @@ constexpr double TicksPerMinute = 64.0 * 60.0;
 // more often than a player does, and goes on for hundreds of levels.
 const core::TReplay& LongGame()
 {
-    static const core::TReplay replay = [] {
+    static const core::TReplay Played = [] {
         sim::TAutoGameOptions options;
         options.Seed = 3;
         options.Settings = {8, 4, true};
         return sim::PlayAutoGames(options).Replay;
     }();
-    return replay;
+    return Played;
 }
 
 std::vector<core::TReplayStep> StepsOf(const core::TReplay& replay)
