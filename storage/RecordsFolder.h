@@ -64,7 +64,7 @@ public:
 
     // Gives the result every record it reaches or equals in rec.dat as it is under the lock, and
     // writes rec.dat when that changes it. A record another copy has raised meanwhile stays.
-    // `replay`, the game's recording when given, is first written whole as the replay of each
+    // `replay`, the recording of that very game when given, is first written whole as the replay of each
     // record the game holds once merged (rec-level.tvr, rec-score.tvr), with the holder's name as
     // rec.dat stores it; the replay of a record the game does not hold is left as it was.
     TRecordSave SaveRecord(const TGameResult& result, const TReplayFile* replay = nullptr);

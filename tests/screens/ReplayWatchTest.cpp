@@ -184,6 +184,33 @@ TEST_F(TReplayWatchTest, AGameLeftWithHomeIsTheLastGameAndOneNeverBegunIsNot)
     EXPECT_EQ(FilesNow(), files);
 }
 
+// A last game that cannot be kept is told, once a run: the game goes on as before.
+TEST_F(TReplayWatchTest, ALastGameThatCannotBeKeptIsToldOnce)
+{
+    ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(storage::LastReplayFileName)));
+    QStringList told;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    watch.start(10);
+    for (int game = 0; game < 2; ++game) {
+        StartGame();
+        for (int i = 0; i < 20; ++i)
+            Form3->TimerGameTimer();
+        Key(Qt::Key_Home);
+        EXPECT_TRUE(Form2->isVisible());
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(
+        QStringLiteral("Повтор последней игры не сохранён: вместо обычного файла там ссылка, папка или устройство.")))
+        << told[0].toStdString();
+    QDir().rmdir(QString::fromLatin1(storage::LastReplayFileName));
+}
+
 // The watcher's keys: the speeds from 1 to 16 times and back, the pause with a tick at a time in
 // it, and Home straight back to the menu.
 TEST_F(TReplayWatchTest, TheWatchersKeysChangeOnlyTheWatching)

@@ -1,9 +1,11 @@
 #include "storage/RecordsFolder.h"
 
+#include "core/Game.h"
 #include "storage/FolderLock.h"
 #include "storage/RecordRule.h"
 #include "storage/RecordsFile.h"
 
+#include "FolderWatch.h"
 #include "RecordsTestSupport.h"
 #include "SaveFixtures.h"
 
@@ -377,6 +379,105 @@ TEST_F(TRecordsFolderTest, OtherFilesBesideTheRecordsAreReplacedWholeUnderTheLoc
     ASSERT_TRUE(QFile::link(victim, Dir.filePath("deeper/rec-level.tvr")));
     EXPECT_EQ(int(folder.SaveFile("rec-level.tvr", "another").Error), int(TSaveError::NotARegularFile));
     EXPECT_EQ(ReadBytes(victim), QByteArray("precious"));
+}
+
+// A game's replay, short (100 ticks and Home), told to have reached `levelsPassed` and `score`:
+// the replay of the game of that result.
+TReplayFile ReplayOfAGame(uint32_t seed, int32_t levelsPassed, int32_t score)
+{
+    core::TGame game(seed);
+    game.RequestNewGame();
+    game.NewGame({4, 4, false});
+    for (int i = 0; i < 100; ++i)
+        game.Tick();
+    game.AbandonGame();
+    TReplayFile file{game.Recording().Replay(), {}, "Tavrix test"};
+    file.Replay.Result.LevelsPassed = levelsPassed;
+    file.Replay.Result.Score = score;
+    return file;
+}
+
+// A record's replay is written with the record, just before rec.dat, for each record the game
+// holds once merged with rec.dat as it is then; a record another copy holds keeps its replay.
+TEST_F(TRecordsFolderTest, ARecordsReplayGoesWithTheRecordItStillHolds)
+{
+    TRecordsFolder folder(Dir.path());
+    const QString level = Dir.filePath(LevelReplayFileName);
+    const QString score = Dir.filePath(ScoreReplayFileName);
+    const TReplayFile first = ReplayOfAGame(1, 2, 150);
+    TFolderWatch watch(Dir.path());
+    ASSERT_TRUE(watch.IsWatching());
+    const TRecordSave both = folder.SaveRecord({"Фёдор", 2, 150}, &first);
+    ASSERT_TRUE(both.Result.IsSaved());
+    ASSERT_TRUE(both.ReplayResult.IsSaved());
+    TReplayFile held = first;
+    held.Holder = StoredName("Фёдор");
+    EXPECT_EQ(ReadBytes(level), ReplayToBytes(held));
+    EXPECT_EQ(ReadBytes(score), ReplayToBytes(held));
+    EXPECT_TRUE(IsLevelRecordReplay(held, OnDisk()) && IsScoreRecordReplay(held, OnDisk()));
+    // The replays take their places before rec.dat takes its.
+    QStringList renamedIn;
+    for (const QString& event : watch.Events())
+        if (event.startsWith("renamed in "))
+            renamedIn << event.mid(11);
+    EXPECT_EQ(renamedIn, (QStringList{LevelReplayFileName, ScoreReplayFileName, RecordsFileName}));
+
+    // Another copy raised the level record meanwhile: this game's better score takes the score
+    // record and its replay, the level record's replay stays the other copy's.
+    ASSERT_TRUE(SaveRecords({"other", 9, 5, "Фёдор", 3, 150}, Path).IsSaved());
+    const QByteArray levelBefore = ReadBytes(level);
+    const TReplayFile second = ReplayOfAGame(2, 4, 500);
+    const TRecordSave merged = folder.SaveRecord({"Ivan", 4, 500}, &second);
+    ASSERT_TRUE(merged.Result.IsSaved());
+    EXPECT_EQ(merged.Table, (TRecordTable{"other", 9, 5, "Ivan", 5, 500}));
+    EXPECT_EQ(ReadBytes(level), levelBefore);
+    TReplayFile ivans = second;
+    ivans.Holder = StoredName("Ivan");
+    EXPECT_EQ(ReadBytes(score), ReplayToBytes(ivans));
+
+    // Beaten outright while the name was typed: no replay is written at all.
+    ASSERT_TRUE(SaveRecords({"other", 9, 5, "other", 9, 9999}, Path).IsSaved());
+    const QByteArray scoreBefore = ReadBytes(score);
+    const TReplayFile late = ReplayOfAGame(4, 1, 600);
+    EXPECT_TRUE(folder.SaveRecord({"Late", 1, 600}, &late).ReplayResult.IsSaved());
+    EXPECT_EQ(ReadBytes(score), scoreBefore);
+    EXPECT_EQ(ReadBytes(level), levelBefore);
+
+    // A replay that cannot be written is told, and the record is saved all the same.
+    ASSERT_TRUE(QFile::remove(score));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(ScoreReplayFileName));
+    const TReplayFile best = ReplayOfAGame(5, 9, 10000);
+    const TRecordSave unreplayed = folder.SaveRecord({"Best", 9, 10000}, &best);
+    EXPECT_TRUE(unreplayed.Result.IsSaved());
+    EXPECT_EQ(int(unreplayed.ReplayResult.Error), int(TSaveError::NotARegularFile));
+    EXPECT_EQ(unreplayed.ReplayResult.Path, score);
+    EXPECT_EQ(OnDisk().ScoreHolder, QStringLiteral("Best"));
+}
+
+// What decides that a replay is a record's: the holder's name as rec.dat stores it, the level and
+// the score of that record.
+TEST_F(TRecordsFolderTest, AReplayIsARecordsWhenNameLevelAndScoreAgree)
+{
+    TReplayFile file = ReplayOfAGame(3, 2, 77);
+    file.Holder = StoredName("abc");
+    const struct {
+        const char* What;
+        TRecordTable Table;
+        bool Level;
+        bool Score;
+    } cases[] = {
+        {"both records the game's", {"abc", 3, 77, "abc", 3, 77}, true, true},
+        {"the level record another's", {"abd", 3, 77, "abc", 3, 77}, false, true},
+        {"a level shown one higher", {"abc", 4, 77, "abc", 3, 78}, false, false},
+        {"the score record with another score", {"abc", 3, 77, "abc", 3, 76}, true, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsLevelRecordReplay(file, c.Table), c.Level) << c.What;
+        EXPECT_EQ(IsScoreRecordReplay(file, c.Table), c.Score) << c.What;
+    }
+    file.Holder = StoredName("abcdefghijklmnopqrstuvw");
+    EXPECT_TRUE(IsLevelRecordReplay(file, {"abcdefghijklmnopqrstuvw", 3, 77, "", 0, 0}));
+    EXPECT_EQ(file.Holder.size(), 19);
 }
 
 }  // namespace
