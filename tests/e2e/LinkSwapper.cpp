@@ -23,6 +23,7 @@ namespace {
 using TClock = std::chrono::steady_clock;
 
 constexpr const char* TemporaryStart = ".rec.dat.";
+constexpr const char* StagedLink = ".swapper-link";
 constexpr auto WatchAfterSwap = std::chrono::seconds(2);
 
 std::string FolderOf(const std::string& path)
@@ -39,7 +40,8 @@ public:
     {
         Fd = ::inotify_init1(IN_CLOEXEC);
         FolderFd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (Fd < 0 || FolderFd < 0)
+        // Made ahead, so that the swap is one rename: the save's own window is short.
+        if (Fd < 0 || FolderFd < 0 || ::symlinkat(Target.c_str(), FolderFd, StagedLink) != 0)
             return false;
         RecordsWatch = ::inotify_add_watch(Fd, Folder.c_str(), IN_CREATE);
         OutsideWatch =
@@ -80,9 +82,7 @@ private:
 
     void SwapLinkIn(const std::string& temporary)
     {
-        const std::string staged = Folder + "/.swapper-link";
-        const bool done = ::symlink(Target.c_str(), staged.c_str()) == 0 &&
-                          std::rename(staged.c_str(), (Folder + "/rec.dat").c_str()) == 0;
+        const bool done = ::renameat(FolderFd, StagedLink, FolderFd, "rec.dat") == 0;
         // The temporary still there means the save has not renamed it yet: the link came first.
         const bool first = ::faccessat(FolderFd, temporary.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0;
         Swapped = true;
