@@ -59,7 +59,10 @@ TEST_P(TDefaultBeepTest, IsAShortSoftFallingTwoTone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, TDefaultBeepTest,
-                         testing::Values(TFormat{44100, 2}, TFormat{22050, 1}, TFormat{48000, 2}));
+                         testing::Values(TFormat{44100, 2}, TFormat{22050, 1}, TFormat{48000, 2}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Frequency) + "Hz" + std::to_string(info.param.Channels);
+                         });
 }  // namespace
 
 }  // namespace tavrix::audio

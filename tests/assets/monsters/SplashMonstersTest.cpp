@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseName.h"
+
 #include <algorithm>
 
 namespace tavrix::assets {
@@ -39,7 +41,8 @@ TEST_P(TEveryPicture, HasItsSizeAndIsOpaque)
     EXPECT_FALSE(image.hasAlphaChannel());
 }
 
-INSTANTIATE_TEST_SUITE_P(Monsters, TEveryPicture, testing::ValuesIn(AllPictures));
+INSTANTIATE_TEST_SUITE_P(Monsters, TEveryPicture, testing::ValuesIn(AllPictures),
+                         [](const auto& info) { return support::CaseName(info.param.Path); });
 
 class TSplashPicture : public testing::TestWithParam<TPictureCase> {
 protected:
@@ -79,7 +82,8 @@ TEST_P(TSplashPicture, FigureFillsAReasonableShare)
     EXPECT_LT(figure, all * 85 / 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Splash, TSplashPicture, testing::Values(AllPictures[0], AllPictures[1]));
+INSTANTIATE_TEST_SUITE_P(Splash, TSplashPicture, testing::Values(AllPictures[0], AllPictures[1]),
+                         [](const auto& info) { return support::CaseName(info.param.Path); });
 
 bool IsNearWhite(QRgb p)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseName.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -35,7 +37,8 @@ TEST_P(TPictureFile, IsOpaqueRgbOfItsSize)
 
 INSTANTIATE_TEST_SUITE_P(GamePictures, TPictureFile,
                          testing::Values(TPictureSize{"ImBit.png", 128, 64}, TPictureSize{"Im_orn_v.png", 16, 8},
-                                         TPictureSize{"Im_orn_b.png", 8, 16}));
+                                         TPictureSize{"Im_orn_b.png", 8, 16}),
+                         [](const auto& info) { return support::CaseName(info.param.Name); });
 
 struct TAnimationFrame {
     TBand Band;

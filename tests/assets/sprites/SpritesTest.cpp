@@ -196,7 +196,8 @@ TEST_P(TPinwheelFrame, EachArmWindsMoreThanAQuarterTurnRoundTheHub)
 INSTANTIATE_TEST_SUITE_P(Player, TPinwheelFrame,
                          testing::Values(TSparkColours{0, {MediumBlue, Cyan}},
                                          TSparkColours{1, {Green, Cyan, MediumBlue}}, TSparkColours{2, {Blue}},
-                                         TSparkColours{3, {Green, Blue}}));
+                                         TSparkColours{3, {Green, Blue}}),
+                         [](const auto& info) { return "Frame" + std::to_string(info.param.Frame); });
 
 TEST(Pinwheel, TurnsAnEighthBetweenFramesAndBackEveryOther)
 {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-#include <string>
+#include "tests/support/CaseName.h"
 
 namespace tavrix::assets {
 
@@ -12,7 +12,6 @@ QImage LoadAsset(const QString& relativePath);
 
 bool IsPureWhite(QRgb c);
 
-// "game/Image1.png" -> "game_Image1_png", for naming parameterised cases.
-std::string CaseName(const char* file);
+using support::CaseName;
 
 }  // namespace tavrix::assets

@@ -1,0 +1,19 @@
+#pragma once
+// The name of a test case made from a file's path or any other text: its letters and digits, and
+// '_' for anything else, as test names must be.
+
+#include <cctype>
+#include <string>
+
+namespace tavrix::support {
+
+inline std::string CaseName(const char* text)
+{
+    std::string name(text);
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
+
+}  // namespace tavrix::support
