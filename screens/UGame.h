@@ -29,6 +29,7 @@ class QScreen;
 
 namespace tavrix::screens {
 
+class TBrickWall;
 class TGameBox;
 class TPanel;
 
@@ -107,7 +108,6 @@ private:
     void ShowAgain(const TPanelsShown& shown);
     void CreatePanels();
     void CreateRecordPanel();
-    void TileBackground();
 
     void Act(TGameAction action);
     bool RecordPanelHasKeyboard() const;
@@ -149,7 +149,7 @@ private:
     QTimer Tim_Hana{this};
     input::TGamepads Pads{*this};
 
-    QLabel* Im_Fon = nullptr;
+    TBrickWall* Im_Fon = nullptr;
     TGameBox* GameBox = nullptr;
     // The panels made at the scale laid out at, made anew at another.
     std::vector<QPointer<QWidget>> Panels;
