@@ -21,12 +21,6 @@ void NameApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIX_APP_ID));
 }
 
-void PresentWithoutSharedMemory()
-{
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     NameApplication();

@@ -18,12 +18,6 @@ namespace tavrix::screens {
 // They can be given before the application object exists.
 void NameApplication();
 
-// Before the application object exists: pictures go to an X display plainly, not through shared
-// memory, unless QT_XCB_NO_MITSHM says otherwise. Through shared memory every present makes the
-// next paint wait on a round trip to the X server, a second wake-up per tick; a tick presents a few
-// hundred pixels, cheaper sent plainly.
-void PresentWithoutSharedMemory();
-
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);

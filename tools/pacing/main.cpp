@@ -60,7 +60,6 @@ int Run(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", platform);
-    screens::PresentWithoutSharedMemory();
     screens::TApplication app(argc, argv);
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
