@@ -18,8 +18,23 @@ namespace tavrix::screens {
 // They can be given before the application object exists.
 void NameApplication();
 
-class TApplication : public QApplication {
+// Qt's own event loop rather than glib's for the application object made right after it: glib's
+// does more for each wake-up than a tick needs. QT_NO_GLIB given in the environment is left as
+// it is; one set here is taken away again by Restore(), once the loop is chosen.
+class TEventLoopChoice {
+protected:
+    TEventLoopChoice();
+    void Restore() const;
+
+private:
+    bool SetHere;
+};
+
+// A base before QApplication, so that the loop is chosen before the application object is made.
+class TApplication : private TEventLoopChoice, public QApplication {
 public:
+    // On Qt's own event loop; what the program starts (the desktop's browser) gets the
+    // environment it was given.
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
