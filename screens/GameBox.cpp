@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QVarLengthArray>
 #include <QWindow>
 
 #include <algorithm>
@@ -118,23 +119,33 @@ bool TGameBox::PaintStraight(const std::vector<QRect>& parts)
         handle->devicePixelRatio() != 1 || store->size() != top->size() || (top != this && parentWidget() != top))
         return false;
     // What lies over the box: the panels above it, which hide it; under anything else the toolkit paints.
-    QRegion hidden;
+    QVarLengthArray<QRect, 8> covers;
     if (top != this) {
+        const QRect box = geometry();
         const QObjectList& siblings = top->children();
         for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
-            const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
-            if (sibling == nullptr || sibling->isWindow() || !sibling->isVisible() ||
-                !sibling->geometry().intersects(geometry()))
+            if (!siblings[i]->isWidgetType())
                 continue;
-            if (!sibling->testAttribute(Qt::WA_OpaquePaintEvent) || sibling->mask() != QRegion())
+            const auto* sibling = static_cast<const QWidget*>(siblings[i]);
+            if (sibling->isWindow() || !sibling->isVisible() || !sibling->geometry().intersects(box))
+                continue;
+            if (!sibling->testAttribute(Qt::WA_OpaquePaintEvent) || !sibling->mask().isEmpty())
                 return false;
-            hidden += sibling->geometry().translated(-pos());
+            covers.push_back(sibling->geometry().translated(-box.topLeft()));
         }
     }
     QRegion region;
-    for (const QRect& r : parts)
-        region += r;
-    region -= hidden;
+    for (const QRect& r : parts) {
+        const bool covered = std::any_of(covers.begin(), covers.end(), [&r](const QRect& c) { return c.intersects(r); });
+        if (!covered) {
+            region += r;
+            continue;
+        }
+        QRegion open(r);
+        for (const QRect& c : covers)
+            open -= c;
+        region += open;
+    }
     if (region.isEmpty())
         return true;
     const QPoint at = top == this ? QPoint(0, 0) : pos();
