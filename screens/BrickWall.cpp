@@ -10,7 +10,6 @@
 #include <cmath>
 #include <utility>
 
-#include "render/RasterOps.h"
 
 namespace tavrix::screens {
 
@@ -33,17 +32,11 @@ void TBrickWall::Cover(QSize size, double scale)
     // Whole bricks at the design size, enough to cover the area once scaled.
     const auto designed = [scale](int length) { return static_cast<int>(std::ceil(length / scale)); };
     const QSize wall(designed(size.width()), designed(size.height()));
-    if (wall == Designed.size() && scale == LaidAt)
+    if (Scale && wall == Scale->Source() && scale == LaidAt)
         return;
     LaidAt = scale;
-    Designed = QImage(wall, QImage::Format_RGB32);
-    render::TileImage(Designed, Tile);
     const auto shown = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
-    const QSize target(shown(wall.width()), shown(wall.height()));
-    if (target == wall)
-        Scale.reset();
-    else
-        Scale.emplace(wall, target);
+    Scale.emplace(wall, QSize(shown(wall.width()), shown(wall.height())));
     update();
 }
 
@@ -51,30 +44,24 @@ QImage TBrickWall::Picture() const
 {
     QImage picture(size(), QImage::Format_RGB32);
     if (Scale)
-        render::TSharpScale(Scale->Source(), Scale->Target()).Draw(Designed, picture, picture.rect());
-    else
-        render::Blit(picture, {0, 0}, Designed, picture.rect(), render::TCopyMode::SrcCopy);
+        render::TSharpScale(*Scale).DrawTiled(Tile, picture, picture.rect(), {0, 0});
     return picture;
 }
 
 void TBrickWall::paintEvent(QPaintEvent* event)
 {
-    if (Designed.isNull())
+    if (!Scale)
         return;
     QPainter painter(this);
     for (const QRect& r : event->region()) {
-        if (!Scale) {
-            painter.drawImage(r.topLeft(), Designed, r);
-            continue;
-        }
-        // Scaled as it is painted, band by band into a small picture that stays in the cache on its way.
+        // Drawn as it is painted, band by band into a small picture that stays in the cache on its way.
         const int rows = std::clamp(PieceArea / r.width(), 1, r.height());
         Piece.resize(static_cast<size_t>(r.width()) * static_cast<size_t>(rows));
         for (int top = r.top(); top <= r.bottom(); top += rows) {
             const QRect band(r.left(), top, r.width(), std::min(rows, r.bottom() + 1 - top));
             QImage piece(reinterpret_cast<uchar*>(Piece.data()), band.width(), band.height(),
                          static_cast<qsizetype>(sizeof(uint32_t)) * band.width(), QImage::Format_RGB32);
-            Scale->Draw(Designed, piece, band, {0, 0});
+            Scale->DrawTiled(Tile, piece, band, {0, 0});
             painter.drawImage(band.topLeft(), piece);
         }
     }

@@ -3,8 +3,8 @@
 
 #pragma once
 // The game window's background: the brick tile repeated from the window's top-left corner at
-// the design size, sharply scaled with the play field. Only the design-size wall is kept; what
-// shows of it is scaled as it is painted, band by band, so no picture of the whole screen is held.
+// the design size, sharply scaled with the play field. Only the tile is kept: what shows of the
+// wall is drawn from it as it is painted, band by band, so no picture of the screen is held.
 
 #include <QImage>
 #include <QWidget>
@@ -32,11 +32,10 @@ protected:
 
 private:
     QImage Tile;
-    QImage Designed;
-    // At a scale other than 1: how the design-size wall becomes the wall shown.
+    // The design-size wall, Tile repeated over it, as the wall shown.
     std::optional<render::TSharpScale> Scale;
-    std::vector<uint32_t> Piece;
     double LaidAt = 0;
+    std::vector<uint32_t> Piece;
 };
 
 }  // namespace tavrix::screens
