@@ -101,7 +101,8 @@ void TSharpScale::ScaleTiledRow(const QImage& tile, int y, int left, int right, 
     for (int x = left; x <= right; ++x) {
         const TTap tap = Across[static_cast<size_t>(x)];
         const auto i = static_cast<size_t>(x);
-        row[x] = tap.Weight == Whole ? line[WrappedFirst[i]] : Mix(line[WrappedFirst[i]], line[WrappedNext[i]], tap.Weight);
+        row[x] =
+            tap.Weight == Whole ? line[WrappedFirst[i]] : Mix(line[WrappedFirst[i]], line[WrappedNext[i]], tap.Weight);
     }
 }
 

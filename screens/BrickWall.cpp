@@ -10,7 +10,6 @@
 #include <cmath>
 #include <utility>
 
-
 namespace tavrix::screens {
 
 namespace {

@@ -136,7 +136,8 @@ bool TGameBox::PaintStraight(const std::vector<QRect>& parts)
     }
     QRegion region;
     for (const QRect& r : parts) {
-        const bool covered = std::any_of(covers.begin(), covers.end(), [&r](const QRect& c) { return c.intersects(r); });
+        const bool covered =
+            std::any_of(covers.begin(), covers.end(), [&r](const QRect& c) { return c.intersects(r); });
         if (!covered) {
             region += r;
             continue;

@@ -39,7 +39,7 @@ TEST(TBrickWallTest, PaintsTheWholeWallScaledInOnePiece)
     const struct {
         QSize Size;
         double Scale;
-    } cases[] = {{{800, 600}, 1},   {{1024, 600}, 1},   {{1920, 1080}, 1.8}, {{3840, 2160}, 3.6},
+    } cases[] = {{{800, 600}, 1},     {{1024, 600}, 1},           {{1920, 1080}, 1.8}, {{3840, 2160}, 3.6},
                  {{1366, 768}, 1.28}, {{1000, 700}, 700.0 / 600}, {{640, 480}, 0.8}};
     TBrickWall wall(nullptr, tile);
     for (const auto& c : cases) {

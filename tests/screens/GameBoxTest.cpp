@@ -101,9 +101,10 @@ TEST(TGameBoxTest, PresentsStraightIntoTheWindowUnderItsPanels)
         picture.fill(Red);
         box.Present(picture, QRegion(picture.rect()));
         EXPECT_EQ(paints.Paints, 0);
-        const QImage shown =
-            QGuiApplication::primaryScreen()->grabWindow(window.winId(), 0, 0, 200, 150).toImage().convertToFormat(
-                QImage::Format_RGB32);
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(window.winId(), 0, 0, 200, 150)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
         const QRect onWindow(QPoint(20, 10), boxSize);
         for (int y = 0; y < 150; ++y)
             for (int x = 0; x < 200; ++x) {
