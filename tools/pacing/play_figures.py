@@ -19,7 +19,8 @@ and round and a median per game:
   wake_all_s     voluntary context switches of all threads per second
   threads        threads of the process at the end of the window
   rss_mib        resident set at the end of the window (VmRSS)
-  px_s           pixels drawn on the screen per second (X DAMAGE, raw rectangles on the root)
+  px_s           pixels drawn on the screen per second (X DAMAGE, raw rectangles on the root),
+                 over a window a third as long that follows (the reports cost the server time)
   px_tick        px_s / 64 (for Tavrix, the pixels presented per tick)
 
 and for Tavrix, over the first 0.5 s after "старт" is clicked on the menu (the game window shown,
@@ -31,6 +32,10 @@ the first picture of the maze 200 ms later):
   start_screens  pixels drawn on the screen, in whole screens
 
   menu_*         Tavrix at its menu before a game, over the same window length (--menu)
+
+With --sound, Tavrix plays with its sound and music on through SDL's disk driver and KGoldrunner
+with its sound on through OpenAL Soft's wave writer, both into /dev/null; without it, both are
+silent.
 
 Needs the Debian packages xvfb openbox xdotool python3-xlib dbus-daemon, kgoldrunner unless
 --no-peer, linux-perf for --perf and imagemagick for --shots. A figure tool, not a test: it judges
@@ -92,13 +97,13 @@ def threads(pid):
 
 
 class DamageCounter:
-    """Sums the area of every rectangle the X server reports drawn on the screen."""
+    """Sums the area of every rectangle the X server reports drawn on the screen, while it listens:
+    the server's reports cost it time of its own, so nothing listens while CPU is measured."""
 
     def __init__(self, name):
         self.d = xdisplay.Display(name)
         self.d.damage_query_version()
-        self.d.screen().root.damage_create(damage.DamageReportRawRectangles)
-        self.d.flush()
+        self.listening = None
         self.lock = threading.Lock()
         self.area = 0
         self.rects = 0
@@ -108,13 +113,22 @@ class DamageCounter:
 
     def run(self):
         while not self.stop:
-            while self.d.pending_events():
-                a = getattr(self.d.next_event(), 'area', None)
-                if a is not None:
-                    with self.lock:
+            with self.lock:
+                while self.d.pending_events():
+                    a = getattr(self.d.next_event(), 'area', None)
+                    if a is not None:
                         self.area += a.width * a.height
                         self.rects += 1
             time.sleep(0.002)
+
+    def listen(self, on):
+        with self.lock:
+            if on and self.listening is None:
+                self.listening = self.d.screen().root.damage_create(damage.DamageReportRawRectangles)
+            elif not on and self.listening is not None:
+                self.d.damage_destroy(self.listening)
+                self.listening = None
+            self.d.flush()
 
     def read(self):
         # What the server has drawn so far has reached the counter: a round trip of its own.
@@ -230,10 +244,12 @@ class Tavrix:
         left, top, scale = self.find(self.MENU)
         self.x.xdotool('mousemove', str(left + round((5 + 134 + 41) * scale)), str(top + round((5 + 88 + 12) * scale)))
         time.sleep(0.3)
+        self.counter.listen(True)
         c0, x0, d0 = run_time(self.p.pid), run_time(self.x.xvfb.pid), self.counter.read()
         self.x.xdotool('click', '1')
         time.sleep(START_WINDOW_S)
         c1, x1, d1 = run_time(self.p.pid), run_time(self.x.xvfb.pid), self.counter.read()
+        self.counter.listen(False)
         screen = self.x.screen[0] * self.x.screen[1]
         self.start_fig = dict(start_game_ms=1000 * (c1 - c0), start_x_ms=1000 * (x1 - x0),
                               start_ms=1000 * (c1 - c0 + x1 - x0), start_screens=(d1[0] - d0[0]) / screen)
@@ -257,11 +273,16 @@ class KGoldrunner:
         self.home = tempfile.mkdtemp(prefix='perf-kg-')
         os.makedirs(f'{self.home}/.config')
         with open(f'{self.home}/.config/kgoldrunnerrc', 'w') as f:
-            # keyboard control, no demo at start, no sound
-            f.write('[KDEGame]\nControlMode=3\nStartingDemo=false\nSound=false\nSpeedLevel=7\nActualSpeed=10\n')
+            # keyboard control, no demo at start, its sound as Tavrix's
+            f.write('[KDEGame]\nControlMode=3\nStartingDemo=false\nSound=%s\nSpeedLevel=7\nActualSpeed=10\n'
+                    % ('true' if args.sound else 'false'))
+        # Its sound (OpenAL Soft) goes into /dev/null as Tavrix's does through SDL's disk driver.
+        with open(f'{self.home}/alsoft.conf', 'w') as f:
+            f.write('[general]\ndrivers = wave\n[wave]\nfile = /dev/null\n')
 
     def start(self):
-        env = dict(self.x.env, HOME=self.home, XDG_RUNTIME_DIR=self.home, SDL_AUDIODRIVER='dummy')
+        env = dict(self.x.env, HOME=self.home, XDG_RUNTIME_DIR=self.home, SDL_AUDIODRIVER='dummy',
+                   ALSOFT_CONF=f'{self.home}/alsoft.conf')
         self.p = subprocess.Popen([shutil.which('kgoldrunner', path='/usr/games:' + os.environ['PATH'])], env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(4)
@@ -293,9 +314,7 @@ class KGoldrunner:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
-def measure(x, counter, pid, seconds, steer, shot=None):
-    c0, x0, w0, a0 = run_time(pid), run_time(x.xvfb.pid), ctxt(pid, pid), all_ctxt(pid)
-    d0 = counter.read()
+def steer_for(x, seconds, steer, shot=None):
     t0 = time.monotonic()
     keys = ['Left', 'Right', 'Up', 'Down']
     while time.monotonic() - t0 < seconds:
@@ -305,12 +324,22 @@ def measure(x, counter, pid, seconds, steer, shot=None):
         if shot and time.monotonic() - t0 > seconds / 2:
             subprocess.run(['import', '-window', 'root', shot], env=x.env)
             shot = None
-    t = time.monotonic() - t0
+    return time.monotonic() - t0
+
+
+def measure(x, counter, pid, seconds, steer, shot=None):
+    """CPU, wake-ups and memory over `seconds`, then the pixels drawn over a third as long."""
+    c0, x0, w0, a0 = run_time(pid), run_time(x.xvfb.pid), ctxt(pid, pid), all_ctxt(pid)
+    t = steer_for(x, seconds, steer, shot)
     c1, x1, w1, a1 = run_time(pid), run_time(x.xvfb.pid), ctxt(pid, pid), all_ctxt(pid)
-    d1 = counter.read()
     fig = dict(cpu_game_pct=100 * (c1 - c0) / t, cpu_x_pct=100 * (x1 - x0) / t, game_x_pct=100 * (c1 - c0 + x1 - x0) / t,
-               wake_main_s=(w1 - w0) / t, wake_all_s=(a1 - a0) / t, threads=threads(pid), rss_mib=rss_mib(pid),
-               px_s=(d1[0] - d0[0]) / t)
+               wake_main_s=(w1 - w0) / t, wake_all_s=(a1 - a0) / t, threads=threads(pid), rss_mib=rss_mib(pid))
+    counter.listen(True)
+    d0 = counter.read()
+    t = steer_for(x, max(3.0, seconds / 3), steer)
+    d1 = counter.read()
+    counter.listen(False)
+    fig['px_s'] = (d1[0] - d0[0]) / t
     fig['px_tick'] = fig['px_s'] / 64
     return fig
 
@@ -332,7 +361,8 @@ def main():
     ap.add_argument('--screen', type=screen_size, default=(1920, 1080), help='size of the X screen, WxH')
     ap.add_argument('--scale', default='auto', help="Tavrix's --scale (default auto)")
     ap.add_argument('--window', action='store_true', help='Tavrix in an ordinary window (its --window)')
-    ap.add_argument('--sound', action='store_true', help='Tavrix with sound and music on (SDL disk driver)')
+    ap.add_argument('--sound', action='store_true',
+                    help='Tavrix with sound and music on (SDL disk driver), KGoldrunner with its sound (OpenAL)')
     ap.add_argument('--no-peer', action='store_true', help='Tavrix alone')
     ap.add_argument('--menu', action='store_true', help='also measure Tavrix idle at its menu')
     ap.add_argument('--perf', help='perf record -g of Tavrix over each window into PERF.<round>')
