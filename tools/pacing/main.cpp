@@ -72,7 +72,8 @@ int Run(int argc, char** argv)
     // The game window reads the records file from the working folder: an empty one here.
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    screens::CreateWindows(std::make_unique<audio::TFakeMusicPlayer>(), storage::WorkingFolderPaths(), options->Scale);
+    screens::CreateWindows(std::make_unique<audio::TFakeMusicPlayer>(), storage::WorkingFolderPaths(), options->Scale,
+                           options->Mode);
     const TPaceRun run = MeasurePace(options->Length);
     screens::DestroyWindows();
 
