@@ -95,11 +95,22 @@ void TSharpScale::ScaleRow(const QImage& picture, int y, int left, int right, ui
     }
 }
 
-void TSharpScale::Draw(const QImage& picture, QImage& piece, const QRect& area, QPoint to)
+void TSharpScale::ScaleTiledRow(const QImage& tile, int y, int left, int right, uint32_t* row) const
+{
+    const auto* line = reinterpret_cast<const uint32_t*>(tile.constScanLine(y % tile.height()));
+    for (int x = left; x <= right; ++x) {
+        const TTap tap = Across[static_cast<size_t>(x)];
+        const auto i = static_cast<size_t>(x);
+        row[x] =
+            tap.Weight == Whole ? line[WrappedFirst[i]] : Mix(line[WrappedFirst[i]], line[WrappedNext[i]], tap.Weight);
+    }
+}
+
+void TSharpScale::DrawRows(const QImage& source, TRowScaler scaleRow, QImage& piece, const QRect& area, QPoint to)
 {
     const QPoint shift = to - area.topLeft();
     const QRect part = area & QRect(QPoint(0, 0), TargetSize) & piece.rect().translated(-shift);
-    if (part.isEmpty() || picture.size() != SourceSize)
+    if (part.isEmpty())
         return;
     const int left = part.left();
     const int right = part.right();
@@ -117,7 +128,7 @@ void TSharpScale::Draw(const QImage& picture, QImage& piece, const QRect& area, 
                 std::swap(Upper, Lower);
                 std::swap(upperRow, lowerRow);
             } else {
-                ScaleRow(picture, tap.First, left, right, Upper.data());
+                (this->*scaleRow)(source, tap.First, left, right, Upper.data());
                 upperRow = tap.First;
             }
         }
@@ -129,12 +140,36 @@ void TSharpScale::Draw(const QImage& picture, QImage& piece, const QRect& area, 
         }
         const int next = std::min(tap.First + 1, lastRow);
         if (lowerRow != next) {
-            ScaleRow(picture, next, left, right, Lower.data());
+            (this->*scaleRow)(source, next, left, right, Lower.data());
             lowerRow = next;
         }
         for (int x = left; x <= right; ++x)
             out[x - left] = Mix(Upper[static_cast<size_t>(x)], Lower[static_cast<size_t>(x)], tap.Weight);
     }
+}
+
+void TSharpScale::Draw(const QImage& picture, QImage& piece, const QRect& area, QPoint to)
+{
+    if (picture.size() != SourceSize)
+        return;
+    DrawRows(picture, &TSharpScale::ScaleRow, piece, area, to);
+}
+
+void TSharpScale::DrawTiled(const QImage& tile, QImage& piece, const QRect& area, QPoint to)
+{
+    if (tile.isNull())
+        return;
+    if (WrappedWidth != tile.width()) {
+        WrappedWidth = tile.width();
+        const int last = SourceSize.width() - 1;
+        WrappedFirst.resize(Across.size());
+        WrappedNext.resize(Across.size());
+        for (size_t x = 0; x < Across.size(); ++x) {
+            WrappedFirst[x] = Across[x].First % WrappedWidth;
+            WrappedNext[x] = std::min(Across[x].First + 1, last) % WrappedWidth;
+        }
+    }
+    DrawRows(tile, &TSharpScale::ScaleTiledRow, piece, area, to);
 }
 
 QImage SharpScaled(const QImage& picture, QSize size)

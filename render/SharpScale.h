@@ -31,6 +31,9 @@ public:
     // Draws `area` of the scaled picture into `piece` with its top-left corner at `to`: a part of
     // the scaled picture without a whole one. `area` is clipped to the scaled picture and to `piece`.
     void Draw(const QImage& picture, QImage& piece, const QRect& area, QPoint to);
+    // The same for a picture of the source size that is `tile` repeated from its top-left corner,
+    // without that picture: only the tile is read.
+    void DrawTiled(const QImage& tile, QImage& piece, const QRect& area, QPoint to);
 
 private:
     // An output pixel along one axis: Weight/256 of source pixel First, the rest of the next one.
@@ -40,6 +43,12 @@ private:
     };
     static std::vector<TTap> Taps(int source, int target);
     void ScaleRow(const QImage& picture, int y, int left, int right, uint32_t* row) const;
+    // A row of the picture that is the tile repeated: the tile's columns for each output column
+    // are WrappedFirst and WrappedNext.
+    void ScaleTiledRow(const QImage& tile, int y, int left, int right, uint32_t* row) const;
+    // Draws `area` into `piece` at `to`, each source row of `source` scaled by `scaleRow`.
+    using TRowScaler = void (TSharpScale::*)(const QImage&, int, int, int, uint32_t*) const;
+    void DrawRows(const QImage& source, TRowScaler scaleRow, QImage& piece, const QRect& area, QPoint to);
 
     QSize SourceSize;
     QSize TargetSize;
@@ -47,6 +56,9 @@ private:
     std::vector<TTap> Down;
     std::vector<uint32_t> Upper;
     std::vector<uint32_t> Lower;
+    int WrappedWidth = 0;
+    std::vector<int> WrappedFirst;
+    std::vector<int> WrappedNext;
 };
 
 // `picture` sharply scaled to `size`, in RGB32 or, when it has an alpha channel, premultiplied ARGB32.

@@ -21,14 +21,21 @@ void NameApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIX_APP_ID));
 }
 
-void PresentWithoutSharedMemory()
+TEventLoopChoice::TEventLoopChoice() : SetHere(!qEnvironmentVariableIsSet("QT_NO_GLIB"))
 {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    if (SetHere)
+        qputenv("QT_NO_GLIB", "1");
+}
+
+void TEventLoopChoice::Restore() const
+{
+    if (SetHere)
+        qunsetenv("QT_NO_GLIB");
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    Restore();
     NameApplication();
     // Every size the icon is drawn at, so that the desktop never has to scale it.
     QIcon icon;

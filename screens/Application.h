@@ -18,14 +18,23 @@ namespace tavrix::screens {
 // They can be given before the application object exists.
 void NameApplication();
 
-// Before the application object exists: pictures go to an X display plainly, not through shared
-// memory, unless QT_XCB_NO_MITSHM says otherwise. Through shared memory every present makes the
-// next paint wait on a round trip to the X server, a second wake-up per tick; a tick presents a few
-// hundred pixels, cheaper sent plainly.
-void PresentWithoutSharedMemory();
+// Qt's own event loop rather than glib's for the application object made right after it: glib's
+// does more for each wake-up than a tick needs. QT_NO_GLIB given in the environment is left as
+// it is; one set here is taken away again by Restore(), once the loop is chosen.
+class TEventLoopChoice {
+protected:
+    TEventLoopChoice();
+    void Restore() const;
 
-class TApplication : public QApplication {
+private:
+    bool SetHere;
+};
+
+// A base before QApplication, so that the loop is chosen before the application object is made.
+class TApplication : private TEventLoopChoice, public QApplication {
 public:
+    // On Qt's own event loop; what the program starts (the desktop's browser) gets the
+    // environment it was given.
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 

@@ -1,13 +1,18 @@
 #include "screens/GameBox.h"
 
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QVarLengthArray>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
 
 #include "render/RasterOps.h"
+#include "screens/SharedPixels.h"
 
 namespace tavrix::screens {
 
@@ -94,11 +99,100 @@ void TGameBox::Present(const QImage& picture, const QRegion& changed)
     ++PresentCount;
     const std::vector<QRect> shown =
         Scale ? ScaledChanges(picture, area, fresh) : std::vector<QRect>(area.begin(), area.end());
-    // Rectangle by rectangle: the screen is handed the bounding box of whatever is repainted at once.
-    for (const QRect& r : shown) {
+    for (const QRect& r : shown)
         PixelCount += AreaOf(r);
-        repaint(r);
+    if (!PaintStraight(shown)) {
+        // Rectangle by rectangle: the screen is handed the bounding box of whatever is repainted at once.
+        for (const QRect& r : shown)
+            repaint(r);
     }
+    if (Watcher)
+        Watcher();
+}
+
+bool TGameBox::PaintStraight(const std::vector<QRect>& parts)
+{
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    QWindow* handle = top->windowHandle();
+    if (store == nullptr || handle == nullptr || !handle->isExposed() || !isVisible() || !updatesEnabled() ||
+        handle->devicePixelRatio() != 1 || store->size() != top->size() || (top != this && parentWidget() != top))
+        return false;
+    // What lies over the box: the panels above it, which hide it; under anything else the toolkit paints.
+    QVarLengthArray<QRect, 8> covers;
+    if (top != this) {
+        const QRect box = geometry();
+        const QObjectList& siblings = top->children();
+        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+            if (!siblings[i]->isWidgetType())
+                continue;
+            const auto* sibling = static_cast<const QWidget*>(siblings[i]);
+            if (sibling->isWindow() || !sibling->isVisible() || !sibling->geometry().intersects(box))
+                continue;
+            if (!sibling->testAttribute(Qt::WA_OpaquePaintEvent) || !sibling->mask().isEmpty())
+                return false;
+            covers.push_back(sibling->geometry().translated(-box.topLeft()));
+        }
+    }
+    QRegion region;
+    for (const QRect& r : parts) {
+        const bool covered =
+            std::any_of(covers.begin(), covers.end(), [&r](const QRect& c) { return c.intersects(r); });
+        if (!covered) {
+            region += r;
+            continue;
+        }
+        QRegion open(r);
+        for (const QRect& c : covers)
+            open -= c;
+        region += open;
+    }
+    if (region.isEmpty())
+        return true;
+    const QPoint at = top == this ? QPoint(0, 0) : pos();
+    const QRegion onWindow = region.translated(at);
+    // Pixels that the X server reads from shared memory at each flush need no upload. Painted
+    // without the backing store's wait for the server to have read the last flush, a tick makes
+    // no round trip; at worst the server shows a part of the newer picture a moment early, and
+    // the flush that follows completes it.
+    const bool shared = ReadByServer(store->paintDevice());
+    if (!shared)
+        store->beginPaint(onWindow);
+    QPaintDevice* device = store->paintDevice();
+    auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    if (image != nullptr &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied)) {
+        // The picture's pixels are opaque: as they are, they are pixels of either format.
+        for (const QRect& r : region) {
+            if (Scale)
+                Scale->Draw(*Picture, *image, r, r.topLeft() + at);
+            else
+                render::Blit(*image, r.topLeft() + at, *Picture, r, render::TCopyMode::SrcCopy);
+        }
+    } else {
+        QPainter painter(device);
+        for (const QRect& r : region)
+            PaintPart(painter, r, r.topLeft() + at);
+    }
+    if (!shared)
+        store->endPaint();
+    store->flush(onWindow, handle);
+    return true;
+}
+
+bool TGameBox::ReadByServer(const QPaintDevice* device)
+{
+    if (device->devType() != QInternal::Image)
+        return false;
+    const auto* image = static_cast<const QImage*>(device);
+    const uchar* bits = image->constBits();
+    // Asked again only of a new picture: the backing store makes one when the window's size changes.
+    if (bits != CheckedBits || image->size() != CheckedSize) {
+        CheckedBits = bits;
+        CheckedSize = image->size();
+        SharedBits = QGuiApplication::platformName() == QLatin1String("xcb") && InSharedMemory(bits);
+    }
+    return SharedBits;
 }
 
 void TGameBox::resizeEvent(QResizeEvent* event)
@@ -130,21 +224,25 @@ void TGameBox::paintEvent(QPaintEvent* event)
     if (!Picture || Picture->isNull())
         return;
     QPainter painter(this);
-    for (const QRect& r : event->region()) {
-        if (!Scale) {
-            painter.drawImage(r.topLeft(), *Picture, r);
-            continue;
-        }
-        // Scaled as it is painted, band by band into a small picture that stays in the cache on its way.
-        const int rows = std::clamp(PieceArea / r.width(), 1, r.height());
-        Piece.resize(static_cast<size_t>(r.width()) * static_cast<size_t>(rows));
-        for (int top = r.top(); top <= r.bottom(); top += rows) {
-            const QRect band(r.left(), top, r.width(), std::min(rows, r.bottom() + 1 - top));
-            QImage piece(reinterpret_cast<uchar*>(Piece.data()), band.width(), band.height(),
-                         static_cast<qsizetype>(sizeof(uint32_t)) * band.width(), QImage::Format_RGB32);
-            Scale->Draw(*Picture, piece, band, {0, 0});
-            painter.drawImage(band.topLeft(), piece);
-        }
+    for (const QRect& r : event->region())
+        PaintPart(painter, r, r.topLeft());
+}
+
+void TGameBox::PaintPart(QPainter& painter, const QRect& area, QPoint to)
+{
+    if (!Scale) {
+        painter.drawImage(to, *Picture, area);
+        return;
+    }
+    // Scaled as it is painted, band by band into a small picture that stays in the cache on its way.
+    const int rows = std::clamp(PieceArea / area.width(), 1, area.height());
+    Piece.resize(static_cast<size_t>(area.width()) * static_cast<size_t>(rows));
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+        QImage piece(reinterpret_cast<uchar*>(Piece.data()), band.width(), band.height(),
+                     static_cast<qsizetype>(sizeof(uint32_t)) * band.width(), QImage::Format_RGB32);
+        Scale->Draw(*Picture, piece, band, {0, 0});
+        painter.drawImage(to + (band.topLeft() - area.topLeft()), piece);
     }
 }
 

@@ -1,17 +1,25 @@
 #pragma once
 // The play field on the game window: shows the picture last presented to it over the box's whole
 // size, painting straight from that picture or, in a box larger or smaller than it, scaling what
-// it paints sharply (render/SharpScale.h).
+// it paints sharply (render/SharpScale.h). A present goes straight into the window's backing
+// store and to the screen in one flush, past the toolkit's repaint machinery, wherever that
+// shows the same: the window shown and exposed at one pixel per device pixel, the box a child
+// of it (or the window itself) under nothing but opaque panels.
 
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "render/SharpScale.h"
+
+class QPaintDevice;
+class QPainter;
 
 namespace tavrix::screens {
 
@@ -31,6 +39,8 @@ public:
     // What has been presented so far: pictures, and the pixels handed to the screen for them.
     int64_t Presents() const { return PresentCount; }
     int64_t PresentedPixels() const { return PixelCount; }
+    // Tools that time the ticks hear of every picture as soon as it is on its way to the screen.
+    void WatchPresents(std::function<void()> watcher) { Watcher = std::move(watcher); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +51,13 @@ private:
     void FitTo(const QImage& picture);
     // What `area` of the picture, newly presented, changes on the screen at the box's scale.
     std::vector<QRect> ScaledChanges(const QImage& picture, const QRegion& area, bool fresh);
+    // Paints `parts` of the box into the window's backing store and flushes them to the screen at
+    // once; false, having done nothing, where only the repaint machinery shows them rightly.
+    bool PaintStraight(const std::vector<QRect>& parts);
+    // Whether the X server reads the backing store's picture `device` straight from shared memory.
+    bool ReadByServer(const QPaintDevice* device);
+    // Paints `area` of the box as shown with its top-left corner at `to` of the painter's device.
+    void PaintPart(QPainter& painter, const QRect& area, QPoint to);
 
     const QImage* Picture = nullptr;
     // At a scale: the picture as the screen shows it now, and the scaled pixels being painted.
@@ -49,6 +66,10 @@ private:
     std::vector<uint32_t> Piece;
     int64_t PresentCount = 0;
     int64_t PixelCount = 0;
+    std::function<void()> Watcher;
+    const uchar* CheckedBits = nullptr;
+    QSize CheckedSize;
+    bool SharedBits = false;
 };
 
 }  // namespace tavrix::screens

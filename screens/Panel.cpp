@@ -39,7 +39,10 @@ QRect DrawBevel(QPainter& painter, QRect rect, TBevel bevel, int width)
 
 TPanel::TPanel(QWidget* parent, const TPanelLook& look, const QString& caption)
     : QWidget(parent), Look(look), CaptionText(caption)
-{}
+{
+    // Its colour fills it: what lies under it is never painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, Look.Colour.alpha() == 255);
+}
 
 void TPanel::paintEvent(QPaintEvent*)
 {

@@ -18,8 +18,8 @@
 #include <variant>
 
 #include "audio/EffectOutput.h"
-#include "render/RasterOps.h"
 #include "screens/Application.h"
+#include "screens/BrickWall.h"
 #include "screens/Credits.h"
 #include "screens/GameBox.h"
 #include "screens/KeyedPicture.h"
@@ -132,6 +132,27 @@ QSize ScreenSize()
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
+QPalette SameWhenInactive(QPalette palette)
+{
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
+    }
+    return palette;
+}
+
+// `widget` with the look of the application's palette without the keyboard.
+void KeepInactiveLook(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    const QPalette application = QGuiApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Inactive, r, application.brush(QPalette::Inactive, r));
+    }
+    widget->setPalette(palette);
+}
+
 QFont NamePromptFont(const TScale& scale)
 {
     return scale.Font(TTypeface::ComicSansMs, 16);
@@ -166,6 +187,9 @@ TForm3::TForm3(const QString& recordsFolder, const TScaleOption& scale, TWindowM
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFocusPolicy(Qt::StrongFocus);
+    // Nothing of the window looks otherwise without the keyboard, so taking it or losing it
+    // repaints nothing; the record panel, whose name box and button show it, keeps the difference.
+    setPalette(SameWhenInactive(palette()));
 
     Tim.setObjectName(QStringLiteral("Tim"));
     Tim.setSingleShot(true);
@@ -178,8 +202,8 @@ TForm3::TForm3(const QString& recordsFolder, const TScaleOption& scale, TWindowM
 
     Rules.Seed(core::ClockSeed());
     PlayField.Prepare();
-    Im_Fon = NamedLabel(new QLabel(this), "Im_Fon");
-    Im_Fon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Im_Fon = new TBrickWall(this, ResourcePicture(QStringLiteral(":/menu/Im_Kir.png")));
+    Im_Fon->setObjectName(QStringLiteral("Im_Fon"));
     GameBox = new TGameBox(this);
     GameBox->setObjectName(QStringLiteral("GameBox"));
     // Until it is shown somewhere, as if over the whole primary screen.
@@ -220,7 +244,6 @@ void TForm3::LayOut(QSize size)
     LaidOutFor = size;
     Scale = TScale(GameScale(ScaleOption, size));
     Layout = ComputeGameLayout(size.width(), size.height(), Scale);
-    Im_Fon->setGeometry(QRect(QPoint(0, 0), size));
     GameBox->setGeometry(Layout.GameBox);
     CreatePanels();
     for (const QPointer<QWidget>& panel : Panels)
@@ -230,7 +253,7 @@ void TForm3::LayOut(QSize size)
     PReplay->hide();
     if (shown)
         ShowAgain(*shown);
-    TileBackground();
+    Im_Fon->Cover(size, Scale.Factor());
 }
 
 void TForm3::ShowAgain(const TPanelsShown& shown)
@@ -315,6 +338,7 @@ void TForm3::CreateRecordPanel()
 {
     PRek = PlacedPanel(this, TPanelId::PRek, Layout.PRek,
                        {QColor(128, 128, 0), TBevel::Raised, TBevel::Lowered, Scale.LineWidth(2)});
+    KeepInactiveLook(PRek);
     MakeLabel(PRek, QStringLiteral("Новый рекорд!!!"), Scale.Rect({4, 4, 281, 45}),
               {Scale.Font(TTypeface::ComicSansMs, 32, Bold), Qt::black, Qt::AlignHCenter | Qt::AlignTop});
     MakeLabel(PRek, NamePrompt, Scale.Rect(NamePromptPlace), {NamePromptFont(Scale), Qt::black});
@@ -347,7 +371,6 @@ void TForm3::BeginGame(QScreen* screen)
     LastGameSaved = false;
     ShowOnScreen(screen);
     LayOut(size());
-    TileBackground();
     GameBox->Clear();
     Rules.RequestNewGame();
     DeliverEvents();
@@ -448,16 +471,6 @@ QScreen* TForm3::ScreenShown() const
 {
     QScreen* at = QGuiApplication::screenAt(geometry().center());
     return at ? at : screen();
-}
-
-void TForm3::TileBackground()
-{
-    const QSize area = size();
-    // The bricks grow with the play field, still aligned to the window's top-left corner.
-    const auto designed = [this](int length) { return static_cast<int>(std::ceil(length / Scale.Factor())); };
-    QImage bricks(designed(area.width()), designed(area.height()), QImage::Format_RGB32);
-    render::TileImage(bricks, ResourcePicture(QStringLiteral(":/menu/Im_Kir.png")));
-    Im_Fon->setPixmap(QPixmap::fromImage(Scale.Picture(bricks)));
 }
 
 bool TForm3::SwitchesWindowMode(const QKeyEvent& event)

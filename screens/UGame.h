@@ -34,6 +34,7 @@ class QScreen;
 
 namespace tavrix::screens {
 
+class TBrickWall;
 class TGameBox;
 class TPanel;
 
@@ -124,7 +125,6 @@ private:
     void CreatePanels();
     void CreateRecordPanel();
     void CreateReplayBanner();
-    void TileBackground();
 
     void Act(TGameAction action);
     void ActWatching(TWatchAction action);
@@ -186,7 +186,7 @@ private:
     QTimer Tim_Hana{this};
     input::TGamepads Pads{*this};
 
-    QLabel* Im_Fon = nullptr;
+    TBrickWall* Im_Fon = nullptr;
     TGameBox* GameBox = nullptr;
     // The panels made at the scale laid out at, made anew at another.
     std::vector<QPointer<QWidget>> Panels;

@@ -88,7 +88,6 @@ int RunWithSignalsCaught(int argc, char** argv, TQuitSignals& ending)
     const TCommandLine line = ReadCommandLine(arguments);
     if (ending.Heard())
         return 0;
-    PresentWithoutSharedMemory();
     const std::unique_ptr<TApplication> app = OpenDisplay(argc, argv);
     if (ending.Heard())
         return 0;

@@ -8,8 +8,9 @@
 # Qt's own options still work; SIGTERM, SIGINT and SIGHUP as soon as the game catches them end it
 # with exit code 0 before any window shows, and at any later instant of start-up with 0 too; a
 # standard error whose reader has gone never kills the game, and the browser it opens starts with
-# SIGPIPE's default action; a standard input, output or error closed outright is /dev/null in the
-# game. The game is a portable copy in a folder of its own.
+# SIGPIPE's default action and without the setting that chose the game's event loop; a standard
+# input, output or error closed outright is /dev/null in the game. The game is a portable copy
+# in a folder of its own.
 #
 # Usage: start_session.sh <tavrix binary> <its Muzik folder>
 set -euo pipefail
@@ -181,12 +182,14 @@ open_broken_pipe() {
     sleep 0.3
 }
 
-# A stand-in for the desktop's opener of links: it writes down its own signal masks.
+# A stand-in for the desktop's opener of links: it writes down its own signal masks and whether
+# it was given the setting that chose the game's event loop.
 install_browser() {
     mkdir -p "$work/bin"
     cat >"$work/bin/xdg-open" <<EOF
 #!/bin/sh
 grep -E '^Sig(Ign|Blk):' /proc/self/status >"$work/browser.txt"
+echo "QT_NO_GLIB=\${QT_NO_GLIB-none}" >>"$work/browser.txt"
 echo "\$@" >>"$work/browser.txt"
 EOF
     chmod +x "$work/bin/xdg-open"
@@ -210,10 +213,11 @@ check_broken_stderr() {
     ((!(ignored & SigpipeBit))) || fail "the browser started with SIGPIPE ignored: $(cat "$work/browser.txt")"
     ((!(blocked & SigpipeBit))) || fail "the browser started with SIGPIPE blocked: $(cat "$work/browser.txt")"
     grep -qx 'http://.*' "$work/browser.txt" || fail "the browser was not given the home page: $(cat "$work/browser.txt")"
+    grep -qx 'QT_NO_GLIB=none' "$work/browser.txt" || fail "the browser was given the game's event loop setting: $(cat "$work/browser.txt")"
     kill -TERM "$game_pid"
     expect_clean_end "SIGTERM with its standard error broken" "$EndWithin"
     exec 7>&-
-    say "standard error broken: the game played on to the menu and ended with 0; the browser has SIGPIPE's default action"
+    say "standard error broken: the game played on to the menu and ended with 0; the browser has SIGPIPE's default action and the environment the game was given"
 }
 
 check_closed_streams() {

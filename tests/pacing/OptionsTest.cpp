@@ -44,7 +44,7 @@ TEST(PacingOptionsTest, SecondsAndTheDisplayAreReadAndCheckedForSense)
     }
 }
 
-TEST(PacingOptionsTest, ScreenAndScaleOfTheGameWindow)
+TEST(PacingOptionsTest, ScreenScaleAndModeOfTheGameWindow)
 {
     const struct {
         QStringList Arguments;
@@ -52,11 +52,13 @@ TEST(PacingOptionsTest, ScreenAndScaleOfTheGameWindow)
         QSize Screen;
         bool Auto;
         double Factor;
+        bool Window = false;
     } cases[] = {
         {{}, true, {}, true, 1},
         {{"--scale", "auto", "--screen", "3840x2160"}, true, {3840, 2160}, true, 1},
         {{"--scale", "2.4"}, true, {}, false, 2.4},
         {{"--scale=1", "--screen=1920x1080"}, true, {1920, 1080}, false, 1},
+        {{"--window", "--scale", "1.5"}, true, {}, false, 1.5, true},
         {{"--scale", "0.5"}, false, {}, false, 0},
         {{"--scale"}, false, {}, false, 0},
         {{"--screen", "1920"}, false, {}, false, 0},
@@ -78,6 +80,7 @@ TEST(PacingOptionsTest, ScreenAndScaleOfTheGameWindow)
         EXPECT_EQ(options->Screen, c.Screen) << qPrintable(shown);
         EXPECT_EQ(options->Scale.Auto, c.Auto) << qPrintable(shown);
         EXPECT_DOUBLE_EQ(options->Scale.Factor, c.Factor) << qPrintable(shown);
+        EXPECT_EQ(options->Mode == screens::TWindowMode::Window, c.Window) << qPrintable(shown);
     }
 }
 

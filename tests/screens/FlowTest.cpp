@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/Geometry.h"
+#include "screens/BrickWall.h"
 #include "tests/screens/WindowsFixture.h"
 
 namespace tavrix::screens {
@@ -72,7 +73,7 @@ TEST_F(TFlowTest, StartShowsTheGameOverTheWholeScreenOnBricksAndArmsTheNewGame)
     EXPECT_EQ(Child<QTimer>(Form3, "Tim")->interval(), 200);
     EXPECT_TRUE(Child<QTimer>(Form3, "Tim")->isSingleShot());
     EXPECT_TRUE(Form3->Game().State().LevelStartPending);
-    const QImage bricks = Child<QLabel>(Form3, "Im_Fon")->pixmap().toImage();
+    const QImage bricks = Child<TBrickWall>(Form3, "Im_Fon")->Picture();
     EXPECT_EQ(bricks.size(), screen.size());
     EXPECT_EQ(bricks.pixel(0, 2), qRgb(0, 0, 0));        // mortar row
     EXPECT_EQ(bricks.pixel(0, 0), qRgb(160, 0, 0));      // brick

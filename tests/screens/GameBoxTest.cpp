@@ -1,12 +1,16 @@
 // The play field's box: what it hands to the screen, and that it shows the presented picture as
 // it stands, not a copy taken earlier.
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "screens/GameBox.h"
+#include "screens/Panel.h"
 
 namespace tavrix::screens {
 
@@ -19,6 +23,21 @@ QRgb ShownAt(TGameBox& box, QPoint at)
 {
     return box.grab().toImage().pixel(at);
 }
+
+// Counts the paint events of a widget.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -57,6 +76,44 @@ TEST(TGameBoxTest, ShowsThePresentedPictureItselfNotACopy)
     // Whatever repaints the box (an expose, a banner hidden over it) shows the picture as it is.
     EXPECT_EQ(ShownAt(box, {5, 5}), Red);
     EXPECT_EQ(&box.Shown(), &picture);
+}
+
+// In a shown window a present goes straight into the window's backing store, under the panels
+// that lie over the box, without a paint event; the scaled box shows the picture sharply scaled.
+TEST(TGameBoxTest, PresentsStraightIntoTheWindowUnderItsPanels)
+{
+    constexpr QRgb Olive = 0xff808000;
+    for (const QSize boxSize : {QSize(80, 60), QSize(160, 120)}) {
+        QWidget window;
+        window.resize(200, 150);
+        TGameBox box(&window);
+        box.setGeometry(QRect(QPoint(20, 10), boxSize));
+        TPanel panel(&window, {QColor(Olive)});
+        panel.setGeometry(30, 20, 10, 10);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QImage picture(80, 60, QImage::Format_RGB32);
+        picture.fill(Blue);
+        box.Present(picture, QRegion());
+        QCoreApplication::processEvents();
+
+        const TPaintCounter paints(box);
+        picture.fill(Red);
+        box.Present(picture, QRegion(picture.rect()));
+        EXPECT_EQ(paints.Paints, 0);
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(window.winId(), 0, 0, 200, 150)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QRect onWindow(QPoint(20, 10), boxSize);
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x) {
+                if (!onWindow.contains(x, y))
+                    continue;
+                const QRgb expected = QRect(30, 20, 10, 10).contains(x, y) ? Olive : Red;
+                ASSERT_EQ(shown.pixel(x, y), expected) << x << "," << y << " in a box of " << boxSize.width();
+            }
+    }
 }
 
 }  // namespace tavrix::screens

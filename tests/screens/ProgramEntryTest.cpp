@@ -1,5 +1,6 @@
 #include "screens/Application.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -55,6 +56,15 @@ TEST(ProgramEntry, AnEscapedErrorIsShownAndEndsWithAFailureCode)
     EXPECT_EQ(odd.ExitCode, ErrorExitCode);
     EXPECT_EQ(odd.Boxes, 1);
     EXPECT_EQ(odd.Text, QString());
+}
+
+// The application object runs on Qt's own event loop, and what the program starts gets the
+// environment it was given, without the setting that chose the loop.
+TEST(ProgramEntry, RunsOnQtsOwnEventLoopAndHandsOnTheEnvironmentAsGiven)
+{
+    EXPECT_TRUE(QAbstractEventDispatcher::instance()->inherits("QEventDispatcherUNIX"))
+        << QAbstractEventDispatcher::instance()->metaObject()->className();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_NO_GLIB"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "screens/BrickWall.h"
 #include "tests/screens/WindowsFixture.h"
 
 namespace tavrix::screens {
@@ -126,8 +127,7 @@ TEST_F(TWindowModeTest, AWindowFollowsItsSizeAtTheLargestScaleThatFitsAndKeepsWh
         const QRect box = Child<QWidget>(Form3, "GameBox")->geometry();
         EXPECT_EQ(box.size(), Field(c.Scale));
         EXPECT_LE(std::abs(box.left() - (size.width() - 1 - box.right())), 1);
-        const QSize bricks = Child<QLabel>(Form3, "Im_Fon")->pixmap().size();
-        EXPECT_TRUE(bricks.width() >= size.width() && bricks.height() >= size.height());
+        EXPECT_EQ(Child<TBrickWall>(Form3, "Im_Fon")->geometry(), QRect(QPoint(0, 0), size));
         EXPECT_EQ(Child<QLabel>(Form3, "LSchet")->font().pixelSize(), std::lround(19 * c.Scale));
         EXPECT_EQ(Child<QLabel>(Form3, "LSchet")->text(), score);
         EXPECT_TRUE(Paused());

@@ -12,6 +12,7 @@ const QString SecondsOption = QStringLiteral("seconds");
 const QString OnDisplayOption = QStringLiteral("on-display");
 const QString ScreenOption = QStringLiteral("screen");
 const QString ScaleOption = QStringLiteral("scale");
+const QString WindowOption = QStringLiteral("window");
 // As large as a screen of today gets, and more.
 constexpr int LargestScreenSide = 16384;
 // Far below what a timer's int of milliseconds holds.
@@ -33,8 +34,9 @@ const char* Description =
     "threads at the end. Sound effects are silent and the music player a fake.\n"
     "Exit status 0 when 64 ticks/s hold within 1% and the 99th percentile is within 2 ms of\n"
     "15.625 ms, whatever the costs; 1 when not; 2 on a wrong command line.\n"
-    "--screen gives the offscreen screen a size and --scale the game window a scale, as the game's\n"
-    "--scale; tools/pacing/scale_cost.sh compares the scaled window's cost with the designed one's.";
+    "--screen gives the offscreen screen a size, --scale the game window a scale and --window an\n"
+    "ordinary window of its own, as the game's --scale and --window; tools/pacing/scale_cost.sh\n"
+    "compares the costs of the scales and of the two modes.";
 
 }  // namespace
 
@@ -49,6 +51,7 @@ void DescribeOptions(QCommandLineParser& parser)
                       QStringLiteral("WxH")});
     parser.addOption({ScaleOption, QStringLiteral("The game window's scale: auto (default) or 1 to 8, as the game's."),
                       QStringLiteral("N"), QStringLiteral("auto")});
+    parser.addOption({WindowOption, QStringLiteral("The game in an ordinary window, not over the whole screen.")});
 }
 
 std::optional<TPacingOptions> ReadOptions(QCommandLineParser& parser, const QStringList& arguments, QString& error)
@@ -87,6 +90,7 @@ std::optional<TPacingOptions> ReadOptions(QCommandLineParser& parser, const QStr
     if (!scale)
         return std::nullopt;
     options.Scale = *scale;
+    options.Mode = parser.isSet(WindowOption) ? screens::TWindowMode::Window : screens::TWindowMode::FullScreen;
     return options;
 }
 

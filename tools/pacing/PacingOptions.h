@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "screens/ScaleChoice.h"
+#include "screens/WindowMode.h"
 
 namespace tavrix::pacing {
 
@@ -21,9 +22,11 @@ struct TPacingOptions {
     QSize Screen;
     // The game window's scale, as the game's --scale.
     screens::TScaleOption Scale;
+    // Over the whole screen, or in an ordinary window as the game's --window.
+    screens::TWindowMode Mode = screens::TWindowMode::FullScreen;
 };
 
-// Adds the tool's description, --help, --seconds, --on-display, --screen and --scale to `parser`.
+// Adds the tool's description, --help, --seconds, --on-display, --screen, --scale and --window to `parser`.
 void DescribeOptions(QCommandLineParser& parser);
 
 // The options in `arguments` (the program's name first); nothing, with the reason in `error`,

@@ -1,7 +1,5 @@
 #include "tools/pacing/TickProbe.h"
 
-#include <QEvent>
-
 #include "screens/GameBox.h"
 #include "screens/UGame.h"
 
@@ -10,7 +8,12 @@ namespace tavrix::pacing {
 TTickProbe::TTickProbe(screens::TForm3& game)
     : Game(game), Box(dynamic_cast<screens::TGameBox*>(game.findChild<QWidget*>(QStringLiteral("GameBox"))))
 {
-    Box->installEventFilter(this);
+    Box->WatchPresents([this] { OnPresent(); });
+}
+
+TTickProbe::~TTickProbe()
+{
+    Box->WatchPresents({});
 }
 
 void TTickProbe::Clear()
@@ -18,21 +21,12 @@ void TTickProbe::Clear()
     Ticks.Clear();
 }
 
-bool TTickProbe::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Box && event->type() == QEvent::Paint)
-        OnPaint();
-    return false;
-}
-
-void TTickProbe::OnPaint()
+void TTickProbe::OnPresent()
 {
     const auto now = TTickLog::TClock::now();
-    // Repaints of a picture already shown (an expose, a pause) are not ticks.
-    const int64_t presents = Box->Presents();
-    if (!Game.TickRunning() || Game.ShownField().isNull() || presents == LastPresents)
+    // A picture presented while the game stands (a pause) is no tick.
+    if (!Game.TickRunning())
         return;
-    LastPresents = presents;
     Ticks.Tick(now, TimerRestarted());
     LevelsPassed = Game.Game().State().LevelsPassed;
     Lives = Game.Game().State().Lives;

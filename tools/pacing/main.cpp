@@ -60,7 +60,6 @@ int Run(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", platform);
-    screens::PresentWithoutSharedMemory();
     screens::TApplication app(argc, argv);
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
@@ -73,7 +72,8 @@ int Run(int argc, char** argv)
     // The game window reads the records file from the working folder: an empty one here.
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    screens::CreateWindows(std::make_unique<audio::TFakeMusicPlayer>(), storage::WorkingFolderPaths(), options->Scale);
+    screens::CreateWindows(std::make_unique<audio::TFakeMusicPlayer>(), storage::WorkingFolderPaths(), options->Scale,
+                           options->Mode);
     const TPaceRun run = MeasurePace(options->Length);
     screens::DestroyWindows();
 

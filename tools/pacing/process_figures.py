@@ -13,6 +13,18 @@ def proc_cpu(pid):
     return (int(fields[11]) + int(fields[12])) / HZ
 
 
+def run_time(pid):
+    """CPU time of the live threads of the process, to the nanosecond (schedstat), in seconds."""
+    total = 0
+    for tid in os.listdir(f'/proc/{pid}/task'):
+        try:
+            with open(f'/proc/{pid}/task/{tid}/schedstat') as f:
+                total += int(f.read().split()[0])
+        except OSError:
+            pass
+    return total / 1e9
+
+
 def status_kib(pid, key):
     """A figure of /proc/PID/status in KiB (VmRSS, VmHWM), 0 when it is not there."""
     with open(f'/proc/{pid}/status') as f:
