@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the game alone (release) when needed and starts it; its records and sounds live beside it.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Tavrix and runs every test. ./test.sh --sanitize does the same in a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

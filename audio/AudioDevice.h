@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Holds on SDL's audio. SDL counts the holds of its audio subsystem and SDL_mixer those of
 // the device, so the effects and the music each keep their own: the device closes when the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A music player for tests: a tune of a set length in steps that moves only when the
 // test advances it, and an Open that can be made to fail. Its notifications arrive

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the music is in the rendered loop, and which run of the tune it plays. At the end of
 // a pass it goes straight on into the next one by itself and tells of the run's end; the

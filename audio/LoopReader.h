@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reads passes of a rendered loop in order, for the audio thread: the head as it is kept,
 // the rest decoded from FLAC block by block as it is needed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How loud the music and the effects are. At their loudest together they stay under full
 // scale, so the mix never clips, and a full-scale effect peaks 5 dB over the music's ceiling.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the settings dialog does with the music: start it when the dialog is made, loop
 // it, switch it with the "Музыка" box and stop it at exit. The dialog's handlers call

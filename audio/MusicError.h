@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The error a music call raises; the caller shows what() in the standard error box. It says
 // first, in Russian, what failed and what helps, then gives the sound library's own words.

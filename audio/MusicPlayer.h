@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The music player `Muzik`: open a tune, play, stop and resume it, and hear once from
 // every play when it ends or is cut short.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps a stereo stream under a ceiling: the gain falls at once to what the loudest sample
 // needs and recovers slowly, so a stream that stays under the ceiling passes untouched.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Effects through SDL_mixer: one mixer channel kept for them, so a new effect cuts off
 // the one still sounding, and the music, which has a stream of its own, is never touched.

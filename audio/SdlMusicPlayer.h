@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The music player on SDL_mixer's music stream. Open reads the MIDI file and has it
 // rendered once by FluidSynth on a thread of its own, or read from the cache folder where it

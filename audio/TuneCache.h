@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rendered tune kept in the user's cache folder, so that a later start plays it at once
 // instead of rendering it again. An entry is used only when it is whole and was made from the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The tune rendered once, shared by the thread that renders it and the audio thread that
 // plays it. The first pass sounds as the tune does from silence; every later pass begins

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Renders a MIDI tune once with FluidSynth into a TTuneLoop, on a thread of its own that
 // runs at a low priority; the synthesiser and its SoundFont are let go as soon as the tune

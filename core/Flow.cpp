@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game from its start to its end: a new game, the set-up of a level, a lost life, the end.
 
 #include "core/Game.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One game from its start to its end. Everything outside the rules changes a game only through the
 // commands below, each with its rule in one place; drawing, tests and tools read the state. A

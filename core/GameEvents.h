@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything the rules send out. A command of core/Game.h only changes the game and queues these;
 // whoever runs the game takes them afterwards, one by one in the order sent, and acts on each: the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where things are on the game screen, in pixels: the 800 x 600 play-field picture with its border,
 // maze, cells and sprites, and the panels that lie around and over it. The rules, the renderer, the

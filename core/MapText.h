@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The built-in mazes as drawn, one string per maze row, map 1 first:
 // '#' wall, '.' floor, '$' coin, 'P' player start, 'B' bag, 'H' token.

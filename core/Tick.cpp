@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick of the rules: the player moves and takes what it reaches, the guards decide and move,
 // a touch is tested, the sprites animate, and the tick's picture is sent out to be shown.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game controllers plugged in, through SDL's game-controller API and its mapping database
 // (SDL_GAMECONTROLLERCONFIG adds to it). Pads may come and go while the game runs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the pad asks of the screen in front of the player, in the keyboard's own terms: the pad
 // only ever does what some key could do there.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls of a game controller that the game reads, in the layout SDL's game-controller
 // mappings give every pad: A at the bottom of the four face buttons, B to its right.

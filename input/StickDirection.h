@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A thumb stick read as a d-pad: no way inside the dead zone, else the way of the stronger axis.
 // It takes hold past 40 % of the travel and lets go under 30 %, so a stick resting near the edge

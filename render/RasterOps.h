@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Copies between 32-bit pictures that combine source and destination pixels by a raster
 // operation: black is all zero bits and white all one bits, so masks work by AND and OR.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pixel art at any size without blur or shimmer. Each picture pixel becomes a block of the
 // scaled size; an output pixel that straddles two blocks mixes them by the share of it that each

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the sprite sheet holds the picture of each sprite: who it is, the frame its animation
 // shows and, for the player, its look pick one frame of the sheet.

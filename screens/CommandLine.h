@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line: --help and --version print their text and end the program, --scale sets the
 // game window's scale, --window and --fullscreen how it is shown, --replay a replay file to watch

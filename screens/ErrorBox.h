@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The standard error box in the game's own look: the application's title as caption, the error
 // icon, the text in the game's face at the front end's scale, and a button "Ок" of its own.

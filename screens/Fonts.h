@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's typefaces. A system font of the name the windows were designed with wins where one is
 // installed; otherwise a free look-alike: Comic Relief (bundled), EB Garamond, Liberation.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The play field on the game window: shows the picture last presented to it over the box's whole
 // size, painting straight from that picture or, in a box larger or smaller than it, scaling what

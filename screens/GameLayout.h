@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the game window's play field and panels go on a screen of a given size and at a scale,
 // from the game screen's geometry table (core/Geometry.h). The play field is centred with

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The keyboard goes where the player looks: a key held down while one window of the game had the
 // keyboard presses nothing in the next one, neither by its repeats nor by its release, until it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A pad on the menu and the dialogs works their controls as the keyboard does: it stands for the
 // keys that move between the buttons and press them, sent to the control that has the focus.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A flat panel with the classic 3-D bevels: an optional sunken border, an outer and an inner bevel,
 // and an optional caption centred on it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (a logout, kill, Ctrl+C, a closed terminal) end the game as closing
 // its main window does. The signals are caught from the program's first instant: the handler only

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How big one pixel of a window's design is on the screen. Every place, size, line width, font
 // and picture of a window goes through its scale, so the whole window grows in proportion; at 1

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which scale the windows are drawn at: the game window at the player's choice or at the largest
 // that fits the screen or its own window, the splash, the menu, the dialogs and the message boxes

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The look of the standard controls at a scale: the application's style with every measure it
 // gives (check and radio marks, scroll bars, frames, margins) multiplied, so that buttons, boxes

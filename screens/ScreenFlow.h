@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The moves between the game's screens, in one place: every window asks for a move here and never
 // reaches another window itself. Start-up creates the six windows once, in their order; moving

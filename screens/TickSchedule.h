@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // When the game's ticks are due: a fixed 64 per second on a monotonic clock, tick n at
 // start + n x 15.625 ms, so the pace never drifts. Late by a whole tick or more (a blocking sound,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game tick's timer: fires on the fixed schedule, at most one tick per timer event. The tick
 // may stop and start the timer itself (a cleared level does).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/UGame.h"
 
 #include <QCloseEvent>
@@ -381,7 +385,6 @@ void TForm3::WatchReplay(QScreen* screen, core::TReplay replay, const QString& s
     WatchSource = source;
     ShowOnScreen(screen);
     LayOut(size());
-    TileBackground();
     GameBox->Clear();
     PPause->hide();
     PRek->hide();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game window: the play field in the middle of the screen, the panels around it, the keys,
 // and the three timers that run a game. It gives the rules their commands and, after each one,

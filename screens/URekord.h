@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The records dialog: the best level and the best score with their holders; beside each record
 // whose replay belongs to it, a way to watch it, and whether it was checked; and the last game.

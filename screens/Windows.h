@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The six windows, alive from CreateWindows to DestroyWindows (screens/ScreenFlow.h). Only the
 // screen flow, the program entry, tools and tests reach them here.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tavrix: the standard streams and the ending signals are seen to first, then the command line is
 // read, the display opened, and start-up creates the six windows in their order and runs the
 // message loop until the splash window, the main window, is closed.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reports every C++ file that clang-format (.clang-format) would change; --fix formats them.
 set -euo pipefail
 cd "$(dirname "$0")/.."

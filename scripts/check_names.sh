@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The naming scheme of CONTRIBUTING.md (.clang-tidy) over every C++ file the build compiles.
 # Usage: scripts/check_names.sh <build folder with compile_commands.json>
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The readers of the records and of the replays under libFuzzer for a while each: a clang build in
 # build/fuzz that holds the fuzzers alone, run from their committed seeds. Without clang or
 # libFuzzer it says so and skips.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by run.sh and test.sh: installs on Debian 12 what is missing of what playing needs (run.sh)
 # or of what the tests need too (test.sh). The lists live in dist/packages, where the Debian
 # package's dependencies come from. Sourced, not run.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A file read with care: whoever can write where it lies may put a pipe, a device or a huge
 // file in its place, and at worst the file does not read. It is opened without waiting for a

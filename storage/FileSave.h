@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A save of one of the game's files beside rec.dat: replaced whole as WholeFile.h does, but
 // only where nothing stands at its name or a regular file that may be written, and with every

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One copy of the game at a time works on the files of a folder: an exclusive flock on a lock
 // file inside it, held for one save and let go when the lock goes out of scope. Every copy of

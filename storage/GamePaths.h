@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the game finds its sounds and keeps rec.dat. A folder Muzik beside the program (the
 // build tree, a portable copy) means both live beside it, as they always have. Otherwise the

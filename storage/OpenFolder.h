@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A folder opened once and then worked in through its descriptor: a name inside it is looked up
 // in that very folder, and a link standing at the name is never followed to somewhere else. The

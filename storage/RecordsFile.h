@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // rec.dat: both records with no header, little-endian 32-bit numbers, each name as its
 // length counting a terminating zero, then its Windows-1251 bytes and the zero.

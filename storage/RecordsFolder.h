@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The records as every running copy of the game shares them: the folder that holds rec.dat.
 // rec.dat is read afresh whenever the records matter (the end of a game, the records dialog), so

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The player's own folders for what the game keeps for them, by the XDG base-directory rules:
 // $XDG_DATA_HOME/Tavrix and $XDG_CACHE_HOME/Tavrix, or <home>/.local/share/Tavrix and

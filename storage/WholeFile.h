@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A file of a folder replaced whole or not at all, never through a link. The work is done in
 // the folder by its descriptor: the new bytes go to a temporary made in the folder itself,

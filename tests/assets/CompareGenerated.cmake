@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a generator into a fresh folder OUT and fails unless it writes exactly FILES, each byte for
 # byte the committed copy under REFERENCE. RUN and FILES are lists joined with "|"; "<OUT>" in
 # RUN stands for the folder, which is otherwise passed as the last argument.

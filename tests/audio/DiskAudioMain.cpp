@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every opening of the audio device writes its output to a file instead of a sound card.
 
 #include "DiskAudio.h"

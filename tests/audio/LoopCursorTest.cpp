@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rendered loop as the music hook plays it, on a loop of numbered frames: the first pass
 // from silence, every later pass with the tail folded into its beginning, the end of each run
 // told once, and the pass past the end either taken by the next run or stopped. The head is

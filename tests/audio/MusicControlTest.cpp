@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog's music, step by step on the fake tune of 100 steps. After every
 // step the tune's state is checked; notifications reach the dialog only at Deliver.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's rules, shown on the fake tune: positions, resumes and one notification
 // per play, always delivered by the event loop.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A machine with no sound device: effects are silent and do not hold, the music fails to
 // open with SDL's reason, and the dialog's exit raises nothing.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The music's limiter: what stays under the ceiling passes untouched, nothing gets above it,
 // and after a loud moment the gain comes back.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Effects through SDL_mixer, heard in the disk driver's output file: how they sound, the files
 // they will not read, and when the output holds the device.
 

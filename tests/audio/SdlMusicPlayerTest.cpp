@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tune rendered by FluidSynth and played through SDL_mixer's music hook, heard in the disk
 // driver's output file: its loop, its ends, its errors and how loud it is beside the effects.
 

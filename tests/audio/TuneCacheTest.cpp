@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rendered tune kept in a cache folder: a start from the cache sounds exactly as a fresh
 // rendering, any entry that is not whole or not made from the same things is passed over and
 // replaced, and an entry is written whole or not at all.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the one who can write to the records folder: the moment a save of the game makes its
 // temporary there, a link to a file in another folder is put at rec.dat (renamed in at once, as
 // an attacker would). Meanwhile everything that happens in that other folder is printed. After

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tavrix-screen-probe: the screens that Qt sees on the display, one "name WxH+X+Y" a line, the
 // primary one first: the end-to-end test of two monitors makes sure of them before it begins.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the end-to-end scripts: the real game on an X server, its process and its windows.
 # Every window of the game is titled "Tavrix" but the help and the records dialogs, so windows
 # are told apart by their sizes. The sourcing script sets `work` (its folder), `ScreenSize`

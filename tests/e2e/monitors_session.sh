@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game on two monitors of one X server, without a window manager: RandR 1.5 monitors
 # side by side on one wide Xvfb screen, 1920 x 1080 (the primary) and 2560 x 1440 right of it.
 # The menu opens in the middle of the monitor that holds the pointer at start-up, at the game's

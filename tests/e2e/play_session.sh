@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One short session of the real game on an X server of its own: the splash hands over to the
 # menu, "старт" opens the game over the whole screen, a few seconds of steering with the arrow
 # keys, then Esc ends the program with exit code 0. Sound goes to a file through SDL's disk

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game keeps SDL's audio thread only while something may sound: at the menu with the
 # music off it is gone, "старт" brings it back ahead of the game's first effect (which then
 # sounds at its time, some 200 ms later), and through a game with sound and music both off it

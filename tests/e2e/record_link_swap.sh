@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game saving a record while someone who can write to its records folder swaps a link
 # to a file in another folder in at rec.dat, the moment the save makes its temporary (an
 # inotify-driven swapper). The save replaces the link itself: the menu comes back as after any

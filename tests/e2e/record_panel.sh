@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the end-to-end scripts that play the real game to a record: the record panel, the
 # message boxes, and what rec.dat holds. Needs play_session.sh sourced first.
 

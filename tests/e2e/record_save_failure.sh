@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game with a records file it must not write through: rec.dat is a link to a file in
 # another folder. The game is lost at once for a new record and the name confirmed; the save
 # fails out loud: a message box titled Tavrix comes up over the game at once, the program says

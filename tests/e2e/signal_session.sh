@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game ends on SIGTERM, SIGINT and SIGHUP as closing its main window does: exit code 0
 # within 2 s, at the menu, in a game, with each dialog open and with a start-up error box shown,
 # and within the length of the effects during a blocking effect; rec.dat is never written. And

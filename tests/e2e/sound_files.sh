@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game with sound files that are not what they should be, as whoever can write to the
 # sound folder could leave them: a FIFO, a link to /dev/zero, a tune with 400 MB of zeros after
 # it. A tune like that is told once in a message box at start-up, the menu comes and the game

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two copies of the real game with the same records, as a player with two windows has them. Both
 # start; then the first plays to a record (AAA) and quits; then the second, started before that
 # record was saved, shows that record in its records dialog and plays too. Its game is judged

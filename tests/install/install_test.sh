@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed game: a build of the game alone, `cmake --install` into a temporary folder
 # through DESTDIR, the installed tree checked file by file and by the desktop's own validators.
 # Then the tree is moved elsewhere and the installed program is started from / with a home of

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, built the way the README says (the "deb" preset, in a folder of its own):
 # it holds the game laid out as Debian installs games, depends on the libraries dpkg-shlibdeps
 # found and on the SoundFont and fonts the game opens by name (dist/packages/run.txt), its copyright

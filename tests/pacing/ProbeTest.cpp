@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The probe and the shield on the real game window, driven by its own timers.
 
 #include <QKeyEvent>

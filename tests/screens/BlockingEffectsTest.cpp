@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A blocking effect holds the game, painting included, for as long as it sounds: whatever the labels
 // and the play field say at its start must already be on the screen.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The play field's box: what it hands to the screen, and that it shows the presented picture as
 // it stands, not a copy taken earlier.
 

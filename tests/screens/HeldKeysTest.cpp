@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A key held down on one screen presses nothing on the next: not by its repeats, not by its release.
 
 #include <QLineEdit>

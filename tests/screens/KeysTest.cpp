@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which key of the game window reaches which command; in which situations each command acts is the
 // rules' own (tests/core/CommandsTest.cpp).
 

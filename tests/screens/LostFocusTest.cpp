@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A notification or Alt+Tab takes the keyboard away: a running game pauses as P would pause it.
 
 #include <QWidget>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game controller on the real windows, with SDL's virtual joystick in place of a pad.
 
 #include <QLineEdit>

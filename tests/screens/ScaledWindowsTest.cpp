@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows on the screens of today, each run on an offscreen screen of its own size (see
 // CMakeLists.txt): the game window at the largest scale that fits, the splash, the menu and the
 // dialogs at a whole factor, all sharp.

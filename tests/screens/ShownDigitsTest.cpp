@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What reaches the screen of an X server: the score's digits in the game's informal typeface.
 
 #include <QFile>

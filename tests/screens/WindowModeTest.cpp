@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window over the whole screen or in a window of its own, on two screens side by side
 // (run by CTest on the two offscreen screens it describes: 1920 x 1080 and 2560 x 1440 beside it).
 

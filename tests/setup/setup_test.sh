@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the README's commands install: ./run.sh what building and playing the game needs and no
 # more, ./test.sh that and what the tests need; nothing on a machine that has it all, exactly what
 # is missing otherwise. dpkg-query and the root command are stood in for, so nothing is installed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files read with care: whatever stands at the name, the read neither hangs nor grows past its
 // bound, and a link leads to a file only where that file's rule lets it.
 

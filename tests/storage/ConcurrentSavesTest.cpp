@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Real processes saving records into one folder at the same time, as two running copies of the
 // game do, and saves killed at any moment: no record is ever worse than one that was saved, no
 // save fails for nothing, and nothing a cut-short save left stays once the next has run.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Counts what happens in a folder while it is watched (inotify): any file of it opened, written,
 // made, removed, renamed or changed. A save that keeps to its own folder leaves another folder

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged, truncated and random files thrown at the reader. Each one is read from a
 // buffer of exactly its size, so that the sanitizers catch any read past its end.
 

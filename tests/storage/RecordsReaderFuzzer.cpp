@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the records reader and the merge of a game's result. Whatever the bytes,
 // reading stays inside them, and the table read survives a round trip: written and read again it
 // is the same table, and written again the same bytes. A game's result, taken from the same bytes,

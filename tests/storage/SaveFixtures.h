@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Places where a save fails for real: a size limit on files, a folder the process may not write,
 // a small file system of its own. The last two need a child process, which reports back.

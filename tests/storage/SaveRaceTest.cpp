@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whoever can write to the records folder swaps a link (or anything else) in at rec.dat while
 // the game saves: the save replaces whatever stands there itself, and not a byte, not even an
 // open, reaches the folder a link points to.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A file replaced whole, as the records and the tune's cache both are: each kind of file knows
 // its own temporaries and nobody else's, and content written piece by piece that stops halfway
 // leaves the old file as it was.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The name of a test case made from a file's path or any other text: its letters and digits, and
 // '_' for anything else, as test names must be.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry point of test programs whose modules work through the event loop (music notifications,
 // the pads' timer): an application object exists for the whole run.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A supersampled height field with a material per sample: figures are
 // modelled as raised and carved shapes, then lit as one surface.
 #pragma once

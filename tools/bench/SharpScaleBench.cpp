@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What scaling the play field costs: the whole picture once (a level's first picture), the maze
 // area, and the area a moving sprite changes in one tick, at the scales of today's screens.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tavrix-bench: what one tick costs: the rules alone, and with all of its drawing, the maze drawn
 // whole or only where the tick changed it; and what recording a game costs.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One measurement: a game started from the menu as a player would, played for a while in the
 // real game window, with its ticks timed from outside.

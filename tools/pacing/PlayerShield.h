@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps the game going for as long as a measurement takes: before every timer event, and so
 // between any two ticks, the player is made invulnerable again, so no guard ends a life.

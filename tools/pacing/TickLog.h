@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The moments the game presented its ticks, cut into runs of the tick timer: only two ticks of
 // one run make an interval, since a stop and a restart of the timer is a pause on purpose.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Watches the game window's play field: every tick presents a new picture, which goes to the
 // screen at once, so a present while the tick timer runs is the moment of a tick.

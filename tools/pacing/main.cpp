@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tavrix-pacing: how steadily the game window ticks and what it costs, measured with the real
 // windows on the offscreen platform or on the display, silent effects and a music player that
 // makes no sound.

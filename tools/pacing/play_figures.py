@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a level start and steady play cost, Tavrix side by side with KDE's KGoldrunner, on one X server.
 
   tools/pacing/play_figures.py --tavrix build/release/game/tavrix [--rounds 5] [--seconds 15]

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the figure tools read of a running game and its X server: CPU time, memory and the
 wake-ups of each thread from /proc, an Xvfb of a given size, and the lines the figures print in.
 Imported by play_figures.py and start_figures.py, which run beside it."""

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the scaled game window costs, in two parts.
 #
 # First, tavrix-pacing with the game window at 1920x1080 and scale 1, then at 3840x2160 and the

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What starting Tavrix costs, with the rendered music in the cache and without, and what its
 idle menu wakes with the music on and off.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tavrix-padcost: what reading the pads costs the program, in CPU time, on the menu and in a game,
 // with no pad plugged in and with one (SDL's virtual joystick). Each case runs for a while in this
 // process with the timers the game itself would have running, and is set against the same timers

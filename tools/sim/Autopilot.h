@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Steers the player toward the nearest coin, keeping clear of the guards where it can, as a
 // simple-minded player at the arrow keys would.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fingerprint of a game as it went: everything the rules sent out, the state after each step and
 // the pictures presented, so that two builds can be shown to play a seeded game alike, byte for byte.

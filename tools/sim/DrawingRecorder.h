@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The recorder that also draws every picture the game sends out into a real play field, and
 // presents it into a second picture as the game window would: only the parts the tick changed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Takes what a game sends out after each command, as the game window does, and records it instead
 // of showing and sounding it. Blocking effects return at once; a picture due is counted.

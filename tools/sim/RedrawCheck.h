@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Plays games with the autopilot and checks after every presented tick that the picture on the
 // screen, kept up to date with only the parts each tick changed, is byte for byte the picture a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tavrix-sim: the real rules without a window, for developers. One "key=value" line per result.
 
 #include <QCommandLineParser>

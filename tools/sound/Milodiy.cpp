@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Milodiy", the music of the tombs: D minor, 125 beats a minute, 44 bars.
 //
 //   A   the theme on the harpsichord over a bass that climbs the chords

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score's shorthand, read into timed notes.
 //
 // A bar of a pitched part is a line of tokens, each a note, chord or rest

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the game's ten sound effects (Muzik/*.wav) with sox alone: tones,
 # noise, filters and rooms, the voices built from a pulse and formant
 # resonators.

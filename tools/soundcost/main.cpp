@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tavrix-soundcost: what the game's sound costs while little happens, through the audio driver SDL
 // is given (SDL_AUDIODRIVER: disk, pulseaudio, pipewire, ...). Prints one line per figure:
 //   reopen open_ms_median=N open_ms_max=N close_ms_median=N close_ms_max=N rounds=N

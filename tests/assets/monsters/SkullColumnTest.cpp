@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The skull sheets the menu stacks down its edges with an AND of the mask
 // and an OR of the skull.
 #include "PictureFacts.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash window's two monsters: keyed on black, shown on black and on
 // the menu's grey stone.
 #include "PictureFacts.h"

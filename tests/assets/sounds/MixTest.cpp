@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The coin sound beside the tune as the game mixes them: the tune rendered
 // by FluidSynth at the game's gain through its limiter, the coin at the
 // effects' volume, restarted by every coin taken.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The readers behind the sound checks must reject what is broken, or the
 // checks of the real files could pass on garbage.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pieces of the music generator: note names, the bar shorthand and the
 // SMF encoding.
 #include <gtest/gtest.h>

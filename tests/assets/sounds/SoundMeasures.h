@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a listener hears in an effect, measured: its level over time, the
 // bursts it is made of (syllables, notes), the pitch of a stretch, its
 // spectrum and the level of a band of it.

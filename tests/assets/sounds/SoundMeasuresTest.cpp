@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The measures behind the voice checks, on sounds made here whose bursts and
 // pitch are known, so that a check of a real file cannot pass on a broken measure.
 #include <gtest/gtest.h>

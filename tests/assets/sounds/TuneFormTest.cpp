@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Muzik/milodiy.mid as a listener hears it over many loops: sections that
 // come back varied, a melody and a bass that change their pace, a bass that
 // moves, drums that change with the sections and fill the phrase ends, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The voices in Muzik/ as a player hears them: the snicker cackles, the
 // guards laugh, the cry leaps and falls, the game-over chord is clear and the
 // last sting sinks note by note.

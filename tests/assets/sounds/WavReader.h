@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads a RIFF WAVE file of 16-bit PCM samples, checking its structure.
 #pragma once
 

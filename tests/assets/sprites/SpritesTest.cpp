@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tavrix team <tavrix@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The looks of the player's pinwheel and of the guard's skull.
 
 #include "GamePictures.h"
