@@ -4,16 +4,15 @@
 #include "storage/ReplayFile.h"
 
 #include "RecordsTestSupport.h"
+#include "Resealed.h"
 
 #include "core/Game.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace tavrix::storage {
 
@@ -37,16 +36,6 @@ TReplayFile PlayedFile()
     game.AbandonGame();
     EXPECT_TRUE(game.Recording().IsFinished());
     return {game.Recording().Replay(), QByteArray("\xc0\xeb\xb8\xed\xe0", 5), "Tavrix 1.1"};
-}
-
-// The bytes with the checksum made right again after a change.
-QByteArray Resealed(QByteArray bytes)
-{
-    const qsizetype body = bytes.size() - 4;
-    const auto crc = static_cast<uint32_t>(
-        ::crc32(::crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(body)));
-    qToLittleEndian(crc, bytes.data() + body);
-    return bytes;
 }
 
 QByteArray WithByte(QByteArray bytes, qsizetype at, char value)

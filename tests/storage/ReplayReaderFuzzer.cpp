@@ -9,11 +9,11 @@
 #include "core/ReplayPlayer.h"
 #include "storage/ReplayFile.h"
 
-#include <QtEndian>
+#include "Resealed.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <zlib.h>
 
 namespace tavrix::storage {
 
@@ -41,15 +41,6 @@ void Check(const QByteArray& bytes)
     if (check.Ticks > replay.Result.Ticks ||
         (check.Fault == core::TReplayFault::None && check.Reached != replay.Result))
         std::abort();
-}
-
-QByteArray Resealed(QByteArray bytes)
-{
-    const qsizetype body = bytes.size() - 4;
-    const auto crc = static_cast<uint32_t>(
-        ::crc32(::crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(body)));
-    qToLittleEndian(crc, bytes.data() + body);
-    return bytes;
 }
 
 }  // namespace
