@@ -4,6 +4,7 @@
 
 #include "screens/Application.h"
 
+#include <QBackingStore>
 #include <QCursor>
 #include <QIcon>
 #include <QMessageBox>
@@ -74,10 +75,29 @@ void TApplication::SetScaleOption(const TScaleOption& option)
         app->Scale = option;
 }
 
+namespace {
+
+// A hidden window keeps no picture of itself. Qt would keep its backing store for as long as the
+// window lives (31.6 MiB for the game window on a 3840 x 2160 screen, beside the menu's while a
+// game is played), and the next show paints the whole window anew anyway. One pixel, not none:
+// the X platform takes an empty size for a shared-memory segment of 16 GiB.
+void ForgetPixelsOfHidden(QObject* receiver, const QEvent* event)
+{
+    if (event->type() != QEvent::Hide || !receiver->isWidgetType())
+        return;
+    auto* widget = static_cast<QWidget*>(receiver);
+    if (widget->isWindow() && !widget->isVisible() && widget->backingStore() != nullptr)
+        widget->backingStore()->resize(QSize(1, 1));
+}
+
+}  // namespace
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        ForgetPixelsOfHidden(receiver, event);
+        return handled;
     } catch (...) {
         ShowCurrentError();
     }

@@ -6,7 +6,6 @@
 // and the play field say at its start must already be on the screen.
 
 #include <QLabel>
-#include <QScreen>
 
 #include <string>
 #include <vector>
@@ -19,19 +18,6 @@
 namespace tavrix::screens {
 
 namespace {
-
-// What a widget's area shows on the screen (the window's painted pixels), against what the widget
-// would paint there now.
-bool ShownAsItIs(QWidget* widget, const QRect& area)
-{
-    const QPoint at = widget->mapTo(widget->window(), area.topLeft());
-    const QImage onScreen = widget->screen()
-                                ->grabWindow(widget->window()->winId(), at.x(), at.y(), area.width(), area.height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-    const QImage now = widget->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-    return onScreen == now;
-}
 
 // The maze as the play field shows it, at the field's scale on this screen.
 QRect ShownMaze(const QWidget* box)

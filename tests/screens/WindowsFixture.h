@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -33,6 +34,19 @@
 #include "tests/support/RecordedEffects.h"
 
 namespace tavrix::screens {
+
+// What a widget's area shows on the screen (the window's painted pixels), against what the widget
+// would paint there now.
+inline bool ShownAsItIs(QWidget* widget, const QRect& area)
+{
+    const QPoint at = widget->mapTo(widget->window(), area.topLeft());
+    const QImage onScreen = widget->screen()
+                                ->grabWindow(widget->window()->winId(), at.x(), at.y(), area.width(), area.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage now = widget->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    return onScreen == now;
+}
 
 // A control of a window, found by the name the window's design gives it.
 template <typename TControl, typename TWindow>
