@@ -16,7 +16,8 @@ using THiddenWindowsTest = TWindowsTest;
 
 bool KeepsNoPicture(const QWidget& window)
 {
-    return window.backingStore() != nullptr && window.backingStore()->size().width() * window.backingStore()->size().height() <= 1;
+    return window.backingStore() != nullptr &&
+           window.backingStore()->size().width() * window.backingStore()->size().height() <= 1;
 }
 
 }  // namespace
