@@ -34,9 +34,7 @@ need_tool() {
 }
 
 need_x_tools() {
-    need_tool xvfb-run xvfb
     need_tool Xvfb xvfb
-    need_tool xauth xauth
     need_tool xdotool xdotool
     need_tool import imagemagick
 }
@@ -57,16 +55,30 @@ make_work() {
     mkdir "$work/play"
     cp "$(realpath "$2")" "$work/play/tavrix"
     cp -r "$(realpath "$3")" "$work/play/Muzik"
-    # xvfb-run warns about a cookie file that does not exist yet.
-    touch "$work/Xauthority"
     trap 'echo "$TestName: interrupted; what there is so far is kept in $work" >&2; exit 1' INT TERM HUP
 }
 
 # Runs this script again as its inside part, given the work folder and the arguments, on an X
-# server of its own of $ScreenSize, started with the server options $XvfbOptions.
+# server of its own of $ScreenSize, started with the server options $XvfbOptions. The server
+# picks its own free display (-displayfd): tests that choose one by looking for a free number, as
+# xvfb-run -a does, can pick the same one side by side and play on each other's server.
 run_in_x() {
-    xvfb-run -a -f "$work/Xauthority" -e "$work/xvfb.log" -s "-screen 0 ${ScreenSize}x24 ${XvfbOptions:-}" \
-        bash "$0" --inside "$work" "$@"
+    local display_file="$work/x-server-display"
+    # shellcheck disable=SC2086
+    Xvfb -displayfd 3 -screen 0 "${ScreenSize}x24" -nolisten tcp ${XvfbOptions:-} 3>"$display_file" 2>"$work/xvfb.log" &
+    local xvfb=$! deadline=$((SECONDS + 10)) rc=0
+    until [ -s "$display_file" ]; do
+        if ! kill -0 "$xvfb" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+            echo "$TestName: FAIL: Xvfb gave no display" >&2
+            kill "$xvfb" 2>/dev/null || true
+            return 1
+        fi
+        sleep 0.1
+    done
+    DISPLAY=:$(tr -d '\n' <"$display_file") env -u XAUTHORITY bash "$0" --inside "$work" "$@" || rc=$?
+    kill -TERM "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    return "$rc"
 }
 
 # Ends the outside part with the exit code $1 of what ran: the work folder goes when it passed,
